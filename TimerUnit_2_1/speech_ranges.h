@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// One preset speech range of the range panel: its radio button and its minutes.
+struct PresetRange {
+    const char* buttonName;
+    const char* caption;
+    int minMinutes;
+    int maxMinutes;
+};
+
+// The nine presets in the order Start tests them, longest first; the manual range comes last.
+inline constexpr std::array<PresetRange, 9> presetRanges{{
+    {"button1520", "15 - 20 minutes", 15, 20},
+    {"button1215", "12 - 15 minutes", 12, 15},
+    {"button1012", "10 - 12 minutes", 10, 12},
+    {"button0810", "08 - 10 minutes", 8, 10},
+    {"button0608", "06 - 08 minutes", 6, 8},
+    {"button0507", "05 - 07 minutes", 5, 7},
+    {"button0406", "04 - 06 minutes", 4, 6},
+    {"button0203", "02 - 03 minutes", 2, 3},
+    {"button0102", "01 - 02 minutes", 1, 2},
+}};
+
+// The thresholds of a range in seconds: green, yellow and red.
+struct Thresholds {
+    int minSecs = 0;
+    int midSecs = 0;
+    int maxSecs = 0;
+};
+
+// Half way is (minimum + (maximum - minimum) / 2) minutes, rounded to whole seconds; for whole
+// minutes that is always 30 × (minimum + maximum), also when the minimum exceeds the maximum.
+Thresholds thresholdsFor(int minMinutes, int maxMinutes);
+
+// The elapsed time as the clock shows it: minutes and seconds of at least two digits each, joined
+// by " : ". Minutes count on past 59 ("61 : 05").
+QString clockText(int elapsedSecs);

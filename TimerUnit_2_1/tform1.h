@@ -1,0 +1,146 @@
+#pragma once
+
+#include "platform/bit_btn.h"
+#include "platform/form_auto_size.h"
+#include "platform/platform_timer.h"
+#include "platform/progress_bar.h"
+#include "platform/shape.h"
+#include "platform/spin_edit.h"
+#include "signals/lamp.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+class QScrollArea;
+
+// The main window: the lamps, the clock, the range panel and the four large buttons, laid out in
+// pixels at the design size and re-laid out in proportion on every resize. Its handlers time a
+// speech, stop and reset the clock, count down and take the function keys; the timing state lives
+// beside them.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // The client area at the design outer size of 918 × 547 with a frame of 8 pixels a side and
+    // a 30-pixel title bar.
+    static constexpr QSize designClientSize{902, 509};
+    // The border kept free inside the client area around the controls.
+    static constexpr int borderWidth = 2;
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The area the window's own controls are placed in, inside the border.
+    QWidget* clientArea() const { return m_clientArea; }
+    QScrollArea* scrollArea() const { return m_scroll; }
+
+    // The window's own background colour; the panels keep theirs.
+    QColor color() const;
+    void setColor(const QColor& color);
+    // The colour the colour dialog opens with: the one last confirmed, black the first time.
+    QColor lastChosenColor() const { return m_chosenColor; }
+
+    // The clock text: the caption of Label1.
+    QString clockText() const { return Label1->text(); }
+    void setClockText(const QString& text);
+
+    // Handlers.
+    void FormCreate();
+    void StartClick();
+    void Timer1Timer();
+    void StopBClick();
+    void CDownClick();
+    void Timer2Timer();
+    void FormKeyDown(int key);
+    void ColorButtonClick();
+    void Button1Click();
+    void Button2Click();
+    void BitBtn1Click();
+    void Shape1ContextPopup();
+    void Shape2ContextPopup();
+    void Shape3ContextPopup();
+
+    // Controls, by their layout names.
+    QFrame* Panel1;
+    Lamp* Shape1;
+    Lamp* Shape2;
+    Lamp* Shape3;
+    QFrame* Panel2;
+    QLabel* Label1;
+    ProgressBar* ProgressBar1;
+    QFrame* Panel3;
+    QLabel* Label2;
+    QPushButton* ColorButton;
+    QPushButton* Button1;
+    QRadioButton* button1520;
+    QRadioButton* button1215;
+    QRadioButton* button1012;
+    QRadioButton* button0810;
+    QRadioButton* button0608;
+    QRadioButton* button0507;
+    QRadioButton* button0406;
+    QLabel* Label3;
+    QRadioButton* button0203;
+    QLabel* Label4;
+    QRadioButton* button0102;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    SpinEdit* manSpinEditmin;
+    SpinEdit* manSpinEditmax;
+    QRadioButton* buttonman;
+    Shape* Shape4;
+    WrapCheckBox* PlaySounds;
+    QLabel* Label8;
+    SpinEdit* PostSpinEdit;
+    QPushButton* Button2;
+    QCheckBox* Recordtimes;
+    BitBtn* StartB;
+    BitBtn* StopB;
+    BitBtn* CDown;
+    BitBtn* BitBtn1;
+
+    // Components without a place on the screen.
+    PlatformTimer* Timer1;
+    PlatformTimer* Timer2;
+    FormAutoSize* JvFormAutoSize1;
+
+    // Timing state: written by Start, kept after Stop until the next Start.
+    int MinSecs = 0;
+    int MidSecs = 0;
+    int MaxSecs = 0;
+    QDateTime StartTime;
+    // The count-down's number; 11 at CntDown, one less each tick.
+    int CountDownValue = 0;
+    // The name entered at the last confirmed name prompt.
+    QString SpeakerName;
+
+    // The nine preset radio buttons, in the order of the range table (longest first).
+    QVector<QRadioButton*> presetButtons() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createControls();
+    void connectHandlers();
+    void setTabOrder();
+    void fitClientArea();
+    void selectedRangeMinutes(int& minMinutes, int& maxMinutes) const;
+
+    QScrollArea* m_scroll;
+    QWidget* m_clientArea;
+    QColor m_chosenColor = Qt::black;
+    // Monotonic milliseconds at the last Start, and the elapsed seconds of the tick before.
+    qint64 m_startMs = 0;
+    int m_previousElapsed = -1;
+    QVector<QWidget*> m_keyBound;
+};
+
+// The main window's one instance.
+extern TForm1* Form1;

@@ -1,0 +1,31 @@
+// Lecternlamp: a speech timer for speaking-club meetings.
+
+#include "About/taboutbox.h"
+#include "TimerUnit_2_1/tform1.h"
+#include "platform/error_box.h"
+#include "platform/fonts.h"
+#include "platform/no_settings.h"
+#include "report/tform2.h"
+
+#include <QScreen>
+
+int main(int argc, char** argv) {
+    LecternApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lecternlamp"));
+    keepNothingBetweenRuns();
+    registerProgramFonts();
+
+    // The main window first, so that it becomes the application's main window; then the about
+    // and report windows, hidden until they are shown modally.
+    TForm1 form1;
+    AboutBox = new TAboutBox;
+    Form2 = new TForm2;
+
+    const QRect screen = form1.screen()->availableGeometry();
+    form1.move(screen.center() - QPoint(form1.width() / 2, form1.height() / 2));
+    form1.show();
+    const int result = QApplication::exec();
+    delete Form2;
+    delete AboutBox;
+    return result;
+}

@@ -1,0 +1,55 @@
+#include "platform/fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace {
+bool hasFamily(const QString& family) { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); }
+
+// Look-alikes in order of preference; the first the machine has wins.
+QStringList lookAlikes(const QString& family) {
+    if (family == u"Tahoma" || family == u"MS Sans Serif")
+        return {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")};
+    if (family == u"Arial")
+        return {QStringLiteral("Arimo"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    if (family == u"Arial Black")
+        return {QStringLiteral("Inter"), QStringLiteral("Roboto"), QStringLiteral("DejaVu Sans")};
+    if (family == u"Comic Sans MS")
+        return {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")};
+    return {};
+}
+} // namespace
+
+void registerProgramFonts() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    if (!hasFamily(QStringLiteral("Tahoma"))) {
+        for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
+}
+
+QString resolvedFamily(const QString& family) {
+    // Fontconfig answers every family with some font, so "Arial" must be asked of the real list.
+    if (family != u"MS Sans Serif" && hasFamily(family))
+        return family;
+    const QStringList candidates = lookAlikes(family);
+    for (const QString& candidate : candidates)
+        if (hasFamily(candidate))
+            return candidate;
+    return family;
+}
+
+QFont layoutFont(const QString& family, int pixelHeight, bool bold, bool underline) {
+    const QString resolved = resolvedFamily(family);
+    QFont font(resolved);
+    font.setPixelSize(pixelHeight);
+    if (family == u"Arial Black")
+        font.setWeight(resolved == family ? QFont::Normal : QFont::Black);
+    else if (bold)
+        font.setBold(true);
+    font.setUnderline(underline);
+    return font;
+}

@@ -1,0 +1,3 @@
+#include "report/recording.h"
+
+void RecordSpeakerTime() {}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/shape.h"
+
+// The three looks of a signal lamp: idle (dark colour, solid), armed (dark colour, hatched, the
+// lamp panel's black showing between the lines) and lit (bright colour, solid).
+enum class LampLook { Idle, Armed, Lit };
+
+QString lampLookName(LampLook look);
+
+// A signal lamp: a circle shape with a dark and a bright colour. Its accessible name says its
+// colour and its description says its look.
+class Lamp : public Shape {
+    Q_OBJECT
+public:
+    Lamp(const QString& colourName, const QColor& dark, const QColor& bright, QWidget* parent = nullptr);
+
+    LampLook look() const;
+    void setLook(LampLook look);
+    QColor darkColor() const { return m_dark; }
+    QColor brightColor() const { return m_bright; }
+
+private:
+    void describeLook();
+    QColor m_dark;
+    QColor m_bright;
+};
