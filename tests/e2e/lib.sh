@@ -1,0 +1,103 @@
+# Shared helpers of the end-to-end checks: a private X server, sound server and print server for
+# each check, the program started with its trace, screenshots and pixels. Source it; it cleans up
+# everything it started, by PID, when the check ends.
+set -euo pipefail
+
+APP="${1:?usage: $0 path/to/lecternlamp}"
+E2E_TMP="$(mktemp -d /tmp/lecternlamp-e2e.XXXXXX)"
+E2E_PIDS=()
+export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/run" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset AT_SPI_BUS_ADDRESS SESSION_MANAGER
+
+e2e_cleanup() {
+    local pid
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        pid="${E2E_PIDS[$i]}"
+        kill "$pid" 2>/dev/null || true
+    done
+    sleep 0.2
+    for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits up to $2 seconds (default 10) for the command in $1 to succeed.
+wait_until() {
+    local deadline=$((SECONDS + ${2:-10}))
+    until eval "$1"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.1
+    done
+}
+
+start_xvfb() {
+    exec 3>"$E2E_TMP/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    exec 3>&-
+    wait_until '[ -s "$E2E_TMP/display" ]' 10 || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+}
+
+# A PulseAudio daemon of this check's own with a null sink "nullsink" at 48 kHz.
+start_pulse() {
+    pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no \
+        --load=module-native-protocol-unix \
+        --load="module-null-sink sink_name=nullsink rate=48000" \
+        --load="module-always-sink" >"$E2E_TMP/pulse.log" 2>&1 &
+    E2E_PIDS+=($!)
+    E2E_PULSE_PID=$!
+    wait_until 'pactl info >/dev/null 2>&1' 15 || fail "PulseAudio did not start"
+    pactl set-default-sink nullsink
+}
+
+# Records the null sink's monitor as raw signed 16-bit mono at 48 kHz into $1 until stopped.
+start_recording() {
+    parec -d nullsink.monitor --raw --format=s16le --rate=48000 --channels=1 >"$1" &
+    E2E_PIDS+=($!)
+    E2E_RECORDER_PID=$!
+}
+
+# Starts the program with its trace; sets APP_PID and APP_WID.
+start_app() {
+    export LECTERNLAMP_TRACE="$E2E_TMP/trace"
+    : >"$LECTERNLAMP_TRACE"
+    "$APP" >"$E2E_TMP/app.log" 2>&1 &
+    APP_PID=$!
+    E2E_PIDS+=($APP_PID)
+    wait_until 'APP_WID=$(xdotool search --onlyvisible --name "^Lecternlamp$" 2>/dev/null | head -n1); [ -n "$APP_WID" ]' 20 \
+        || fail "the main window did not appear"
+    sleep 0.5
+}
+
+# The main window's top-left corner on the screen: sets WIN_X and WIN_Y.
+window_origin() {
+    eval "$(xdotool getwindowgeometry --shell "$APP_WID")"
+    WIN_X=$X
+    WIN_Y=$Y
+}
+
+# Takes a screenshot of the whole screen into $1.
+screenshot() { /usr/bin/import -window root "$1"; }
+
+# Prints "R,G,B" of pixel ($2, $3) of image $1.
+pixel() {
+    /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Fails unless pixel ($2, $3) of image $1 is the colour $4 ("R,G,B"); $5 names what is checked.
+expect_pixel() {
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    [ "$got" = "$4" ] || fail "$5: pixel ($2, $3) is $got, expected $4"
+}
+
+# Waits up to $2 seconds for a trace line matching the extended regular expression $1.
+wait_for_trace() { wait_until "grep -qE '$1' '$LECTERNLAMP_TRACE'" "${2:-10}"; }

@@ -1,0 +1,52 @@
+#include "support/program_fixture.h"
+
+#include "platform/fonts.h"
+#include "platform/no_settings.h"
+
+#include <QApplication>
+#include <QTimer>
+
+ProgramFixture::ProgramFixture() {
+    keepNothingBetweenRuns();
+    registerProgramFonts();
+    Clock::install(&clock);
+    CuePlayer::install(&cues);
+    m_form = std::make_unique<TForm1>();
+    AboutBox = new TAboutBox;
+    Form2 = new TForm2;
+}
+
+ProgramFixture::~ProgramFixture() {
+    delete Form2;
+    Form2 = nullptr;
+    delete AboutBox;
+    AboutBox = nullptr;
+    m_form.reset();
+    CuePlayer::install(nullptr);
+    Clock::install(nullptr);
+}
+
+void ProgramFixture::advance(qint64 ms) {
+    clock.advanceMs(ms);
+    m_form->Timer1->fire();
+    m_form->Timer2->fire();
+}
+
+void ProgramFixture::seconds(int n) {
+    for (int i = 0; i < n; ++i)
+        advance(1000);
+}
+
+void answerNextModal(std::function<void(QWidget*)> answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(modal);
+    });
+    poll->start();
+}
