@@ -30,10 +30,13 @@ const QColor clOlive(128, 128, 0);
 const QColor clMaroon(128, 0, 0);
 const QColor clRed(255, 0, 0);
 
-QColor clBtnFace() { return QApplication::palette().color(QPalette::Button); }
+QColor clBtnFace() {
+    return QApplication::palette().color(QPalette::Button);
+}
 
 // Places a new control by its layout name at its design place and size.
-template <class Control> Control* place(Control* control, const char* name, int left, int top, int width, int height) {
+template <class Control>
+Control* place(Control* control, const char* name, int left, int top, int width, int height) {
     control->setObjectName(QLatin1String(name));
     control->setGeometry(left, top, width, height);
     return control;
@@ -59,8 +62,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, con
     return label;
 }
 
-QRadioButton* makeRange(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                        int height) {
+QRadioButton* makeRange(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                        int width, int height) {
     auto* radio = place(new QRadioButton(caption, parent), name, left, top, width, height);
     radio->setFont(layoutFont(QStringLiteral("Tahoma"), 13));
     return radio;
@@ -74,8 +77,8 @@ SpinEdit* makeSpinEdit(QWidget* parent, const char* name, int maximum, int value
     return spin;
 }
 
-BitBtn* makeBitBtn(QWidget* parent, const char* name, const QString& caption, const char* picture, int pictureSize,
-                   int left, int top) {
+BitBtn* makeBitBtn(QWidget* parent, const char* name, const QString& caption, const char* picture,
+                   int pictureSize, int left, int top) {
     auto* button = place(new BitBtn(caption, parent), name, left, top, 80, 49);
     if (picture) {
         button->setIcon(QIcon(QLatin1String(picture)));
@@ -135,7 +138,8 @@ TForm1::TForm1(QWidget* parent)
     for (QWidget* control : controls) {
         if (control->objectName().isEmpty() || control == Label1)
             continue; // parts of a control (a spin edit's edit field), and the label aligned to its panel
-        JvFormAutoSize1->addControl(control, control == ColorButton || control == Button1 || control == Button2);
+        JvFormAutoSize1->addControl(control,
+                                    control == ColorButton || control == Button1 || control == Button2);
     }
     connect(JvFormAutoSize1, &FormAutoSize::relaidOut, this, &TForm1::fitClientArea);
     m_scroll->viewport()->installEventFilter(this);
@@ -159,12 +163,13 @@ void TForm1::createControls() {
 
     Panel1 = makePanel(window, "Panel1", clBlack, 0, 0, 697, 313);
     Shape1 = place(new Lamp(QStringLiteral("Green"), clGreen, clLime, Panel1), "Shape1", 0, 48, 241, 217);
-    Shape2 = place(new Lamp(QStringLiteral("Yellow"), clOlive, clYellow, Panel1), "Shape2", 228, 48, 241, 217);
+    Shape2 =
+        place(new Lamp(QStringLiteral("Yellow"), clOlive, clYellow, Panel1), "Shape2", 228, 48, 241, 217);
     Shape3 = place(new Lamp(QStringLiteral("Red"), clMaroon, clRed, Panel1), "Shape3", 456, 48, 241, 217);
 
     Panel2 = makePanel(window, "Panel2", clNavy, 0, 320, 697, 177);
-    Label1 = makeLabel(Panel2, "Label1", QStringLiteral("00 : 00"), layoutFont(QStringLiteral("Arial Black"), 97), 1,
-                       1, 695, 175);
+    Label1 = makeLabel(Panel2, "Label1", QStringLiteral("00 : 00"),
+                       layoutFont(QStringLiteral("Arial Black"), 97), 1, 1, 695, 175);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     {
         QPalette palette = Label1->palette();
@@ -212,21 +217,24 @@ void TForm1::createControls() {
     StartB = makeBitBtn(window, "StartB", QStringLiteral("Start"), ":/pictures/start.png", 16, 713, 385);
     StopB = makeBitBtn(window, "StopB", QStringLiteral("Stop"), ":/pictures/stop.png", 16, 714, 448);
     CDown = makeBitBtn(window, "CDown", QStringLiteral("CntDown"), ":/pictures/cdown.png", 17, 809, 385);
-    BitBtn1 = makeBitBtn(window, "BitBtn1", QStringLiteral("Podiumcrafts International"), nullptr, 0, 809, 448);
+    BitBtn1 =
+        makeBitBtn(window, "BitBtn1", QStringLiteral("Podiumcrafts International"), nullptr, 0, 809, 448);
     BitBtn1->setFont(layoutFont(QStringLiteral("Comic Sans MS"), 11));
     BitBtn1->setWordWrap(true);
 
-    m_keyBound = {StartB,     StopB,      button1520, button1215, button1012, button0810,  button0608, button0507,
-                  button0406, button0203, button0102, buttonman,  PlaySounds, Recordtimes, Button2};
+    m_keyBound = {StartB,     StopB,      button1520, button1215,  button1012,
+                  button0810, button0608, button0507, button0406,  button0203,
+                  button0102, buttonman,  PlaySounds, Recordtimes, Button2};
     for (QWidget* control : std::as_const(m_keyBound))
         control->installEventFilter(this);
 }
 
 void TForm1::setTabOrder() {
-    const QList<QWidget*> order = {StartB,     StopB,      PlaySounds, button1520,     button1215,     button1012,
-                                   button0810, button0608, button0507, button0406,     button0203,     button0102,
-                                   buttonman,  manSpinEditmin, manSpinEditmax, Button1, PostSpinEdit,  ColorButton,
-                                   Recordtimes, Button2,   CDown,      BitBtn1};
+    const QList<QWidget*> order = {StartB,     StopB,        PlaySounds,  button1520,     button1215,
+                                   button1012, button0810,   button0608,  button0507,     button0406,
+                                   button0203, button0102,   buttonman,   manSpinEditmin, manSpinEditmax,
+                                   Button1,    PostSpinEdit, ColorButton, Recordtimes,    Button2,
+                                   CDown,      BitBtn1};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -252,7 +260,9 @@ void TForm1::FormCreate() {
     ProgressBar1->setBarColor(QColor(0, 0, 255));
 }
 
-QColor TForm1::color() const { return palette().color(QPalette::Window); }
+QColor TForm1::color() const {
+    return palette().color(QPalette::Window);
+}
 
 void TForm1::setColor(const QColor& color) {
     QPalette p = palette();
@@ -280,9 +290,11 @@ void TForm1::fitClientArea() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && m_keyBound.contains(watched))
-        FormKeyDown(static_cast<QKeyEvent*>(event)->key());
-    else if (event->type() == QEvent::Resize && watched == Panel2)
+    if (event->type() == QEvent::KeyPress && m_keyBound.contains(watched)) {
+        // Remember the key so that it is not taken a second time if it passes on to the window.
+        m_keyTakenByControl = static_cast<QKeyEvent*>(event);
+        FormKeyDown(m_keyTakenByControl->key());
+    } else if (event->type() == QEvent::Resize && watched == Panel2)
         Label1->setGeometry(Panel2->contentsRect()); // the clock always fills its panel
     else if (event->type() == QEvent::Resize && watched == m_scroll->viewport())
         fitClientArea();
@@ -292,8 +304,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::keyPressEvent(QKeyEvent* event) {
     // The window's own binding counts only when no control of it has the focus; a key that a
     // control left unhandled passes through here on its way up and is no command.
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || focused == this || !isAncestorOf(focused))
+    QWidget* focused = focusWidget();
+    const bool takenByControl = event == m_keyTakenByControl;
+    m_keyTakenByControl = nullptr;
+    if (!takenByControl && (!focused || focused == this))
         FormKeyDown(event->key());
     QWidget::keyPressEvent(event);
 }
@@ -448,7 +462,9 @@ void TForm1::Button2Click() {
         Form2->exec();
 }
 
-void TForm1::BitBtn1Click() { openWebAddress(organisationWebAddress()); }
+void TForm1::BitBtn1Click() {
+    openWebAddress(organisationWebAddress());
+}
 
 void TForm1::Shape1ContextPopup() {
     if (!Timer1->enabled())

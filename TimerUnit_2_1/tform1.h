@@ -140,6 +140,7 @@ private:
     qint64 m_startMs = 0;
     int m_previousElapsed = -1;
     QVector<QWidget*> m_keyBound;
+    const QKeyEvent* m_keyTakenByControl = nullptr;
 };
 
 // The main window's one instance.

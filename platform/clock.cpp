@@ -11,11 +11,17 @@ SystemClock& systemClock() {
 }
 } // namespace
 
-Clock& Clock::current() { return installedClock ? *installedClock : systemClock(); }
+Clock& Clock::current() {
+    return installedClock ? *installedClock : systemClock();
+}
 
-void Clock::install(Clock* clock) { installedClock = clock; }
+void Clock::install(Clock* clock) {
+    installedClock = clock;
+}
 
-QDateTime SystemClock::localNow() const { return QDateTime::currentDateTime(); }
+QDateTime SystemClock::localNow() const {
+    return QDateTime::currentDateTime();
+}
 
 qint64 SystemClock::monotonicMs() const {
     // Milliseconds of the system's monotonic clock, comparable between processes.

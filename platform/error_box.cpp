@@ -5,7 +5,9 @@
 ProgramError::ProgramError(const QString& message)
     : std::runtime_error(message.toStdString()) {}
 
-QString ProgramError::message() const { return QString::fromUtf8(what()); }
+QString ProgramError::message() const {
+    return QString::fromUtf8(what());
+}
 
 QString errorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))

@@ -4,7 +4,9 @@
 #include <QStringList>
 
 namespace {
-bool hasFamily(const QString& family) { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); }
+bool hasFamily(const QString& family) {
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
 
 // Look-alikes in order of preference; the first the machine has wins.
 QStringList lookAlikes(const QString& family) {

@@ -30,7 +30,9 @@ FormAutoSize::FormAutoSize(QWidget* window)
     window->installEventFilter(this);
 }
 
-void FormAutoSize::addControl(QWidget* control, bool keepSize) { m_controls.append({control, keepSize}); }
+void FormAutoSize::addControl(QWidget* control, bool keepSize) {
+    m_controls.append({control, keepSize});
+}
 
 QSize FormAutoSize::outerSizeFor(const QSize& clientSize) const {
     // The frame and title bar keep their size while the client area changes.

@@ -15,7 +15,7 @@ int spinEditValueFromText(const QString& text, int minimum, int maximum) {
             value = 0;
         else
             value = trimmed.startsWith(QLatin1Char('-')) ? std::numeric_limits<qlonglong>::min()
-                                                          : std::numeric_limits<qlonglong>::max();
+                                                         : std::numeric_limits<qlonglong>::max();
     }
     if (value < minimum)
         return minimum;
@@ -29,10 +29,14 @@ SpinEdit::SpinEdit(QWidget* parent)
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 }
 
-QValidator::State SpinEdit::validate(QString&, int&) const { return QValidator::Acceptable; }
+QValidator::State SpinEdit::validate(QString&, int&) const {
+    return QValidator::Acceptable;
+}
 
 int SpinEdit::valueFromText(const QString& text) const {
     return spinEditValueFromText(text, minimum(), maximum());
 }
 
-void SpinEdit::fixup(QString& input) const { input = textFromValue(valueFromText(input)); }
+void SpinEdit::fixup(QString& input) const {
+    input = textFromValue(valueFromText(input));
+}

@@ -5,7 +5,7 @@
 #include <QFile>
 
 void traceEvent(const QString& event) {
-    static QFile* file = [] () -> QFile* {
+    static QFile* file = []() -> QFile* {
         const QString path = qEnvironmentVariable("LECTERNLAMP_TRACE");
         if (path.isEmpty())
             return nullptr;

@@ -16,7 +16,9 @@ CuePlayer& CuePlayer::current() {
     return installedPlayer ? *installedPlayer : silent;
 }
 
-void CuePlayer::install(CuePlayer* player) { installedPlayer = player; }
+void CuePlayer::install(CuePlayer* player) {
+    installedPlayer = player;
+}
 
 void playCue(const QString& name) {
     traceEvent(QStringLiteral("cue ") + name);

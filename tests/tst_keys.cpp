@@ -1,0 +1,195 @@
+// The function keys F1 to F4: which controls take them, and what each does with the clock
+// running and halted, whatever modifier is held.
+
+#include "support/program_fixture.h"
+
+#include <QtTest>
+
+namespace {
+// What a key did, seen from outside.
+struct Observed {
+    bool running;
+    QString clock;
+    bool countingDown;
+    QString range;
+};
+
+QString checkedRange(TForm1& form) {
+    for (QRadioButton* b : form.presetButtons())
+        if (b->isChecked())
+            return b->objectName();
+    return form.buttonman->isChecked() ? QStringLiteral("buttonman") : QString();
+}
+
+Observed observe(TForm1& form) {
+    return {form.Timer1->enabled(), form.clockText(), form.Timer2->enabled(), checkedRange(form)};
+}
+
+const char* const boundControls[] = {"StartB",     "StopB",      "button1520", "button1215",  "button1012",
+                                     "button0810", "button0608", "button0507", "button0406",  "button0203",
+                                     "button0102", "buttonman",  "PlaySounds", "Recordtimes", "Button2"};
+const char* const unboundControls[] = {"CDown",          "BitBtn1",        "Button1",     "ColorButton",
+                                       "manSpinEditmin", "manSpinEditmax", "PostSpinEdit"};
+// The controls that still take the focus while the clock runs (the range panel is disabled then).
+const char* const enabledWhileRunning[] = {"Form1", "StartB", "StopB", "CDown", "BitBtn1"};
+} // namespace
+
+class KeysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void routing_data();
+    void routing();
+    void f4CyclesThroughThePresets();
+    void f4LeavesTheManualRangeAlone();
+    void heldKeysRepeatTheirCommand();
+    void spaceStillPressesTheFocusedButton();
+    void f1StopsExactlyAsTheStopButton();
+};
+
+void KeysTest::routing_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("bound");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const std::pair<const char*, int> mods[] = {
+        {"", 0}, {"Shift+", Qt::ShiftModifier}, {"Ctrl+", Qt::ControlModifier}, {"Alt+", Qt::AltModifier}};
+    auto add = [&](const char* target, bool bound, bool running) {
+        for (int key = Qt::Key_F1; key <= Qt::Key_F4; ++key)
+            for (const auto& [modName, mod] : mods)
+                QTest::addRow("%s %s %sF%d", target, running ? "running" : "halted", modName,
+                              key - Qt::Key_F1 + 1)
+                    << QString::fromLatin1(target) << bound << running << key << mod;
+    };
+    add("Form1", true, false);
+    for (const char* c : boundControls)
+        add(c, true, false);
+    for (const char* c : unboundControls)
+        add(c, false, false);
+    for (const char* c : enabledWhileRunning) {
+        const bool bound =
+            std::find_if(std::begin(unboundControls), std::end(unboundControls),
+                         [&](const char* u) { return qstrcmp(u, c) == 0; }) == std::end(unboundControls);
+        add(c, bound, true);
+    }
+}
+
+void KeysTest::routing() {
+    QFETCH(QString, target);
+    QFETCH(bool, bound);
+    QFETCH(bool, running);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ProgramFixture f;
+    TForm1& form = f.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (running) {
+        form.StartB->click();
+        f.seconds(3);
+    } else {
+        form.setClockText(QStringLiteral("07 : 07"));
+    }
+    QWidget* widget = target == u"Form1" ? static_cast<QWidget*>(&form) : form.findChild<QWidget*>(target);
+    QVERIFY(widget && widget->isEnabled());
+    widget->setFocus();
+    QCOMPARE(form.focusWidget(), widget);
+
+    const Observed before = observe(form);
+    QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const Observed after = observe(form);
+
+    Observed expected = before;
+    if (bound) {
+        if (key == Qt::Key_F1)
+            expected.running = !running; // Start, or Stop
+        if (key == Qt::Key_F1 && running)
+            expected.clock = before.clock; // Stop freezes the time shown
+        if (!running && key == Qt::Key_F2)
+            expected.clock = QStringLiteral("00 : 00");
+        if (!running && key == Qt::Key_F3)
+            expected.countingDown = true;
+        if (!running && key == Qt::Key_F4)
+            expected.range = QStringLiteral("button0507");
+    }
+    QCOMPARE(after.running, expected.running);
+    QCOMPARE(after.clock, expected.clock);
+    QCOMPARE(after.countingDown, expected.countingDown);
+    QCOMPARE(after.range, expected.range);
+    if (bound && !running && key == Qt::Key_F3)
+        QCOMPARE(form.CountDownValue, 11);
+}
+
+void KeysTest::f4CyclesThroughThePresets() {
+    ProgramFixture f;
+    TForm1& form = f.form();
+    form.show();
+    form.button0102->setChecked(true);
+    form.StartB->setFocus();
+    const QStringList cycle = {"button0203", "button0406", "button0507", "button0608", "button0810",
+                               "button1012", "button1215", "button1520", "button0102", "button0203"};
+    for (const QString& next : cycle) {
+        QTest::keyClick(form.StartB, Qt::Key_F4);
+        QCOMPARE(checkedRange(form), next);
+    }
+    QCOMPARE(form.focusWidget(), form.StartB); // the focus stays where it was
+}
+
+void KeysTest::f4LeavesTheManualRangeAlone() {
+    ProgramFixture f;
+    TForm1& form = f.form();
+    form.show();
+    form.buttonman->setChecked(true);
+    form.buttonman->setFocus();
+    QTest::keyClick(form.buttonman, Qt::Key_F4);
+    QCOMPARE(checkedRange(form), QStringLiteral("buttonman"));
+}
+
+void KeysTest::heldKeysRepeatTheirCommand() {
+    ProgramFixture f;
+    TForm1& form = f.form();
+    form.show();
+    form.StopB->setFocus();
+    auto press = [&](Qt::Key key) {
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(form.StopB, &repeat);
+    };
+    press(Qt::Key_F4);
+    press(Qt::Key_F4);
+    QCOMPARE(checkedRange(form), QStringLiteral("button0608"));
+    press(Qt::Key_F1);
+    QVERIFY(form.Timer1->enabled());
+    press(Qt::Key_F1);
+    QVERIFY(!form.Timer1->enabled());
+}
+
+void KeysTest::spaceStillPressesTheFocusedButton() {
+    ProgramFixture f;
+    TForm1& form = f.form();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.StartB);
+    QTest::keyClick(form.StartB, Qt::Key_Space);
+    QVERIFY(form.Timer1->enabled());
+    QTest::keyClick(form.StartB, Qt::Key_F1);
+    QVERIFY(!form.Timer1->enabled());
+}
+
+void KeysTest::f1StopsExactlyAsTheStopButton() {
+    ProgramFixture f;
+    TForm1& form = f.form();
+    form.show();
+    QSignalSpy stopClicked(form.StopB, &QPushButton::clicked);
+    form.StartB->click();
+    f.seconds(12);
+    form.StartB->setFocus();
+    QTest::keyClick(form.StartB, Qt::Key_F1);
+    QCOMPARE(stopClicked.count(), 1);
+    QCOMPARE(form.clockText(), QStringLiteral("00 : 12"));
+    QCOMPARE(lampLookName(form.Shape1->look()), QStringLiteral("idle"));
+    QVERIFY(form.Panel3->isEnabled());
+}
+
+QTEST_MAIN(KeysTest)
+#include "tst_keys.moc"

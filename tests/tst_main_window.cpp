@@ -1,0 +1,375 @@
+// The main window as start-up leaves it, its proportional re-layout and the colour button.
+
+#include "platform/fonts.h"
+#include "support/control_table.h"
+#include "support/program_fixture.h"
+
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+QWidget* control(TForm1& form, const char* name) {
+    return form.findChild<QWidget*>(QLatin1String(name));
+}
+
+QString captionOf(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    return {};
+}
+
+int scaled(int value, double ratio) {
+    return int(std::nearbyint(value * ratio));
+}
+
+// Resizes the window so that its outer size becomes outer, as a user dragging the frame would.
+void resizeOuter(TForm1& form, QSize outer) {
+    const QSize frame = form.frameGeometry().size() - form.geometry().size();
+    form.resize(outer - frame);
+    QTRY_COMPARE(form.JvFormAutoSize1->rememberedOuterSize(), outer);
+}
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsStandAtTheirDesignPlaces_data();
+    void controlsStandAtTheirDesignPlaces();
+    void startsHaltedWithItsDefaults();
+    void fontsAreTheLayoutFamiliesOrTheirLookAlikes();
+    void tabOrderFollowsTheLayout();
+    void widerByHalfScalesEveryControlButThePlainButtonsSizes();
+    void heightOnlyChangeLeavesLeftsAndWidths();
+    void ratiosRoundHalfToEven_data();
+    void ratiosRoundHalfToEven();
+    void ruleVanishesAfterOneHalvingButNotInSmallSteps();
+    void clockAlwaysFillsItsPanel();
+    void scrollBarsShowWhenControlsReachBeyondTheClientArea();
+    void colourButtonConfirmedColoursTheWindowOnly();
+    void colourButtonCancelledChangesNothing();
+};
+
+void MainWindowTest::controlsStandAtTheirDesignPlaces_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    for (const ControlRow& row : mainWindowControls())
+        QTest::newRow(row.name) << QString::fromLatin1(row.kind) << QString::fromLatin1(row.parent)
+                                << row.geometry << (row.caption ? QString::fromUtf8(row.caption) : QString());
+}
+
+void MainWindowTest::controlsStandAtTheirDesignPlaces() {
+    QFETCH(QString, kind);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    ProgramFixture fixture;
+    TForm1& form = fixture.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QWidget* w = control(form, QTest::currentDataTag());
+    QVERIFY(w);
+    QVERIFY2(w->inherits(kind.toLatin1()), w->metaObject()->className());
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->geometry(), geometry);
+    QVERIFY(w->isVisible() || w == form.ProgressBar1);
+    if (!caption.isNull())
+        QCOMPARE(captionOf(w), caption);
+}
+
+void MainWindowTest::startsHaltedWithItsDefaults() {
+    ProgramFixture fixture;
+    TForm1& form = fixture.form();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QCOMPARE(form.windowTitle(), QStringLiteral("Lecternlamp"));
+    QCOMPARE(form.size(), TForm1::designClientSize);
+    QCOMPARE(form.clockText(), QStringLiteral("00 : 00"));
+    QVERIFY(!form.ProgressBar1->isVisible());
+    QVERIFY(!form.ProgressBar1->isTextVisible());
+    QCOMPARE(QApplication::focusWidget(), form.StartB);
+
+    QVERIFY(form.button0406->isChecked());
+    QCOMPARE(form.manSpinEditmin->value(), 0);
+    QCOMPARE(form.manSpinEditmin->maximum(), 60);
+    QCOMPARE(form.manSpinEditmax->value(), 0);
+    QCOMPARE(form.manSpinEditmax->maximum(), 120);
+    QCOMPARE(form.PostSpinEdit->value(), 15);
+    QCOMPARE(form.PostSpinEdit->maximum(), 60);
+    QVERIFY(form.PlaySounds->isChecked());
+    QVERIFY(!form.Recordtimes->isChecked());
+
+    QVERIFY(!form.Timer1->enabled());
+    QCOMPARE(form.Timer1->interval(), 1000);
+    QVERIFY(!form.Timer2->enabled());
+    QCOMPARE(form.Timer2->interval(), 1000);
+
+    for (Lamp* lamp : {form.Shape1, form.Shape2, form.Shape3})
+        QCOMPARE(lamp->look(), LampLook::Idle);
+    QCOMPARE(form.Shape1->brushColor(), QColor(0, 128, 0));
+    QCOMPARE(form.Shape2->brushColor(), QColor(128, 128, 0));
+    QCOMPARE(form.Shape3->brushColor(), QColor(128, 0, 0));
+    QCOMPARE(form.Shape1->accessibleName(), QStringLiteral("Green lamp"));
+    QCOMPARE(form.Shape2->accessibleDescription(), QStringLiteral("idle"));
+    QCOMPARE(form.Shape1->circleRect(), QRect(12, 0, 217, 217));
+
+    QCOMPARE(form.Panel1->palette().color(QPalette::Window), QColor(0, 0, 0));
+    QCOMPARE(form.Panel2->palette().color(QPalette::Window), QColor(0, 0, 128));
+    QCOMPARE(form.Label1->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    QCOMPARE(form.Label1->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    for (QFrame* panel : {form.Panel1, form.Panel2, form.Panel3}) {
+        QCOMPARE(panel->frameShape(), QFrame::Panel);
+        QCOMPARE(panel->frameShadow(), QFrame::Raised);
+        QCOMPARE(panel->lineWidth(), 1);
+    }
+    QVERIFY(form.BitBtn1->wordWrap());
+    QVERIFY(!form.StartB->icon().isNull());
+    QVERIFY(!form.windowIcon().isNull());
+}
+
+void MainWindowTest::fontsAreTheLayoutFamiliesOrTheirLookAlikes() {
+    ProgramFixture fixture;
+    TForm1& form = fixture.form();
+    struct Expect {
+        QWidget* widget;
+        const char* family;
+        int pixels;
+        bool bold;
+    };
+    const Expect expected[] = {
+        {&form, "Tahoma", 11, false},
+        {form.Label1, "Arial Black", 97, false},
+        {form.Label2, "Arial", 13, true},
+        {form.button1520, "Tahoma", 13, false},
+        {form.ColorButton, "Tahoma", 11, true},
+        {form.BitBtn1, "Comic Sans MS", 11, false},
+        {form.Recordtimes, "Tahoma", 11, false},
+    };
+    for (const Expect& e : expected) {
+        const QFont font = e.widget->font();
+        QCOMPARE(font.family(), resolvedFamily(QLatin1String(e.family)));
+        QCOMPARE(font.pixelSize(), e.pixels);
+        if (qstrcmp(e.family, "Arial Black") != 0)
+            QCOMPARE(font.bold(), e.bold);
+    }
+    QVERIFY(form.ColorButton->font().underline());
+    // The free Tahoma clone is registered by the program itself.
+    QCOMPARE(resolvedFamily(QStringLiteral("Tahoma")), QStringLiteral("Tahoma"));
+    QCOMPARE(QFontInfo(form.font()).family(), QStringLiteral("Tahoma"));
+}
+
+void MainWindowTest::tabOrderFollowsTheLayout() {
+    ProgramFixture fixture;
+    TForm1& form = fixture.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Tab stops in order: the unchecked radio buttons and the controls without a tab stop are passed over.
+    const QList<QWidget*> expected = {form.StartB,      form.StopB, form.button0406, form.Button2,
+                                      form.Recordtimes, form.CDown, form.BitBtn1};
+    QList<QWidget*> chain;
+    QWidget* w = form.StartB;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain.append(w);
+        w = w->nextInFocusChain();
+    } while (w != form.StartB);
+    // Radio buttons of one group share one tab stop: the checked one.
+    chain.removeIf([&](QWidget* c) {
+        auto* radio = qobject_cast<QRadioButton*>(c);
+        return radio && !radio->isChecked();
+    });
+    QList<QWidget*> inOrder;
+    for (QWidget* c : chain)
+        if (expected.contains(c))
+            inOrder.append(c);
+    QCOMPARE(inOrder.size(), expected.size());
+    QCOMPARE(inOrder.indexOf(form.StartB), 0);
+    QVERIFY(inOrder.indexOf(form.StopB) < inOrder.indexOf(form.button0406));
+    QVERIFY(inOrder.indexOf(form.button0406) < inOrder.indexOf(form.Recordtimes));
+    QVERIFY(inOrder.indexOf(form.Recordtimes) < inOrder.indexOf(form.Button2));
+    QVERIFY(inOrder.indexOf(form.Button2) < inOrder.indexOf(form.CDown));
+    QVERIFY(inOrder.indexOf(form.CDown) < inOrder.indexOf(form.BitBtn1));
+    for (QWidget* noStop :
+         {static_cast<QWidget*>(form.PlaySounds), static_cast<QWidget*>(form.ColorButton),
+          static_cast<QWidget*>(form.Button1), static_cast<QWidget*>(form.manSpinEditmin),
+          static_cast<QWidget*>(form.manSpinEditmax), static_cast<QWidget*>(form.PostSpinEdit)})
+        QVERIFY2(!(noStop->focusPolicy() & Qt::TabFocus), qPrintable(noStop->objectName()));
+}
+
+void MainWindowTest::widerByHalfScalesEveryControlButThePlainButtonsSizes() {
+    ProgramFixture fixture;
+    TForm1& form = fixture.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize outer = form.JvFormAutoSize1->rememberedOuterSize();
+    QVERIFY(outer.width() % 2 == 0); // so that half as wide again is a whole size
+    resizeOuter(form, QSize(outer.width() * 3 / 2, outer.height()));
+
+    for (const ControlRow& row : mainWindowControls()) {
+        QWidget* w = control(form, row.name);
+        const QString name = QLatin1String(row.name);
+        const bool plainButton = name == u"ColorButton" || name == u"Button1" || name == u"Button2";
+        QRect expected(scaled(row.geometry.x(), 1.5), row.geometry.y(),
+                       plainButton ? row.geometry.width() : scaled(row.geometry.width(), 1.5),
+                       row.geometry.height());
+        if (name == u"Label1")
+            expected = QRect(QPoint(1, 1), form.Panel2->size() - QSize(2, 2));
+        QVERIFY2(w->geometry() == expected, row.name);
+    }
+    QCOMPARE(form.StartB->width(), 120);
+    QCOMPARE(form.Label1->font().pixelSize(), 97);
+}
+
+void MainWindowTest::heightOnlyChangeLeavesLeftsAndWidths() {
+    ProgramFixture fixture;
+    TForm1& form = fixture.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize outer = form.JvFormAutoSize1->rememberedOuterSize();
+    resizeOuter(form, QSize(outer.width(), outer.height() + 100));
+    const double hr = double(outer.height() + 100) / outer.height();
+    for (const ControlRow& row : mainWindowControls()) {
+        if (qstrcmp(row.name, "Label1") == 0)
+            continue;
+        QWidget* w = control(form, row.name);
+        QCOMPARE(w->x(), row.geometry.x());
+        QCOMPARE(w->width(), row.geometry.width());
+        QCOMPARE(w->y(), scaled(row.geometry.y(), hr));
+    }
+}
+
+void MainWindowTest::ratiosRoundHalfToEven_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("25 x 1.5 = 37.5 to even 38") << 25 << 1.5 << 38;
+    QTest::newRow("15 x 1.5 = 22.5 to even 22") << 15 << 1.5 << 22;
+    QTest::newRow("1 x 0.5 = 0.5 to even 0") << 1 << 0.5 << 0;
+    QTest::newRow("3 x 0.5 = 1.5 to even 2") << 3 << 0.5 << 2;
+    QTest::newRow("plain rounding up") << 10 << 1.07 << 11;
+}
+
+void MainWindowTest::ratiosRoundHalfToEven() {
+    QFETCH(int, value);
+    QFETCH(double, ratio);
+    QFETCH(int, expected);
+    // Through the window's own re-layout: a control at left = value, with a remembered width of 1000.
+    QWidget window;
+    QWidget child(&window);
+    child.setGeometry(value, value, value, value);
+    FormAutoSize autoSize(&window);
+    autoSize.addControl(&child);
+    autoSize.relayout(QSize(1000, 1000));
+    autoSize.relayout(QSize(int(1000 * ratio), int(1000 * ratio)));
+    QCOMPARE(child.geometry(), QRect(expected, expected, expected, expected));
+}
+
+void MainWindowTest::ruleVanishesAfterOneHalvingButNotInSmallSteps() {
+    {
+        ProgramFixture fixture;
+        TForm1& form = fixture.form();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QSize outer = form.JvFormAutoSize1->rememberedOuterSize();
+        resizeOuter(form, QSize(outer.width(), outer.height() / 2));
+        QCOMPARE(form.Shape4->height(), 0);
+        resizeOuter(form, outer);
+        QCOMPARE(form.Shape4->height(), 0);
+    }
+    {
+        ProgramFixture fixture;
+        TForm1& form = fixture.form();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QSize outer = form.JvFormAutoSize1->rememberedOuterSize();
+        for (int h = outer.height() - 10; h >= outer.height() / 2; h -= 10)
+            resizeOuter(form, QSize(outer.width(), h));
+        QCOMPARE(form.Shape4->height(), 1);
+    }
+}
+
+void MainWindowTest::clockAlwaysFillsItsPanel() {
+    ProgramFixture fixture;
+    TForm1& form = fixture.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize outer = form.JvFormAutoSize1->rememberedOuterSize();
+    for (QSize size : {QSize(outer.width() * 2, outer.height() + 77), QSize(333, 211), outer}) {
+        resizeOuter(form, size);
+        QCOMPARE(form.Label1->geometry(), form.Panel2->contentsRect());
+    }
+}
+
+void MainWindowTest::scrollBarsShowWhenControlsReachBeyondTheClientArea() {
+    ProgramFixture fixture;
+    TForm1& form = fixture.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.scrollArea()->horizontalScrollBar()->isVisible());
+    // Plain buttons keep their size while the window shrinks, so "T-Report" soon reaches past
+    // the client area; any control beyond it brings the scroll bars.
+    form.setMinimumSize(1, 1);
+    const QSize outer = form.JvFormAutoSize1->rememberedOuterSize();
+    resizeOuter(form, QSize(outer.width() / 8, outer.height() / 8));
+    QTRY_VERIFY(form.scrollArea()->horizontalScrollBar()->isVisible() ||
+                form.scrollArea()->verticalScrollBar()->isVisible());
+}
+
+void MainWindowTest::colourButtonConfirmedColoursTheWindowOnly() {
+    ProgramFixture fixture;
+    TForm1& form = fixture.form();
+    form.show();
+    const QColor face = form.Panel3->palette().color(QPalette::Window);
+    QColor offered;
+    answerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        QVERIFY(dialog);
+        offered = dialog->currentColor();
+        dialog->setCurrentColor(Qt::red);
+        dialog->accept();
+    });
+    QTest::mouseClick(form.ColorButton, Qt::LeftButton);
+    QCOMPARE(offered, QColor(Qt::black));
+    QCOMPARE(form.color(), QColor(Qt::red));
+    QCOMPARE(form.Panel1->palette().color(QPalette::Window), QColor(0, 0, 0));
+    QCOMPARE(form.Panel2->palette().color(QPalette::Window), QColor(0, 0, 128));
+    QCOMPARE(form.Panel3->palette().color(QPalette::Window), face);
+    QCOMPARE(form.grab().toImage().pixelColor(1, 1), QColor(Qt::red));     // the border
+    QCOMPARE(form.grab().toImage().pixelColor(705, 100), QColor(Qt::red)); // between the panels
+
+    // Opened again, it offers red.
+    answerNextModal([&](QWidget* modal) {
+        offered = static_cast<QColorDialog*>(modal)->currentColor();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    QTest::mouseClick(form.ColorButton, Qt::LeftButton);
+    QCOMPARE(offered, QColor(Qt::red));
+}
+
+void MainWindowTest::colourButtonCancelledChangesNothing() {
+    ProgramFixture fixture;
+    TForm1& form = fixture.form();
+    form.show();
+    const QColor before = form.color();
+    answerNextModal([](QWidget* modal) {
+        static_cast<QColorDialog*>(modal)->setCurrentColor(Qt::blue);
+        static_cast<QDialog*>(modal)->reject();
+    });
+    QTest::mouseClick(form.ColorButton, Qt::LeftButton);
+    QCOMPARE(form.color(), before);
+    QCOMPARE(form.lastChosenColor(), QColor(Qt::black));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"

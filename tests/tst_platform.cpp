@@ -1,0 +1,196 @@
+// The platform pieces the windows stand on: the timer component, spin edit parsing, the error
+// box, and the shape control's painting.
+
+#include "platform/error_box.h"
+#include "platform/platform_timer.h"
+#include "platform/shape.h"
+#include "platform/spin_edit.h"
+
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QtTest>
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void timerEnabledFromDisabledStartsAFreshPeriod();
+    void timerEnabledAgainKeepsItsRhythm();
+    void timerDisabledDeliversNothing();
+    void spinEditReadsText_data();
+    void spinEditReadsText();
+    void spinEditTypedBeyondLimitBecomesTheLimit();
+    void errorBoxText_data();
+    void errorBoxText();
+    void errorInAHandlerShowsTheErrorBoxAndGoesOn();
+    void armedHatchLeavesTheBackgroundShowing();
+    void rectangleOfOnePixelIsAPlainRule();
+};
+
+void PlatformTest::timerEnabledFromDisabledStartsAFreshPeriod() {
+    PlatformTimer timer;
+    timer.setInterval(200);
+    QSignalSpy ticks(&timer, &PlatformTimer::tick);
+    QElapsedTimer since;
+    timer.setEnabled(true);
+    since.start();
+    QVERIFY(ticks.wait(1000));
+    // The first tick comes one interval after enabling, not at once.
+    QVERIFY2(since.elapsed() >= 190, qPrintable(QString::number(since.elapsed())));
+}
+
+void PlatformTest::timerEnabledAgainKeepsItsRhythm() {
+    PlatformTimer timer;
+    timer.setInterval(200);
+    QSignalSpy ticks(&timer, &PlatformTimer::tick);
+    QElapsedTimer since;
+    timer.setEnabled(true);
+    since.start();
+    QTest::qWait(120);
+    timer.setEnabled(true); // already enabled: changes nothing
+    QVERIFY(ticks.wait(1000));
+    // The tick still comes 200 ms after the first enabling, not 200 ms after the second.
+    QVERIFY2(since.elapsed() < 300, qPrintable(QString::number(since.elapsed())));
+}
+
+void PlatformTest::timerDisabledDeliversNothing() {
+    PlatformTimer timer;
+    timer.setInterval(50);
+    QSignalSpy ticks(&timer, &PlatformTimer::tick);
+    QVERIFY(!timer.fire());
+    timer.setEnabled(true);
+    QVERIFY(timer.fire());
+    timer.setEnabled(false);
+    timer.setEnabled(false);
+    QTest::qWait(150);
+    QCOMPARE(ticks.count(), 1);
+}
+
+void PlatformTest::spinEditReadsText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("number") << "42" << 42;
+    QTest::newRow("blanks around") << " 7 " << 7;
+    QTest::newRow("beyond the maximum") << "500" << 60;
+    QTest::newRow("below the minimum") << "-3" << 0;
+    QTest::newRow("not a number") << "abc" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("number with text") << "12x" << 0;
+    QTest::newRow("too many digits") << "99999999999999999999999" << 60;
+}
+
+void PlatformTest::spinEditReadsText() {
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QCOMPARE(spinEditValueFromText(text, 0, 60), expected);
+}
+
+void PlatformTest::spinEditTypedBeyondLimitBecomesTheLimit() {
+    SpinEdit spin;
+    spin.setRange(0, 120);
+    spin.setValue(5);
+    spin.show();
+    spin.setFocus();
+    spin.selectAll();
+    QTest::keyClicks(&spin, QStringLiteral("999"));
+    QCOMPARE(spin.value(), 120);
+    spin.selectAll();
+    QTest::keyClicks(&spin, QStringLiteral("zz"));
+    QCOMPARE(spin.value(), 0);
+    QTest::keyClick(&spin, Qt::Key_Up);
+    QCOMPARE(spin.value(), 1);
+}
+
+void PlatformTest::errorBoxText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Not enough timers available"
+                            << "Not enough timers available.";
+    QTest::newRow("digit") << "Error 5"
+                           << "Error 5.";
+    QTest::newRow("full stop") << "Stopped."
+                               << "Stopped.";
+    QTest::newRow("quote sorts before the full stop") << "Cannot create file \"x\""
+                                                      << "Cannot create file \"x\"";
+    QTest::newRow("closing bracket") << "(cause)"
+                                     << "(cause)";
+    QTest::newRow("slash sorts after") << "path/"
+                                       << "path/.";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void PlatformTest::errorBoxText() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(::errorBoxText(message), shown);
+}
+
+void PlatformTest::errorInAHandlerShowsTheErrorBoxAndGoesOn() {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    });
+    bool after = false;
+    runGuarded([&] {
+        throw ProgramError(QStringLiteral("Stream write error"));
+        after = true;
+    });
+    QVERIFY(!after);
+    QCOMPARE(title, QStringLiteral("Lecternlamp"));
+    QCOMPARE(text, QStringLiteral("Stream write error."));
+    QCOMPARE(icon, QMessageBox::Critical);
+}
+
+void PlatformTest::armedHatchLeavesTheBackgroundShowing() {
+    QWidget panel;
+    panel.setFixedSize(60, 40);
+    QPalette p = panel.palette();
+    p.setColor(QPalette::Window, Qt::black);
+    panel.setPalette(p);
+    panel.setAutoFillBackground(true);
+    Shape lamp(Shape::Kind::Circle, &panel);
+    lamp.setGeometry(0, 0, 60, 40);
+    lamp.setBrushColor(QColor(0, 128, 0));
+    lamp.setBrushStyle(Qt::BDiagPattern);
+    const QImage image = panel.grab().toImage();
+    int black = 0, green = 0;
+    for (int y = 10; y < 30; ++y)
+        for (int x = 20; x < 40; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            black += c == QColor(Qt::black);
+            green += c == QColor(0, 128, 0);
+        }
+    // One line in every 8: about an eighth of the inside is green, the rest the panel's black.
+    QVERIFY2(green > 20 && green < 100, qPrintable(QString::number(green)));
+    QVERIFY(black > 300);
+    // Lines rise from lower left to upper right.
+    QPoint first;
+    for (int x = 20; x < 40 && first.isNull(); ++x)
+        if (image.pixelColor(x, 20) == QColor(0, 128, 0))
+            first = QPoint(x, 20);
+    QVERIFY(!first.isNull());
+    QCOMPARE(image.pixelColor(first.x() + 1, 19), QColor(0, 128, 0));
+}
+
+void PlatformTest::rectangleOfOnePixelIsAPlainRule() {
+    QWidget back;
+    back.setFixedSize(20, 5);
+    Shape rule(Shape::Kind::Rectangle, &back);
+    rule.setGeometry(2, 2, 16, 1);
+    const QImage image = back.grab().toImage();
+    for (int x = 2; x < 18; ++x)
+        QCOMPARE(image.pixelColor(x, 2), QColor(Qt::black));
+    rule.resize(16, 0);
+    QCOMPARE(back.grab().toImage().pixelColor(5, 2), back.palette().color(QPalette::Window));
+}
+
+QTEST_MAIN(PlatformTest)
+#include "tst_platform.moc"
