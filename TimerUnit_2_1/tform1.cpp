@@ -202,9 +202,12 @@ void TForm1::createControls() {
     Label7 = makeLabel(Panel3, "Label7", QStringLiteral("Max"), font(), 104, 256, 20, 13);
     manSpinEditmin = makeSpinEdit(Panel3, "manSpinEditmin", 60, 0, 56, 272);
     manSpinEditmax = makeSpinEdit(Panel3, "manSpinEditmax", 120, 0, 104, 272);
+    Label6->setBuddy(manSpinEditmin);
+    Label7->setBuddy(manSpinEditmax);
     buttonman = place(new QRadioButton(Panel3), "buttonman", 32, 273, 17, 17);
     buttonman->setAccessibleName(QStringLiteral("Manual"));
     Shape4 = place(new Shape(Shape::Kind::Rectangle, Panel3), "Shape4", 8, 304, 153, 1);
+    Shape4->setAccessibleName(QStringLiteral("Rule"));
     PlaySounds = place(new WrapCheckBox(QStringLiteral("Play Sounds"), Panel3), "PlaySounds", 8, 313, 73, 25);
     PlaySounds->setChecked(true);
     PlaySounds->setFocusPolicy(Qt::ClickFocus);

@@ -9,7 +9,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-q
           fonts-wine fonts-croscore fonts-liberation2 fonts-comic-neue fonts-inter fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils sox
-               cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils dbus procps)
+               cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils dbus procps
+               dbus-x11 at-spi2-core python3-pyatspi)
 fi
 
 missing=()

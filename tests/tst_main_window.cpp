@@ -5,6 +5,7 @@
 #include "support/program_fixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QColorDialog>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -54,6 +55,7 @@ private slots:
     void scrollBarsShowWhenControlsReachBeyondTheClientArea();
     void colourButtonConfirmedColoursTheWindowOnly();
     void colourButtonCancelledChangesNothing();
+    void controlsExposeThemselvesToAssistiveTechnology();
 };
 
 void MainWindowTest::controlsStandAtTheirDesignPlaces_data() {
@@ -369,6 +371,32 @@ void MainWindowTest::colourButtonCancelledChangesNothing() {
     QTest::mouseClick(form.ColorButton, Qt::LeftButton);
     QCOMPARE(form.color(), before);
     QCOMPARE(form.lastChosenColor(), QColor(Qt::black));
+}
+
+void MainWindowTest::controlsExposeThemselvesToAssistiveTechnology() {
+    ProgramFixture fixture;
+    TForm1& form = fixture.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (const ControlRow& row : mainWindowControls()) {
+        QWidget* w = control(form, row.name);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(a, row.name);
+        if (row.caption && *row.caption)
+            QVERIFY2(a->text(QAccessible::Name) == QString::fromUtf8(row.caption), row.name);
+        else if (!qobject_cast<QFrame*>(w) && w != form.ProgressBar1)
+            QVERIFY2(!a->text(QAccessible::Name).isEmpty(), row.name);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.PlaySounds)->state().checked, true);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.Recordtimes)->state().checked, false);
+    QAccessibleInterface* pma = QAccessible::queryAccessibleInterface(form.PostSpinEdit);
+    QCOMPARE(pma->valueInterface()->currentValue().toInt(), 15);
+    QCOMPARE(pma->valueInterface()->maximumValue().toInt(), 60);
+    QAccessibleInterface* lamp = QAccessible::queryAccessibleInterface(form.Shape3);
+    QCOMPARE(lamp->text(QAccessible::Name), QStringLiteral("Red lamp"));
+    QCOMPARE(lamp->text(QAccessible::Description), QStringLiteral("idle"));
+    form.StartB->click();
+    QCOMPARE(lamp->text(QAccessible::Description), QStringLiteral("armed"));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -101,3 +101,30 @@ expect_pixel() {
 
 # Waits up to $2 seconds for a trace line matching the extended regular expression $1.
 wait_for_trace() { wait_until "grep -qE '$1' '$LECTERNLAMP_TRACE'" "${2:-10}"; }
+
+# A session bus and the accessibility bus, so that the program's controls can be read back
+# through AT-SPI (tests/e2e/a11y.py); the program is told to register with them.
+start_accessibility() {
+    eval "$(dbus-launch --sh-syntax)"
+    E2E_PIDS+=("$DBUS_SESSION_BUS_PID")
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
+    E2E_PIDS+=($!)
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    sleep 0.5
+}
+
+# Prints what AT-SPI reads of the running program: see tests/e2e/a11y.py.
+a11y() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y.py" "$@"; }
+
+# Waits up to $3 seconds until a11y "$1" prints exactly "$2".
+wait_for_a11y() {
+    local deadline=$((SECONDS + ${3:-10})) got=""
+    while [ $SECONDS -lt $deadline ]; do
+        got=$(a11y "$1" 2>/dev/null || true)
+        [ "$got" = "$2" ] && return 0
+        sleep 0.1
+    done
+    echo "a11y $1: '$got', expected '$2'" >&2
+    return 1
+}

@@ -1,0 +1,47 @@
+"""Reads the running Lecternlamp's controls through the accessibility bus (AT-SPI).
+
+Usage: a11y.py clock         prints the clock text
+       a11y.py lamps         prints the three lamps' looks, e.g. "armed armed armed"
+       a11y.py name NAME     prints "present" if a control of that name is shown
+"""
+import sys
+
+import pyatspi
+
+
+def program():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Lecternlamp":
+            return app
+    sys.exit("Lecternlamp is not on the accessibility bus")
+
+
+def nodes(node, depth=0):
+    yield node
+    if depth < 12:
+        for child in node:
+            if child is not None:
+                yield from nodes(child, depth + 1)
+
+
+def main():
+    app = program()
+    what = sys.argv[1]
+    if what == "clock":
+        for node in nodes(app):
+            if node.getRoleName() == "label" and node.parent.getRoleName() == "frame" and \
+                    any(c.getRoleName() == "progress bar" for c in node.parent):
+                print(node.name)
+                return
+    elif what == "lamps":
+        looks = {n.name: n.description for n in nodes(app) if n.name.endswith(" lamp")}
+        print(" ".join(looks.get(c + " lamp", "?") for c in ("Green", "Yellow", "Red")))
+        return
+    elif what == "name":
+        if any(n.name == sys.argv[2] for n in nodes(app)):
+            print("present")
+        return
+    sys.exit("nothing found")
+
+
+main()
