@@ -1,9 +1,148 @@
 #include "About/taboutbox.h"
 
+#include "About/bevel_panel.h"
+#include "About/help_text.h"
+#include "About/link_label.h"
+#include "About/web_links.h"
+#include "platform/fonts.h"
+#include "platform/trace.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
 TAboutBox* AboutBox = nullptr;
+
+namespace {
+const QColor clBlue(0, 0, 255);
+const QColor clSkyBlue(166, 202, 240);
+
+// A label sized to its text as the layout's auto-sizing labels are: the text's advance, blanks at
+// the ends included, by the font's full height.
+void fitToText(QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+}
+} // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
+    // A fixed dialog frame: a close box, no minimise or maximise button, no resizing.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // Where Qt scales the whole window by the screen's device pixel ratio, the logical resolution
+    // is already 96 and this stays 1; where it does not, the layout is scaled here instead.
+    m_scale = logicalDpiX() / 96.0;
+    setFont(layoutFont(QStringLiteral("MS Sans Serif"), scaled(11)));
+    setFixedSize(scaled(designClientSize.width()), scaled(designClientSize.height()));
+    createControls();
+}
+
+int TAboutBox::scaled(int pixels) const {
+    return qRound(pixels * m_scale);
+}
+
+void TAboutBox::createControls() {
+    const auto place = [this](QWidget* control, const QString& name, int left, int top, int width,
+                              int height) {
+        control->setObjectName(name);
+        control->setGeometry(scaled(left), scaled(top), scaled(width), scaled(height));
+    };
+
+    Panel1 = new BevelPanel(this);
+    place(Panel1, QStringLiteral("Panel1"), 8, 8, 481, 385);
+
+    ProgramIcon = new QLabel(Panel1);
+    place(ProgramIcon, QStringLiteral("ProgramIcon"), 8, 2, 114, 113);
+    ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/pictures/about.png")));
+    ProgramIcon->setScaledContents(true); // stretched to the control, proportions not kept
+
+    const QFont headingFont = layoutFont(QStringLiteral("MS Sans Serif"), scaled(15), true);
+    const auto makeHeading = [&](const QString& name, const QString& text, int top) {
+        auto* label = new QLabel(text, Panel1);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(headingFont);
+        place(label, name, 128, top, 0, 0);
+        fitToText(label);
+        return label;
+    };
+    ProductName = makeHeading(QStringLiteral("ProductName"), QStringLiteral("Lecternlamp"), 16);
+    Version = makeHeading(QStringLiteral("Version"), QStringLiteral("Version 2.3"), 40);
+    Copyright = makeHeading(QStringLiteral("Copyright"), copyrightNotice(), 64);
+
+    JvLabel1 = new LinkLabel(QStringLiteral(" Visit Me Online "), Panel1);
+    JvLabel1->setFont(layoutFont(QStringLiteral("MS Sans Serif"), scaled(12), true, true));
+    QPalette linkPalette = JvLabel1->palette();
+    linkPalette.setColor(QPalette::WindowText, clBlue);
+    JvLabel1->setPalette(linkPalette);
+    place(JvLabel1, QStringLiteral("JvLabel1"), 128, 88, 0, 0);
+    fitToText(JvLabel1);
+    connect(JvLabel1, &LinkLabel::clicked, this, &TAboutBox::JvLabel1Click);
+
+    Memo1 = new QPlainTextEdit(Panel1);
+    place(Memo1, QStringLiteral("Memo1"), 8, 117, 465, 257);
+    Memo1->setFont(layoutFont(QStringLiteral("Arial"), scaled(13)));
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Base, clSkyBlue);
+    memoPalette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
+    Memo1->setPalette(memoPalette);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setPlainText(helpTextLines().join(u'\n'));
+    Memo1->setReadOnly(true);
+    // Read-only, yet the caret moves and text can be selected and copied from the keyboard too.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    OKButton = new QPushButton(QStringLiteral("Close"), this);
+    place(OKButton, QStringLiteral("OKButton"), 7, 396, 482, 21);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    setTabOrder(Memo1, OKButton);
+    Memo1->setFocus(); // the first control in tab order has the focus when the window first shows
+}
+
+void TAboutBox::JvLabel1Click() {
+    openWebAddress(makerWebAddress());
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    // Centred on the screen at every showing, not over the main window.
+    if (!event->spontaneous()) {
+        // The frame's size is known once the window has been shown under a window manager.
+        const QSize outer = frameGeometry().size();
+        move(screen()->geometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        traceEvent(QStringLiteral("about shown"));
+}
+
+void TAboutBox::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        traceEvent(QStringLiteral("about hidden"));
+}
+
+void TAboutBox::closeEvent(QCloseEvent* event) {
+    // The close box does what Close does.
+    if (isVisible())
+        accept();
+    event->accept();
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    // Close is the default button but no cancel button: Escape leaves the window open, as only
+    // Close and the close box shut it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
