@@ -27,10 +27,10 @@ void registerProgramFonts() {
     if (done)
         return;
     done = true;
-    if (!hasFamily(QStringLiteral("Tahoma"))) {
-        for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    }
+    // Only the regular face: the clone's bold face draws strokes as thin as the regular one, while
+    // the regular face emboldened by the font engine looks as bold as Tahoma Bold.
+    if (!hasFamily(QStringLiteral("Tahoma")))
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
 }
 
 QString resolvedFamily(const QString& family) {
