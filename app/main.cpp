@@ -6,14 +6,21 @@
 #include "platform/fonts.h"
 #include "platform/no_settings.h"
 #include "report/tform2.h"
+#include "signals/audio_cue_player.h"
 
 #include <QScreen>
 
 int main(int argc, char** argv) {
+    // The main window is laid out in pixels and never scaled to the screen's resolution; the
+    // about and report windows scale themselves by the screen's logical resolution.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     LecternApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lecternlamp"));
     keepNothingBetweenRuns();
     registerProgramFonts();
+    AudioCuePlayer cuePlayer;
+    CuePlayer::install(&cuePlayer);
 
     // The main window first, so that it becomes the application's main window; then the about
     // and report windows, hidden until they are shown modally.
@@ -22,7 +29,8 @@ int main(int argc, char** argv) {
     Form2 = new TForm2;
 
     const QRect screen = form1.screen()->availableGeometry();
-    form1.move(screen.center() - QPoint(form1.width() / 2, form1.height() / 2));
+    form1.move(screen.x() + (screen.width() - form1.width()) / 2,
+               screen.y() + (screen.height() - form1.height()) / 2);
     form1.show();
     const int result = QApplication::exec();
     delete Form2;

@@ -60,7 +60,7 @@ start_pulse() {
 
 # Records the null sink's monitor as raw signed 16-bit mono at 48 kHz into $1 until stopped.
 start_recording() {
-    parec -d nullsink.monitor --raw --format=s16le --rate=48000 --channels=1 >"$1" &
+    parec -d nullsink.monitor --latency-msec=20 --raw --format=s16le --rate=48000 --channels=1 >"$1" &
     E2E_PIDS+=($!)
     E2E_RECORDER_PID=$!
 }
@@ -127,4 +127,51 @@ wait_for_a11y() {
     done
     echo "a11y $1: '$got', expected '$2'" >&2
     return 1
+}
+
+# A CUPS server of this check's own, listening on a socket under $E2E_TMP, with a PDF printer
+# "PDF" (cups-pdf) as its default; exports CUPS_SERVER so that the program and the CUPS tools
+# talk to it. cups-pdf writes each job as a PDF into ~/PDF of the user who submits it, taken from
+# the user database (/root/PDF for root), whatever $HOME says; its fonts are Type 3, so check the
+# pages as images (pdftoppm) or count them (pdfinfo).
+start_cups() {
+    local root="$E2E_TMP/cups"
+    mkdir -p "$root/spool/tmp" "$root/cache" "$root/state" "$root/log" "$root/ppd"
+    # The filters run as lp and must reach the spooled job.
+    chmod 711 "$E2E_TMP" "$root"
+    cat >"$root/cups-files.conf" <<CONF
+ServerRoot $root
+RequestRoot $root/spool
+TempDir $root/spool/tmp
+CacheDir $root/cache
+StateDir $root/state
+ErrorLog $root/log/error_log
+AccessLog $root/log/access_log
+PageLog $root/log/page_log
+SystemGroup root
+CONF
+    cat >"$root/cupsd.conf" <<CONF
+LogLevel warn
+Listen $root/cups.sock
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+    cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" >"$root/log/cupsd.out" 2>&1 &
+    E2E_PIDS+=($!)
+    export CUPS_SERVER="$root/cups.sock"
+    unset PRINTER LPDEST
+    wait_until 'lpstat -r >/dev/null 2>&1' 15 || fail "cupsd did not start: $(cat "$root/log/cupsd.out" "$root/log/error_log" 2>/dev/null)"
+    lpadmin -p PDF -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -E || fail "lpadmin could not add the PDF printer"
+    lpadmin -d PDF || fail "lpadmin could not make PDF the default"
+    wait_until '[ "$(lpstat -d 2>/dev/null)" = "system default destination: PDF" ]' 10 || fail "PDF is not the default"
 }

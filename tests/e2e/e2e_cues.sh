@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The lamp test with sound: right-clicking each lamp of a halted clock lights it and sounds its
+# cue through the sound server, whole; a cue started while another still sounds cuts that one off
+# and is heard whole itself. The sounds are recorded from a null sink and measured.
+source "$(dirname "$0")/lib.sh"
+HERE="$(cd "$(dirname "$0")" && pwd)"
+
+start_xvfb
+start_pulse
+# A recorder of our own that asks for 20 ms of latency: with the default the null sink renders
+# about two seconds ahead, and a cue stopped before its turn comes is never heard at all.
+RECORDING="$E2E_TMP/cues.raw"
+parec -d nullsink.monitor --raw --format=s16le --rate=48000 --channels=1 --latency-msec=20 >"$RECORDING" &
+E2E_PIDS+=($!)
+RECORDER_PID=$!
+start_app
+window_origin
+# An idle null sink sends its first samples a while after the recorder starts.
+wait_until '[ -s "$RECORDING" ]' 10 || fail "nothing recorded from the null sink"
+sleep 0.5
+
+cues_started() { grep -c " cue $1\$" "$LECTERNLAMP_TRACE" || true; }
+
+# Right-clicks the lamp at ($1, $2) of the window, waits for its cue $3 to start and checks that
+# the lamp shows its bright colour $4 and that the lamp at ($5, $6), lit before, is no longer lit.
+lamp_test() {
+    local before
+    before=$(cues_started "$3")
+    xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)) click 3
+    wait_until "[ \$(cues_started $3) -gt $before ]" 5 || fail "right-clicking the lamp at ($1, $2) started no $3 cue"
+    sleep 0.3
+    screenshot "$E2E_TMP/lamp.png"
+    expect_pixel "$E2E_TMP/lamp.png" $((WIN_X + $1)) $((WIN_Y + $2)) "$4" "lamp lit by its right click"
+    if [ -n "${5:-}" ]; then
+        [ "$(pixel "$E2E_TMP/lamp.png" $((WIN_X + $5)) $((WIN_Y + $6)))" != "$7" ] \
+            || fail "the lamp at ($5, $6) stayed lit after another lamp lit"
+    fi
+}
+
+# Each lamp alone, waiting until its cue has ended.
+lamp_test 122 158 1k 0,255,0
+sleep 0.8
+lamp_test 350 158 2k 255,255,0 122 158 0,255,0
+sleep 0.8
+lamp_test 578 158 klaxon 255,0,0 350 158 255,255,0
+sleep 2.0
+
+# Green, then red a tenth of a second later: the 1 kHz tone is cut off, the horn heard whole.
+xdotool mousemove --sync $((WIN_X + 122)) $((WIN_Y + 158)) click 3 sleep 0.1 \
+    mousemove $((WIN_X + 578)) $((WIN_Y + 158)) click 3
+wait_until '[ $(cues_started klaxon) -ge 2 ]' 5 || fail "the second right click on the red lamp started no end tone"
+sleep 0.3
+screenshot "$E2E_TMP/pair.png"
+expect_pixel "$E2E_TMP/pair.png" $((WIN_X + 578)) $((WIN_Y + 158)) 255,0,0 "red lamp after green then red"
+sleep 2.5
+kill "$RECORDER_PID"
+wait "$RECORDER_PID" 2>/dev/null || true
+
+python3 "$HERE/analyse_cues.py" "$RECORDING" >"$E2E_TMP/cues.txt"
+cat "$E2E_TMP/cues.txt"
+mapfile -t heard <"$E2E_TMP/cues.txt"
+[ ${#heard[@]} -eq 5 ] || fail "expected five sounds in the recording, heard ${#heard[@]}"
+
+# Checks sound $1 of the recording: label $2, lasting $3 s (within $4 s), fundamental in [$5, $6].
+expect_sound() {
+    local start end label hz
+    read -r start end label hz <<<"${heard[$1]}"
+    [ "$label" = "$2" ] || fail "sound $1 is $label, expected $2"
+    awk -v s="$start" -v e="$end" -v d="$3" -v t="$4" 'BEGIN { exit !((e - s - d) ^ 2 <= t ^ 2) }' \
+        || fail "sound $1 ($2) lasts $(awk -v s="$start" -v e="$end" 'BEGIN { print e - s }') s, expected $3 s"
+    awk -v f="$hz" -v lo="$5" -v hi="$6" 'BEGIN { exit !(f >= lo && f <= hi) }' \
+        || fail "sound $1 ($2) has its fundamental at $hz Hz, expected $5 to $6 Hz"
+}
+expect_sound 0 1k 0.472 0.015 990 1010
+expect_sound 1 2k 0.265 0.015 1980 2020
+expect_sound 2 horn 1.627 0.015 60 70
+expect_sound 4 horn 1.627 0.015 60 70
+
+# The 1 kHz tone of the pair lasts as long as the clicks were apart, and the horn follows at once
+# (after the few milliseconds of silence that lead into every cue).
+gap=$(awk '/ cue 1k$/ { green = $1 } / cue klaxon$/ { red = $1 } END { print (red - green) / 1000 }' "$LECTERNLAMP_TRACE")
+expect_sound 3 1k "$gap" 0.05 900 1100
+read -r _ cut_end _ _ <<<"${heard[3]}"
+read -r horn_start _ _ _ <<<"${heard[4]}"
+awk -v a="$cut_end" -v b="$horn_start" 'BEGIN { exit !(b - a < 0.06) }' \
+    || fail "silence between the cut-off tone (ending $cut_end s) and the horn (starting $horn_start s)"
+echo "PASS: cues heard whole, the newest cutting off the one before"
