@@ -134,12 +134,15 @@ TForm1::TForm1(QWidget* parent)
 
     JvFormAutoSize1 = new FormAutoSize(this);
     JvFormAutoSize1->setObjectName(QStringLiteral("JvFormAutoSize1"));
-    const QList<QWidget*> controls = m_clientArea->findChildren<QWidget*>();
-    for (QWidget* control : controls) {
-        if (control->objectName().isEmpty() || control == Label1)
-            continue; // parts of a control (a spin edit's edit field), and the label aligned to its panel
-        JvFormAutoSize1->addControl(control,
-                                    control == ColorButton || control == Button1 || control == Button2);
+    // The controls stand on the window or on a panel; what lies deeper is part of a control (a spin
+    // edit's edit field). The clock label is aligned to its panel instead.
+    for (QWidget* parent : {m_clientArea, static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2),
+                            static_cast<QWidget*>(Panel3)}) {
+        for (QWidget* control : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control != Label1)
+                JvFormAutoSize1->addControl(control, control == ColorButton || control == Button1 ||
+                                                         control == Button2);
+        }
     }
     connect(JvFormAutoSize1, &FormAutoSize::relaidOut, this, &TForm1::fitClientArea);
     m_scroll->viewport()->installEventFilter(this);
