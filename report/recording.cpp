@@ -1,3 +1,28 @@
 #include "report/recording.h"
 
-void RecordSpeakerTime() {}
+#include "TimerUnit_2_1/tform1.h"
+#include "report/input_query.h"
+#include "report/memo.h"
+#include "report/tform2.h"
+
+void RecordSpeakerTime() {
+    if (!Form1 || !Form2 || !Form1->Recordtimes->isChecked())
+        return;
+    if (Form1->clockText() == u"00 : 00")
+        return;
+    QString name = Form1->SpeakerName;
+    if (!InputQuery(QStringLiteral("Record Time"), QStringLiteral("Enter Spearker's Name"), name))
+        return;
+    Form1->SpeakerName = name;
+    Form2->Memo1->appendLine(QStringLiteral("  "));
+    // The clock and the range are read again: a count-down may have moved on, or even started the
+    // clock, while the prompt was open.
+    Form2->Memo1->appendLine(
+        recordLine(Form1->SpeakerName, Form1->clockText(), Form1->MinSecs, Form1->MaxSecs));
+}
+
+QString recordLine(const QString& speakerName, const QString& clockText, int minSecs, int maxSecs) {
+    return QStringLiteral("  ") + speakerName + QStringLiteral("  -->  ") + clockText +
+           QStringLiteral("  [") + QString::number(minSecs / 60) + u'/' + QString::number(maxSecs / 60) +
+           u']';
+}

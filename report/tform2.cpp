@@ -1,9 +1,164 @@
 #include "report/tform2.h"
 
+#include "platform/ansi_codec.h"
+#include "platform/error_box.h"
+#include "platform/fonts.h"
+#include "platform/trace.h"
+#include "report/memo.h"
+#include "report/report_file.h"
+#include "report/report_printing.h"
+#include "report/report_text.h"
+#include "report/save_dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+
 TForm2* Form2 = nullptr;
 
+namespace {
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(left, 294, 75, 25);
+    // Enter presses the focused button (see keyPressEvent), but no button is ever the default.
+    button->setAutoDefault(false);
+    return button;
+}
+} // namespace
+
 TForm2::TForm2(QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Lecternlamp"));
+    setFont(layoutFont(QStringLiteral("Tahoma"), 11));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    setPalette(background);
+    setFixedSize(designClientSize);
+
+    createControls();
+    setTabOrder();
+    Memo1->setFocus();
+
+    SaveDialog1 = new SaveDialog(this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->setFileName(QStringLiteral("TimerReport"));
+    SaveDialog1->setFilter(QStringLiteral("Text|*.txt|Word|*.doc"));
+    SaveDialog1->setDefaultExt(QStringLiteral("txt"));
+
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TForm2::~TForm2() {
+    delete PrintDialog1; // before the printer it works on
+    if (Form2 == this)
+        Form2 = nullptr;
+}
+
+void TForm2::createControls() {
+    Label1 = new QLabel(QStringLiteral("Timer Report"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(128, 8, 110, 23);
+    Label1->setFont(layoutFont(QStringLiteral("Tahoma"), 19));
+    QPalette black = Label1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(black);
+
+    Memo1 = new Memo(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(16, 30, 361, 257);
+    Memo1->setPlainText(reportHeaderLine() + u'\n');
+
+    Button1 = makeButton(this, "Button1", QStringLiteral("Print"), 21);
+    Button4 = makeButton(this, "Button4", QStringLiteral("Save"), 114);
+    Button3 = makeButton(this, "Button3", QStringLiteral("Clear"), 207);
+    Button2 = makeButton(this, "Button2", QStringLiteral("Close"), 301);
+}
+
+void TForm2::setTabOrder() {
+    QWidget::setTabOrder(Memo1, Button1);
+    QWidget::setTabOrder(Button1, Button2);
+    QWidget::setTabOrder(Button2, Button3);
+    QWidget::setTabOrder(Button3, Button4);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    // No button is the cancel button: Escape leaves the window open. Enter presses the button
+    // that has the focus, as in any dialog.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+            button && event->modifiers() == Qt::NoModifier) {
+            button->click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    traceEvent(QStringLiteral("report shown"));
+    QDialog::showEvent(event);
+    const QRect screen =
+        (this->screen() ? this->screen() : QApplication::primaryScreen())->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    move(screen.x() + (screen.width() - frame.width()) / 2,
+         screen.y() + (screen.height() - frame.height()) / 2);
+}
+
+void TForm2::Button1Click() {
+    runGuarded([this] {
+        if (QPrinterInfo::defaultPrinter().isNull())
+            throw ProgramError(QStringLiteral("There is no default printer currently selected"));
+        QPrintDialog* dialog = printDialog();
+        m_printer->setPrintRange(QPrinter::AllPages);
+        if (dialog->exec() != QDialog::Accepted)
+            return;
+        m_printer->setDocName(QString());
+        printReport(*m_printer, *Memo1);
+        traceEvent(QStringLiteral("report printed"));
+    });
+}
+
+QPrintDialog* TForm2::printDialog() {
+    if (!PrintDialog1) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        PrintDialog1 = new QPrintDialog(m_printer.get(), this);
+        PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
+        // All pages always: no page range, no selection, no current page, no printing to a file.
+        PrintDialog1->setOptions(QAbstractPrintDialog::PrintCollateCopies |
+                                 QAbstractPrintDialog::PrintShowPageSize);
+    }
+    return PrintDialog1;
+}
+
+void TForm2::Button4Click() {
+    runGuarded([this] {
+        if (!SaveDialog1->execute())
+            return;
+        writeReportFile(SaveDialog1->fileName(), AnsiCodec::system().encode(Memo1->text()));
+        traceEvent(QStringLiteral("report saved"));
+    });
+}
+
+void TForm2::Button3Click() {
+    Memo1->clear();
+    Memo1->appendLine(reportHeaderLine());
+    Memo1->appendLine(QStringLiteral("  "));
+    Memo1->appendLine(QStringLiteral("  "));
 }

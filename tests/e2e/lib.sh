@@ -171,7 +171,9 @@ CONF
     export CUPS_SERVER="$root/cups.sock"
     unset PRINTER LPDEST
     wait_until 'lpstat -r >/dev/null 2>&1' 15 || fail "cupsd did not start: $(cat "$root/log/cupsd.out" "$root/log/error_log" 2>/dev/null)"
-    lpadmin -p PDF -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -E || fail "lpadmin could not add the PDF printer"
-    lpadmin -d PDF || fail "lpadmin could not make PDF the default"
+    # lpadmin warns on every use that printer drivers are deprecated: keep that in the log.
+    lpadmin -p PDF -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -E 2>>"$root/log/lpadmin" \
+        || fail "lpadmin could not add the PDF printer: $(cat "$root/log/lpadmin")"
+    lpadmin -d PDF 2>>"$root/log/lpadmin" || fail "lpadmin could not make PDF the default: $(cat "$root/log/lpadmin")"
     wait_until '[ "$(lpstat -d 2>/dev/null)" = "system default destination: PDF" ]' 10 || fail "PDF is not the default"
 }

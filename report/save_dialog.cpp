@@ -1,0 +1,65 @@
+#include "report/save_dialog.h"
+
+SaveDialog::SaveDialog(QWidget* parent)
+    : QFileDialog(parent) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::HideNameFilterDetails);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    setSizeGripEnabled(true);
+}
+
+void SaveDialog::setFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    m_typeNames.clear();
+    m_nameFilters.clear();
+    m_patterns.clear();
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        m_typeNames.append(parts[i]);
+        m_nameFilters.append(parts[i] + QStringLiteral(" (") + parts[i + 1] + u')');
+        m_patterns.append(parts[i + 1]);
+    }
+    setNameFilters(m_nameFilters);
+    m_filterIndex = 1;
+    useExtensionOf(0);
+}
+
+void SaveDialog::setDefaultExt(const QString& extension) {
+    m_defaultExt = extension;
+    useExtensionOf(m_filterIndex - 1);
+}
+
+int SaveDialog::typeIndex(const QString& nameFilter) const {
+    // With the details hidden, Qt names the chosen filter by the type's name alone.
+    const qsizetype index = m_nameFilters.indexOf(nameFilter);
+    return int(index >= 0 ? index : m_typeNames.indexOf(nameFilter));
+}
+
+void SaveDialog::useExtensionOf(int type) {
+    // A name typed without an extension gets the chosen type's own ("Word" saves a ".doc"), as
+    // the desktop's dialogs do; the default extension serves types without a single one.
+    const QString pattern = m_patterns.value(type);
+    const QString suffix = pattern.startsWith(QStringLiteral("*.")) ? pattern.mid(2) : QString();
+    const bool single = !suffix.isEmpty() && !suffix.contains(u'*') && !suffix.contains(u';');
+    setDefaultSuffix(single ? suffix : m_defaultExt);
+}
+
+void SaveDialog::accept() {
+    // QFileDialog adds the extension and asks about replacing a file while it accepts.
+    useExtensionOf(typeIndex(selectedNameFilter()));
+    QFileDialog::accept();
+}
+
+bool SaveDialog::execute() {
+    selectNameFilter(m_nameFilters.value(m_filterIndex - 1));
+    useExtensionOf(m_filterIndex - 1);
+    selectFile(m_fileName);
+    if (exec() != QDialog::Accepted)
+        return false;
+    const QStringList files = selectedFiles();
+    if (files.isEmpty())
+        return false;
+    m_fileName = files.first();
+    m_filterIndex = qMax(0, typeIndex(selectedNameFilter())) + 1;
+    return true;
+}

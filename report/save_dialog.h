@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QStringList>
+
+// The report's save dialog, Qt's own rather than the desktop's: it proposes a file name, offers
+// file types given as "Name|*.ext" pairs, asks before replacing a file and gives a name typed
+// without an extension the one of the chosen type. A confirmed choice of name and type is offered
+// again at the next execute(); it lives in memory only.
+class SaveDialog : public QFileDialog {
+    Q_OBJECT
+public:
+    explicit SaveDialog(QWidget* parent = nullptr);
+
+    // The full name chosen last, or the name proposed before the first choice.
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString& fileName) { m_fileName = fileName; }
+    // "Text|*.txt|Word|*.doc": pairs of a type's name and its pattern; the first is chosen at first.
+    void setFilter(const QString& filter);
+    // The extension for a name typed without one where the chosen type has no single extension.
+    QString defaultExt() const { return m_defaultExt; }
+    void setDefaultExt(const QString& extension);
+    // The chosen type, from 1 as in the filter.
+    int filterIndex() const { return m_filterIndex; }
+
+    // Shows the dialog modally; true when a file was chosen.
+    bool execute();
+
+protected:
+    void accept() override;
+
+private:
+    int typeIndex(const QString& nameFilter) const;
+    void useExtensionOf(int type);
+
+    QString m_fileName;
+    QString m_defaultExt;
+    QStringList m_typeNames;
+    QStringList m_nameFilters;
+    QStringList m_patterns;
+    int m_filterIndex = 1;
+};

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The report window of the real program under Xvfb: "T-Report" opens it centred on the screen; a
+# report longer than a page is typed into the memo and printed through the print dialog on a CUPS
+# server of the check's own, whose default printer writes PDF: the PDF has two pages, the lines
+# counted on the page images add up to the report's, and the second page's text starts at the
+# top. Then Save writes the report through Qt's file dialog, ".txt" added, in CR LF lines, and
+# the dialog offers the same name at the next Save.
+source "$(dirname "$0")/lib.sh"
+
+HEADER="Lecternlamp - https://lecternlamp.example.org/"
+TYPED_LINES=150
+PDF_DIR=/root/PDF # cups-pdf's folder for jobs that root submits
+
+start_cups
+start_xvfb
+start_app
+window_origin
+
+# Clicks client point ($1, $2) of the window whose origin is ($3, $4).
+click_at() { xdotool mousemove --sync $(($3 + $1)) $(($4 + $2)) click 1; }
+# The visible top-level window of the given size, if any.
+window_of_size() {
+    local wid
+    for wid in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$wid")"
+        if [ "$WIDTH" = "$2" ] && [ "$HEIGHT" = "$3" ]; then
+            echo "$wid"
+            return
+        fi
+    done
+}
+new_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vxF -f "$E2E_TMP/known" | head -n1; }
+remember_windows() { xdotool search --onlyvisible --name '' >"$E2E_TMP/known" 2>/dev/null || true; }
+
+# T-Report lies on the range panel at client (2 + 713 + 96, 2 + 344), 65 x 25.
+click_at $((2 + 713 + 96 + 32)) $((2 + 344 + 12)) "$WIN_X" "$WIN_Y"
+wait_for_trace ' report shown$' || fail "T-Report did not show the report window"
+wait_until 'REPORT_WID=$(window_of_size "^Lecternlamp$" 395 334); [ -n "$REPORT_WID" ]' 10 \
+    || fail "no report window of 395 x 334"
+eval "$(xdotool getwindowgeometry --shell "$REPORT_WID")"
+RX=$X RY=$Y
+# Centred on the 1280 x 1024 screen: (1280 - 395) / 2, (1024 - 334) / 2.
+[ $((RX - 442)) -ge -1 ] && [ $((RX - 442)) -le 1 ] && [ $((RY - 345)) -ge -1 ] && [ $((RY - 345)) -le 1 ] \
+    || fail "report window at $RX,$RY, expected centred near 442,345"
+
+# The memo has the focus: type the lines after the header.
+for i in $(seq 1 $TYPED_LINES); do printf 'Line %03d of a report longer than a page\n' "$i"; done >"$E2E_TMP/typed"
+xdotool key --clearmodifiers ctrl+End
+# xdotool types a line feed as the Linefeed key, which is no Enter: press Return after each line.
+while IFS= read -r line; do
+    xdotool type --delay 1 "$line"
+    xdotool key Return
+done <"$E2E_TMP/typed"
+sleep 0.5
+
+# Print: the print dialog offers the default printer; Enter prints.
+mkdir -p "$PDF_DIR"
+touch "$E2E_TMP/before-print"
+sleep 1 # file times have whole-second steps on some file systems
+remember_windows
+click_at $((21 + 37)) $((294 + 12)) "$RX" "$RY"
+wait_until 'PRINT_WID=$(new_window ""); [ -n "$PRINT_WID" ]' 10 || fail "Print showed no dialog"
+sleep 0.5
+xdotool key --clearmodifiers Return
+wait_for_trace ' report printed$' 20 || fail "the report was not printed: $(tail -n 3 "$E2E_TMP/app.log")"
+find_pdf() { find "$PDF_DIR" -maxdepth 1 -name '*.pdf' -newer "$E2E_TMP/before-print" | head -n1; }
+wait_until 'PDF=$(find_pdf); [ -n "$PDF" ] && pdfinfo "$PDF" >/dev/null 2>&1' 30 \
+    || fail "no PDF from the print job: $(lpstat -W all -o 2>&1; tail -n 5 "$E2E_TMP/cups/log/error_log" 2>/dev/null)"
+sleep 1 # cups-pdf may still be finishing the file
+cp "$PDF" "$E2E_TMP/printed.pdf"
+rm -f "$PDF"
+
+pages=$(pdfinfo "$E2E_TMP/printed.pdf" | awk '/^Pages:/ { print $2 }')
+[ "$pages" = 2 ] || fail "the printed report has $pages pages, expected 2"
+
+# The text lines on each page, counted on its image as bands of rows that hold ink.
+pdftoppm -r 150 -gray -png "$E2E_TMP/printed.pdf" "$E2E_TMP/page" 2>/dev/null
+lines_on() { # prints the number of bands and the first band's top row, as a share of the height
+    /usr/bin/convert "$1" -resize '1x!' -depth 8 txt:- | awk -F'[(,)]' '
+        /^[0-9]/ { row = $2 + 0; ink = ($4 + 0) < 250 }
+        /^[0-9]/ { if (ink && !before) { bands++; if (!first) first = row } before = ink; height = row + 1 }
+        END { printf "%d %d\n", bands, int(100 * first / height) }'
+}
+read -r lines1 top1 < <(lines_on "$E2E_TMP/page-1.png")
+read -r lines2 top2 < <(lines_on "$E2E_TMP/page-2.png")
+[ $((lines1 + lines2)) = $((TYPED_LINES + 1)) ] \
+    || fail "pages show $lines1 + $lines2 lines, expected $((TYPED_LINES + 1)) in all"
+[ "$lines1" -gt "$lines2" ] || fail "the first page holds $lines1 lines, the second $lines2"
+[ "$top1" -le 6 ] && [ "$top2" -le 6 ] || fail "text starts at ${top1}% and ${top2}% of the page height"
+
+# Save: Qt's own file dialog proposes "TimerReport"; a name typed without an extension gets ".txt".
+mkdir -p "$E2E_TMP/saved"
+remember_windows
+click_at $((114 + 37)) $((294 + 12)) "$RX" "$RY"
+wait_until 'SAVE_WID=$(new_window ""); [ -n "$SAVE_WID" ]' 10 || fail "Save showed no dialog"
+sleep 0.5
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 2 "$E2E_TMP/saved/report"
+xdotool key --clearmodifiers Return
+wait_for_trace ' report saved$' 10 || fail "the report was not saved: $(tail -n 3 "$E2E_TMP/app.log")"
+{
+    printf '%s\r\n' "$HEADER"
+    sed 's/$/\r/' "$E2E_TMP/typed"
+} >"$E2E_TMP/expected"
+[ -f "$E2E_TMP/saved/report.txt" ] || fail "no report.txt: $(ls "$E2E_TMP/saved")"
+cmp "$E2E_TMP/saved/report.txt" "$E2E_TMP/expected" \
+    || fail "saved bytes differ: $(cmp -l "$E2E_TMP/saved/report.txt" "$E2E_TMP/expected" | head -n 3)"
+
+# The next Save offers the same file again; Enter takes it, and "Yes" (Alt+Y) to the question
+# replaces it.
+printf 'x' >"$E2E_TMP/saved/report.txt"
+remember_windows
+click_at $((114 + 37)) $((294 + 12)) "$RX" "$RY"
+wait_until 'SAVE_WID=$(new_window ""); [ -n "$SAVE_WID" ]' 10 || fail "the second Save showed no dialog"
+sleep 0.5
+remember_windows
+xdotool key --clearmodifiers Return
+wait_until 'QUESTION_WID=$(new_window ""); [ -n "$QUESTION_WID" ]' 10 || fail "no question before replacing"
+sleep 0.3
+xdotool key --clearmodifiers alt+y
+wait_until '[ "$(grep -c " report saved$" "$LECTERNLAMP_TRACE")" = 2 ]' 10 || fail "the second Save did not replace"
+cmp "$E2E_TMP/saved/report.txt" "$E2E_TMP/expected" || fail "the replaced file differs"
+
+# Nothing of the dialogs was written down for a later run: no settings, no recent files.
+left=$({ find "$XDG_CONFIG_HOME" "$HOME/.local" -type f 2>/dev/null || true; } | head -n 3)
+[ -z "$left" ] || fail "files written for later runs: $left"
+echo "PASS: report printed on $pages pages ($lines1 + $lines2 lines), saved $(stat -c %s "$E2E_TMP/saved/report.txt") bytes"
