@@ -1,8 +1,11 @@
 #include "platform/progress_bar.h"
 
+#include <QPainter>
+
 ProgressBar::ProgressBar(QWidget* parent)
     : QProgressBar(parent) {
     setTextVisible(false);
+    setAttribute(Qt::WA_OpaquePaintEvent); // see paintEvent
     QProgressBar::setRange(m_minimum, m_maximum);
 }
 
@@ -29,6 +32,21 @@ void ProgressBar::display(int position) {
 }
 
 void ProgressBar::setBarColor(const QColor& color) {
-    // One continuous bar in exactly this colour, whatever the style would shade it with.
-    setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: %1; }").arg(color.name()));
+    m_barColor = color;
+    update();
+}
+
+void ProgressBar::paintEvent(QPaintEvent*) {
+    // One continuous bar in exactly the bar colour on a plain framed groove, every pixel painted.
+    // Painted here rather than by the style: the style's bar, with its gradients and rounded
+    // outlines, cost each tick of the clock about half as much as drawing the clock's text.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect groove = rect().adjusted(1, 1, -1, -1);
+    painter.fillRect(groove, palette().color(QPalette::Base));
+    const qint64 span = qint64(maximum()) - minimum();
+    const qint64 done = qint64(value()) - minimum();
+    const int filled = span > 0 ? int(groove.width() * qBound<qint64>(0, done, span) / span) : 0;
+    painter.fillRect(QRect(groove.topLeft(), QSize(filled, groove.height())), m_barColor);
 }

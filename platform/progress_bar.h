@@ -16,10 +16,15 @@ public:
     int barMaximum() const { return m_maximum; }
     int position() const { return m_position; }
     void setBarColor(const QColor& color);
+    QColor barColor() const { return m_barColor; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void display(int position);
     int m_minimum = 0;
     int m_maximum = 100;
     int m_position = 0;
+    QColor m_barColor{0, 0, 255};
 };

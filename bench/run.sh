@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# Lecternlamp's benchmarks, in one command: installs what is missing, builds the program and the
+# benchmark tools into build-bench/ (Release), measures the program beside a bare Qt window under a
+# private Xvfb and PulseAudio, and prints the table of figures (also kept in bench/out/table.md,
+# with the raw results beside it, and the tick-offset plot in bench/out/tick-offsets.png).
+#   bash bench/run.sh [--publish]
+# --publish also copies the table into bench/PERFORMANCE.md and the plot to bench/tick-offsets.png.
+# About seven minutes after the build; the 60-second measurements run once each.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+PUBLISH=""
+[ "${1:-}" = "--publish" ] && PUBLISH=1
+
+STARTUP_RUNS=7
+CUE_RUNS=20
+SAVE_RUNS=5
+PRINT_RUNS=3
+
+# --- what the benchmarks need ------------------------------------------------------------------
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+          fonts-wine fonts-croscore fonts-liberation2 fonts-comic-neue fonts-inter fonts-dejavu-core
+          xvfb xdotool pulseaudio pulseaudio-utils gnuplot-nox)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}" >&2
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+BUILD=$ROOT/build-bench
+if [ ! -f "$BUILD/build.ninja" ]; then
+    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLECTERNLAMP_BENCH=ON >/dev/null
+elif ! grep -q '^LECTERNLAMP_BENCH:BOOL=ON' "$BUILD/CMakeCache.txt"; then
+    cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DLECTERNLAMP_BENCH=ON >/dev/null
+fi
+echo "Building into build-bench/ ..." >&2
+cmake --build "$BUILD" --target lecternlamp bench_bare_window bench_paint_probe bench_launch bench_proc \
+    bench_pcm_onsets bench_meeting bench_report_scale >"$BUILD/bench-build.log" 2>&1 \
+    || { cat "$BUILD/bench-build.log"; exit 1; }
+APP=$BUILD/lecternlamp
+BIN=$BUILD/bench
+OUT=$ROOT/bench/out
+mkdir -p "$OUT"
+rm -f "$OUT"/*.txt
+
+source bench/lib.sh
+source bench/measure.sh
+start_xvfb
+start_pulse
+load_before=$(cut -d' ' -f1 /proc/loadavg)
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+# --- measurements --------------------------------------------------------------------------------
+echo "1, 2. Start-up and memory ($STARTUP_RUNS runs each) ..." >&2
+measure_startup $STARTUP_RUNS
+echo "3, 4. Processor while timing and halted, tick offsets idle (about 90 s) ..." >&2
+measure_running
+echo "4. Tick offsets with the other core loaded (about 65 s) ..." >&2
+measure_loaded
+echo "5. Cue latency ($CUE_RUNS cues) ..." >&2
+measure_cues $CUE_RUNS
+echo "6. Report of 10,000 entries: Save and Print ..." >&2
+measure_report $SAVE_RUNS $PRINT_RUNS
+echo "2. A simulated three-hour meeting ..." >&2
+measure_meeting
+
+# --- figures -------------------------------------------------------------------------------------
+pick() { { grep "^$1 " "$OUT/startup.txt" || true; } | field "$2"; }
+startup_app=$(pick app startup_ms | median)
+startup_bare=$(pick bare startup_ms | median)
+hwm_app=$(pick app hwm_kb | median)
+hwm_bare=$(pick bare hwm_kb | median)
+
+snap() { { grep "^$1 " "$OUT/running.txt" || true; } | field "$2"; }
+share() { # percent of one core between snapshots $1 and $2
+    awk -v c0="$(snap "$1" cpu_ns)" -v c1="$(snap "$2" cpu_ns)" -v t0="$(snap "$1" at_us)" -v t1="$(snap "$2" at_us)" \
+        'BEGIN { printf "%.3f", (c1 - c0) / ((t1 - t0) * 1000) * 100 }'
+}
+wakeups() { echo $(($(snap "$2" wakeups) - $(snap "$1" wakeups))); }
+cpu_app=$(share timing0 timing1)
+cpu_floor=$(share floor0 floor1)
+wake_start=$(wakeups halted0 halted1)
+wake_stop=$(wakeups stopped0 stopped1)
+wake_cues=$(wakeups aftercues0 aftercues1)
+wake_bare=$(wakeups bare0 bare1)
+{
+    echo "after start-up:"; thread_wakeups halted0 halted1
+    echo "after Stop:"; thread_wakeups stopped0 stopped1
+    echo "after the cues:"; thread_wakeups aftercues0 aftercues1
+} >"$OUT/halted-wakeups.txt"
+
+tick_offsets "$OUT/trace-idle.txt" >"$OUT/ticks-idle.txt"
+tick_offsets "$OUT/trace-loaded.txt" >"$OUT/ticks-loaded.txt"
+ticks_idle=$(count <"$OUT/ticks-idle.txt")
+ticks_loaded=$(count <"$OUT/ticks-loaded.txt")
+tick_idle_med=$(awk '{ print $2 }' "$OUT/ticks-idle.txt" | median)
+tick_idle_max=$(awk '{ print $2 }' "$OUT/ticks-idle.txt" | maximum)
+tick_loaded_med=$(awk '{ print $2 }' "$OUT/ticks-loaded.txt" | median)
+tick_loaded_max=$(awk '{ print $2 }' "$OUT/ticks-loaded.txt" | maximum)
+
+cue_latencies >"$OUT/cue-latency.txt"
+cues=$(count <"$OUT/cue-latency.txt")
+cue_med=$(median <"$OUT/cue-latency.txt")
+cue_max=$(maximum <"$OUT/cue-latency.txt")
+cue_piece=$(field median_piece_ms <"$OUT/onsets.txt")
+
+save_med=$(field save_ms <"$OUT/report.txt" | median)
+print_med=$(field print_ms <"$OUT/report.txt" | median)
+print_max=$(field print_ms <"$OUT/report.txt" | maximum)
+
+meeting_line() { { grep "^meeting t=$1h " "$OUT/meeting.txt" || true; } | field "$2"; }
+meet_start=$(meeting_line 0.0 rss_kb)
+meet_half=$(meeting_line 0.5 rss_kb)
+meet_end=$(meeting_line 3.0 rss_kb)
+meet_hwm=$(meeting_line 3.0 hwm_kb)
+meet_wall=$(field wall_s <"$OUT/meeting.txt")
+
+mb() { awk -v k="$1" 'BEGIN { if (k == "") print "-"; else printf "%.1f", k / 1024 }'; }
+met() { awk "BEGIN { print ($1) ? \"yes\" : \"**no**\" }"; }
+r_startup=$(ratio "$startup_app" "$startup_bare")
+r_mem=$(ratio "$hwm_app" "$hwm_bare")
+r_meet=$(ratio "$meet_hwm" "$hwm_bare")
+r_cpu=$(ratio "$cpu_app" "$cpu_floor")
+growth=$((meet_end - meet_half))
+
+# --- table ---------------------------------------------------------------------------------------
+{
+    echo "| # | Figure | Lecternlamp | Floor | Ratio | Target | Met | Runs |"
+    echo "|---|---|---|---|---|---|---|---|"
+    echo "| 1 | Start-up: exec to first paint | $(fmt "$startup_app" 1) ms | $(fmt "$startup_bare" 1) ms (bare window) | $r_startup × | ≤ 1.5 × | $(met "$r_startup <= 1.5") | median of $STARTUP_RUNS each |"
+    echo "| 2 | Peak resident memory after start-up | $(mb "$hwm_app") MB | $(mb "$hwm_bare") MB (bare window) | $r_mem × | ≤ 1.3 × | $(met "$r_mem <= 1.3") | median of $STARTUP_RUNS each |"
+    echo "| 2 | Peak resident memory after a 3-hour meeting | $(mb "$meet_hwm") MB (resident $(mb "$meet_end") MB) | $(mb "$hwm_bare") MB (bare window) | $r_meet × | ≤ 1.3 × | $(met "$r_meet <= 1.3") | 1 simulated meeting ($(fmt "$meet_wall" 0) s) |"
+    echo "| 2 | Growth over the meeting (0.5 h to 3 h) | $(mb "$growth") MB (start $(mb "$meet_start"), 0.5 h $(mb "$meet_half"), 3 h $(mb "$meet_end")) | | | none | $(met "$growth <= 256") | 1 simulated meeting |"
+    echo "| 3 | Processor while timing | $(fmt "$cpu_app" 3) % of a core | $(fmt "$cpu_floor" 3) % (ticking label) | $r_cpu × | ≤ 1.5 × | $(met "$r_cpu <= 1.5") | 1 run of 60 s, side by side |"
+    echo "| 3 | Wake-ups in 10 s halted: after start-up / after Stop / after cues | $wake_start / $wake_stop / $wake_cues | $wake_bare (bare window) | | no timer | $(met "$wake_start <= $wake_bare + 2 && $wake_stop <= $wake_bare + 2 && $wake_cues <= $wake_bare + 2") | 1 run each |"
+    echo "| 4 | Tick offset from the true second, idle: median / worst | $(fmt "$tick_idle_med" 0) / $(fmt "$tick_idle_max" 0) ms | | | < 5 / < 20 ms | $(met "$tick_idle_med < 5 && $tick_idle_max < 20") | $ticks_idle ticks, 1 run |"
+    echo "| 4 | Tick offset, other core loaded: median / worst | $(fmt "$tick_loaded_med" 0) / $(fmt "$tick_loaded_max" 0) ms | | | < 5 / < 20 ms | $(met "$tick_loaded_med < 5 && $tick_loaded_max < 20") | $ticks_loaded ticks, 1 run |"
+    echo "| 5 | Cue latency, tick to first sample in the sink: median / worst | $(fmt "$cue_med" 1) / $(fmt "$cue_max" 1) ms | | | median < 30 ms | $(met "$cue_med < 30") | $cues cues (recorded in pieces of $(fmt "$cue_piece" 1) ms) |"
+    echo "| 6 | Save of a 10,000-entry report | $(fmt "$save_med" 1) ms | | | < 100 ms | $(met "$save_med < 100") | median of $SAVE_RUNS |"
+    echo "| 6 | Print of a 10,000-entry report to PDF | $(fmt "$print_med" 0) ms (worst $(fmt "$print_max" 0)) | | | < 3000 ms | $(met "$print_med < 3000") | median of $PRINT_RUNS |"
+} >"$OUT/table.md"
+
+machine="$(lscpu | sed -n 's/^Model name: *//p' | head -n1), $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo); Debian $(cat /etc/debian_version), Linux $(uname -r), Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null | cut -d+ -f1); Xvfb, PulseAudio null sink; $(date -u +%Y-%m-%d); load average $load_before before, $(cut -d' ' -f1 /proc/loadavg) after"
+echo "$machine" >"$OUT/machine.txt"
+
+if command -v gnuplot >/dev/null; then
+    gnuplot <<PLOT
+set terminal pngcairo size 720,360 font "DejaVu Sans,10" noenhanced
+set output "$OUT/tick-offsets.png"
+set title "Clock-text change after each true second since Start"
+set xlabel "tick (seconds since Start)"
+set ylabel "offset (ms)"
+set xrange [0:61]
+set yrange [0:*]
+set grid ytics
+set key below horizontal
+plot "$OUT/ticks-idle.txt" using 1:2 with linespoints pt 7 ps 0.6 title "idle", \
+     "$OUT/ticks-loaded.txt" using 1:2 with linespoints pt 5 ps 0.6 title "other core loaded"
+PLOT
+fi
+
+echo
+echo "Machine: $machine"
+echo
+cat "$OUT/table.md"
+echo
+echo "Threads that woke while the clock was halted (10 s each):"
+sed 's/^/  /' "$OUT/halted-wakeups.txt"
+
+if [ -n "$PUBLISH" ]; then
+    [ -f "$OUT/tick-offsets.png" ] && cp "$OUT/tick-offsets.png" bench/tick-offsets.png
+    awk -v table="$OUT/table.md" -v machine="$machine" '
+        /<!-- figures:begin -->/ { print; print ""; print "Machine: " machine; print ""
+                                   while ((getline line < table) > 0) print line; print ""; skip = 1; next }
+        /<!-- figures:end -->/ { skip = 0 }
+        !skip' bench/PERFORMANCE.md >"$OUT/PERFORMANCE.md" && cp "$OUT/PERFORMANCE.md" bench/PERFORMANCE.md
+    echo
+    echo "Published to bench/PERFORMANCE.md and bench/tick-offsets.png"
+fi
