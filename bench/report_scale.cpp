@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     qint64 dialogClosedNs = 0;
-    QObject::connect(Form2->SaveDialog1, &QDialog::finished, [&] { dialogClosedNs = clock.nsecsElapsed(); });
+    QObject::connect(Form2->saveDialog(), &QDialog::finished, [&] { dialogClosedNs = clock.nsecsElapsed(); });
     for (int run = 1; run <= saveRuns; ++run) {
         const QString path = QDir(folder).filePath(QStringLiteral("scale-%1.txt").arg(run));
         QFile::remove(path);

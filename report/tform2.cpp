@@ -45,12 +45,6 @@ TForm2::TForm2(QWidget* parent)
     setTabOrder();
     Memo1->setFocus();
 
-    SaveDialog1 = new SaveDialog(this);
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1->setFileName(QStringLiteral("TimerReport"));
-    SaveDialog1->setFilter(QStringLiteral("Text|*.txt|Word|*.doc"));
-    SaveDialog1->setDefaultExt(QStringLiteral("txt"));
-
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
     connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
@@ -147,9 +141,20 @@ QPrintDialog* TForm2::printDialog() {
     return PrintDialog1;
 }
 
+SaveDialog* TForm2::saveDialog() {
+    if (!SaveDialog1) {
+        SaveDialog1 = new SaveDialog(this);
+        SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+        SaveDialog1->setFileName(QStringLiteral("TimerReport"));
+        SaveDialog1->setFilter(QStringLiteral("Text|*.txt|Word|*.doc"));
+        SaveDialog1->setDefaultExt(QStringLiteral("txt"));
+    }
+    return SaveDialog1;
+}
+
 void TForm2::Button4Click() {
     runGuarded([this] {
-        if (!SaveDialog1->execute())
+        if (!saveDialog()->execute())
             return;
         writeReportFile(SaveDialog1->fileName(), AnsiCodec::system().encode(Memo1->text()));
         traceEvent(QStringLiteral("report saved"));

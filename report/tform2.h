@@ -35,9 +35,14 @@ public:
     QPushButton* Button4;
     QPushButton* Button3;
     QPushButton* Button2;
-    SaveDialog* SaveDialog1;
+    // Made at the first Save, so that start-up pays nothing for a file dialog and nothing watches
+    // a folder before the timer saves.
+    SaveDialog* SaveDialog1 = nullptr;
     // Made at the first Print, so that start-up asks nothing of the print system.
     QPrintDialog* PrintDialog1 = nullptr;
+
+    // The save dialog, made at the first Save and kept for the run with the name and type chosen.
+    SaveDialog* saveDialog();
 
     // The print dialog and the printer chosen in it, with its settings, made at the first Print
     // and kept for the run.

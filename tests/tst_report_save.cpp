@@ -88,7 +88,7 @@ void TestReportSave::init() {
     m_lcAll = qgetenv("LC_ALL");
     m_program = std::make_unique<ProgramFixture>();
     // Qt's file dialogs start where the last one left off; each test starts in a folder of its own.
-    Form2->SaveDialog1->setDirectory(m_dir->path());
+    Form2->saveDialog()->setDirectory(m_dir->path());
 }
 
 void TestReportSave::cleanup() {
