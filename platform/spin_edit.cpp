@@ -5,15 +5,18 @@
 #include <limits>
 
 int spinEditValueFromText(const QString& text, int minimum, int maximum) {
+    // Only a whole number of ASCII digits after an optional sign counts, blanks around it allowed.
+    // The pattern is checked before converting: the conversion stops at an embedded NUL and would
+    // read "12<NUL>34" as 12.
+    static const QRegularExpression wholeNumber(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
     const QString trimmed = text.trimmed();
-    bool ok = false;
-    qlonglong value = trimmed.toLongLong(&ok);
-    if (!ok) {
+    qlonglong value = 0;
+    if (wholeNumber.match(trimmed).hasMatch()) {
+        bool ok = false;
+        value = trimmed.toLongLong(&ok);
         // Digits too many for a 64-bit number still name a value beyond the limit.
-        static const QRegularExpression longNumber(QStringLiteral("^[+-]?\\d+$"));
-        if (!longNumber.match(trimmed).hasMatch())
-            value = 0;
-        else
+        if (!ok)
             value = trimmed.startsWith(QLatin1Char('-')) ? std::numeric_limits<qlonglong>::min()
                                                          : std::numeric_limits<qlonglong>::max();
     }

@@ -3,6 +3,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/error_box.h"
 #include "platform/fonts.h"
+#include "platform/print_job.h"
 #include "platform/trace.h"
 #include "report/memo.h"
 #include "report/report_file.h"
@@ -125,6 +126,7 @@ void TForm2::Button1Click() {
             return;
         m_printer->setDocName(QString());
         printReport(*m_printer, *Memo1);
+        checkPrintJobTaken(*m_printer);
         traceEvent(QStringLiteral("report printed"));
     });
 }

@@ -10,7 +10,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-q
 if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils sox
                cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils dbus procps
-               dbus-x11 at-spi2-core python3-pyatspi python3)
+               dbus-x11 at-spi2-core python3-pyatspi python3
+               clang-14 libclang-rt-14-dev llvm-14 util-linux)
 fi
 
 missing=()

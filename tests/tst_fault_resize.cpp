@@ -1,0 +1,104 @@
+// The main window shrunk to a few pixels and enlarged again, in one step or many. The re-layout
+// rule lets controls that shrank to nothing stay nothing, but the window goes on: it paints, times
+// a speech with its lamps and cues, takes the function keys and opens the report.
+#include "support/lamp_looks.h"
+#include "support/modal_script.h"
+#include "support/program_fixture.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+Q_DECLARE_METATYPE(QList<QSize>)
+
+class TestFaultResize : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_program.reset(); }
+
+    void shrunkToAFewPixelsAndEnlargedAgain_data();
+    void shrunkToAFewPixelsAndEnlargedAgain();
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
+};
+
+void TestFaultResize::init() {
+    m_program = std::make_unique<ProgramFixture>();
+    m_program->form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_program->form()));
+}
+
+void TestFaultResize::shrunkToAFewPixelsAndEnlargedAgain_data() {
+    QTest::addColumn<QList<QSize>>("sizes"); // client sizes, in order
+    const QSize design = TForm1::designClientSize;
+    QTest::newRow("one step each way") << QList<QSize>{{3, 3}, design};
+    QList<QSize> halvings;
+    for (QSize size(design.width() / 2, design.height() / 2); !size.isEmpty();
+         size = QSize(size.width() / 2, size.height() / 2))
+        halvings.append(size);
+    for (qsizetype i = halvings.size() - 2; i >= 0; --i)
+        halvings.append(halvings[i]);
+    halvings.append(design);
+    QTest::newRow("halved down to a pixel, doubled back") << halvings;
+    QTest::newRow("height alone") << QList<QSize>{{design.width(), 2}, design};
+    QTest::newRow("width alone, then huge") << QList<QSize>{{2, design.height()}, {9000, 6000}, design};
+}
+
+void TestFaultResize::shrunkToAFewPixelsAndEnlargedAgain() {
+    QFETCH(QList<QSize>, sizes);
+    TForm1& form = m_program->form();
+    const QList<QWidget*> controls = form.clientArea()->findChildren<QWidget*>();
+    QHash<QWidget*, QSize> before;
+    for (QWidget* control : controls)
+        before.insert(control, control->size());
+
+    for (const QSize& size : std::as_const(sizes)) {
+        form.resize(size);
+        QCoreApplication::processEvents();
+        // Qt keeps a window above the least size its layout needs (68 × 68 here); the real
+        // program under X goes below it in the end-to-end check.
+        QCOMPARE(form.size(), size.expandedTo(form.minimumSize()));
+        // The clock fills its panel at every size, and the client area always covers the view.
+        QCOMPARE(form.Label1->geometry(), form.Panel2->contentsRect());
+        QVERIFY(form.scrollArea()->widget()->width() >= form.scrollArea()->viewport()->width());
+        QVERIFY(form.scrollArea()->widget()->height() >= form.scrollArea()->viewport()->height());
+        if (size.width() * size.height() <= 4'000'000)
+            QVERIFY(!form.grab().isNull());
+    }
+    QCOMPARE(form.size(), TForm1::designClientSize);
+
+    // By the rule the plain push buttons keep their size; the others may have shrunk to nothing.
+    for (QWidget* control : controls) {
+        if (control == form.ColorButton || control == form.Button1 || control == form.Button2)
+            QCOMPARE(control->size(), before.value(control));
+        QVERIFY(control->width() >= 0 && control->height() >= 0);
+    }
+
+    // The window goes on: F1 starts the clock, which lights the green lamp with its cue at the
+    // minute and counts on; F1 stops it, F2 resets it.
+    form.button0102->setChecked(true);
+    QTest::keyClick(form.StartB, Qt::Key_F1);
+    QVERIFY(form.Timer1->enabled());
+    m_program->seconds(61);
+    QCOMPARE(form.clockText(), QStringLiteral("01 : 01"));
+    QCOMPARE(lampLooks(form), QStringLiteral("lit/armed/armed"));
+    QCOMPARE(m_program->cues.played, QStringList{QStringLiteral("1k")});
+    QTest::keyClick(form.StartB, Qt::Key_F1);
+    QVERIFY(!form.Timer1->enabled());
+    QCOMPARE(form.clockText(), QStringLiteral("01 : 01"));
+    QTest::keyClick(form.StartB, Qt::Key_F2);
+    QCOMPARE(form.clockText(), QStringLiteral("00 : 00"));
+
+    // "T-Report" opens the report, which closes again.
+    ModalScript script;
+    script.then<QDialog>([](QDialog* report) { report->accept(); });
+    form.Button2->click();
+    QCOMPARE(script.answered(), 1);
+    QVERIFY(!form.grab().isNull());
+}
+
+QTEST_MAIN(TestFaultResize)
+#include "tst_fault_resize.moc"

@@ -1,0 +1,245 @@
+// Saving the report where the file system stands in the way: a folder the user may not write to,
+// a file another process holds open, a disk that fills up. Each time the program goes on, says
+// what it should and loses nothing: the memo keeps its text, an old file keeps its content, no
+// stray file is left behind, and a later save succeeds.
+#include "About/web_links.h"
+#include "platform/ansi_codec.h"
+#include "report/memo.h"
+#include "support/modal_script.h"
+#include "support/program_fixture.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sched.h>
+#include <sys/fsuid.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+// Mounts made by this test live in a mount namespace of its own, gone when the test ends.
+bool g_privateMounts = false;
+
+constexpr uid_t nobody = 65534;
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+// The file permissions of this thread become an ordinary user's while it lives, so that root, who
+// may write anywhere, meets a read-only folder as users do. Without root it changes nothing.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser() {
+        if (geteuid() == 0) {
+            setfsgid(nobody);
+            setfsuid(nobody);
+        }
+    }
+    ~AsOrdinaryUser() {
+        if (geteuid() == 0) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+};
+} // namespace
+
+class TestFaultSave : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void readOnlyFolder_data();
+    void readOnlyFolder();
+    void fileHeldOpenByAnotherProcess_data();
+    void fileHeldOpenByAnotherProcess();
+    void fullDiskThenRoomAgain();
+
+private:
+    // Saves through the dialog: types path and accepts; then answers the message boxes that come,
+    // up to two (Yes where offered, else OK), and returns the text of each.
+    QStringList save(const QString& path);
+    // The bytes Save must write for the memo as it stands.
+    QByteArray expectedFile() const { return AnsiCodec::system().encode(Form2->Memo1->text()); }
+
+    std::unique_ptr<ProgramFixture> m_program;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QStringList m_mounts;
+};
+
+void TestFaultSave::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    // An ordinary user may pass through the test's folder.
+    QFile::setPermissions(m_dir->path(),
+                          QFile::permissions(m_dir->path()) | QFile::ExeOther | QFile::ReadOther);
+    m_program = std::make_unique<ProgramFixture>();
+    Form2->Memo1->appendLine(QStringLiteral("  "));
+    Form2->Memo1->appendLine(QStringLiteral("  Zo\u00eb  -->  05 : 42  [4/6]"));
+}
+
+void TestFaultSave::cleanup() {
+    m_program.reset();
+    for (const QString& mountPoint : std::as_const(m_mounts))
+        umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH);
+    m_mounts.clear();
+    m_dir.reset();
+}
+
+QStringList TestFaultSave::save(const QString& path) {
+    QStringList boxes;
+    ModalScript script;
+    script.then<QFileDialog>([path](QFileDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    for (int i = 0; i < 2; ++i) {
+        script.then<QMessageBox>([&boxes](QMessageBox* box) {
+            boxes.append(box->text());
+            QAbstractButton* yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->button(QMessageBox::Ok))->click();
+        });
+    }
+    Form2->Button4Click();
+    if (script.answered() == 0)
+        boxes.append(QStringLiteral("(no save dialog came)"));
+    return boxes;
+}
+
+void TestFaultSave::readOnlyFolder_data() {
+    QTest::addColumn<bool>("fileExists");
+    QTest::newRow("new file") << false;
+    QTest::newRow("writable file in the folder") << true;
+}
+
+void TestFaultSave::readOnlyFolder() {
+    QFETCH(bool, fileExists);
+    const QString folder = m_dir->filePath(QStringLiteral("read-only"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/report.txt");
+    if (fileExists) {
+        QVERIFY(put(path, "old report"));
+        QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOther));
+    }
+    QVERIFY(QFile::setPermissions(folder,
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    const QString memo = Form2->Memo1->text();
+
+    QStringList boxes;
+    {
+        const AsOrdinaryUser user;
+        boxes = save(path);
+    }
+    if (fileExists) {
+        // The file itself may be written: the report replaces what it held, and nothing else
+        // appears beside it.
+        QCOMPARE(boxes.size(), 1); // the question before replacing
+        QCOMPARE(contents(path), expectedFile());
+    } else {
+        QCOMPARE(boxes,
+                 QStringList{QStringLiteral("Cannot create file \"%1\". Permission denied.").arg(path)});
+    }
+    QCOMPARE(entries(folder), fileExists ? QStringList{QStringLiteral("report.txt")} : QStringList());
+    QCOMPARE(Form2->Memo1->text(), memo);
+
+    // The program goes on: the same report saves in a folder it may write to.
+    const QString elsewhere = m_dir->filePath(QStringLiteral("report.txt"));
+    QCOMPARE(save(elsewhere), QStringList());
+    QCOMPARE(contents(elsewhere), expectedFile());
+}
+
+void TestFaultSave::fileHeldOpenByAnotherProcess_data() {
+    QTest::addColumn<QString>("holder");
+    // Each holder opens the file, says "ready", waits for a line, then writes to what it holds.
+    QTest::newRow("open for writing") << "exec 3<>\"$0\"; echo ready; read -r _; echo late >&3; echo done";
+    QTest::newRow("locked for exclusive use")
+        << "exec 3<>\"$0\"; flock -x 3; echo ready; read -r _; echo late >&3; echo done";
+    QTest::newRow("open for appending") << "exec 3>>\"$0\"; echo ready; read -r _; echo late >&3; echo done";
+}
+
+void TestFaultSave::fileHeldOpenByAnotherProcess() {
+    QFETCH(QString, holder);
+    const QString path = m_dir->filePath(QStringLiteral("report.txt"));
+    QVERIFY(put(path, QByteArray(4000, 'o')));
+    QProcess other;
+    other.start(QStringLiteral("bash"), {QStringLiteral("-c"), holder, path});
+    QVERIFY(other.waitForReadyRead());
+    QCOMPARE(other.readLine().trimmed(), QByteArray("ready"));
+
+    QCOMPARE(save(path).size(), 1); // the question before replacing
+    QCOMPARE(contents(path), expectedFile());
+
+    // What the other process writes afterwards goes to the file it opened, not into the report.
+    other.write("go\n");
+    QVERIFY(other.waitForFinished());
+    QCOMPARE(other.readAllStandardOutput().trimmed(), QByteArray("done"));
+    QCOMPARE(contents(path), expectedFile());
+    QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("report.txt")});
+}
+
+void TestFaultSave::fullDiskThenRoomAgain() {
+    if (!g_privateMounts)
+        QSKIP("no mount namespace of our own (needs root)");
+    const QString mountPoint = m_dir->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    QCOMPARE(mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=1m"), 0);
+    m_mounts.append(mountPoint);
+    const QString path = mountPoint + QStringLiteral("/report.txt");
+    const QByteArray old(100'000, 'o');
+    QVERIFY(put(path, old));
+    const QString filler = mountPoint + QStringLiteral("/filler");
+    {
+        QFile file(filler);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (file.write(block) == block.size()) {
+        }
+    }
+    // A report of 400 kB: more than the disk has left, less than it holds.
+    Form2->Memo1->appendLine(QString(400'000, u'x'));
+    const QString memo = Form2->Memo1->text();
+
+    QCOMPARE(save(path).value(1), QStringLiteral("Stream write error."));
+    QCOMPARE(contents(path), old);
+    QCOMPARE(entries(mountPoint), QStringList({QStringLiteral("filler"), QStringLiteral("report.txt")}));
+    QCOMPARE(Form2->Memo1->text(), memo);
+
+    // Once there is room again, the same Save writes the whole report.
+    QVERIFY(QFile::remove(filler));
+    QCOMPARE(save(path).size(), 1);
+    QCOMPARE(contents(path), expectedFile());
+    QCOMPARE(entries(mountPoint), QStringList{QStringLiteral("report.txt")});
+}
+
+int main(int argc, char** argv) {
+    // Before any thread starts: a thread shares the mount namespace and would forbid our own.
+    g_privateMounts =
+        unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    QApplication app(argc, argv);
+    TestFaultSave test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_fault_save.moc"
