@@ -26,7 +26,10 @@ home_state() { (cd "$HOME" && find . -mindepth 1 -printf '%p %T@\n' | sort); }
 home_state >"$E2E_TMP/home-before"
 sleep 1.1 # times of change are compared to the second
 
-visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$APP_WID" | head -n1; }
+# The visible window titled $1, other than the main window and the report window.
+visible_window() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vxF -e "$APP_WID" -e "${REPORT:-none}" | head -n1
+}
 # Waits for the visible window titled $1 (an extended regular expression) and focuses it.
 focus_window() {
     WANTED=$1
@@ -94,27 +97,36 @@ xdotool type --delay 20 "Guest"
 xdotool key Return
 gone '^Record Time$'
 
-# The report: saved, then printed (or told that there is no printer).
+# The report: a save that fails (the error box), one that succeeds, and a print (or the error box
+# that says there is no printer).
 click_in "$APP_WID" $((2 + 713 + 96 + 32)) $((2 + 344 + 12))
 wait_until 'REPORT=$(visible_window "^Lecternlamp$"); [ -n "$REPORT" ]' 10 || fail "the report window did not open"
 sleep 0.3
-click_in "$REPORT" $((114 + 37)) $((294 + 12)) # Save
-focus_window '^Save'
-xdotool key ctrl+a
-xdotool type --delay 10 "$HOME/Documents/meeting.txt"
+save_as() {
+    click_in "$REPORT" $((114 + 37)) $((294 + 12))
+    focus_window '^Save'
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+}
+save_as "$HOME/missing/meeting.txt"
+focus_window '^Lecternlamp$'
 xdotool key Return
+gone '^Lecternlamp$'
+save_as "$HOME/Documents/meeting.txt"
 wait_until '[ -s "$HOME/Documents/meeting.txt" ]' 10 || fail "the report was not saved"
 grep -q 'Guest  -->  00 : 0' "$HOME/Documents/meeting.txt" || fail "the saved report lacks the entry"
 click_in "$REPORT" $((21 + 37)) $((294 + 12)) # Print
 if declare -F start_cups >/dev/null; then
     focus_window '^Print'
 else
-    focus_window '^Lecternlamp$' # the error box: no default printer
+    focus_window '^Lecternlamp$'
 fi
 xdotool key Return
-sleep 1
+wait_until '[ -z "$(visible_window "^(Print.*|Lecternlamp)$")" ]' 10 || fail "the print dialog stayed open"
 click_in "$REPORT" $((301 + 37)) $((294 + 12)) # Close
-wait_until '[ -z "$(visible_window "^Lecternlamp$")" ]' 10 || fail "the report window stayed open"
+wait_until '! xdotool search --onlyvisible --name "^Lecternlamp$" | grep -qx "$REPORT"' 10 \
+    || fail "the report window stayed open"
 
 # The program ends as the user closes its window, as it always does: whatever it would write on
 # the way out is written.
