@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The sound server fails the program: it is missing at start-up, and in a later run it is killed
+# while a cue plays and started again at once. The program goes on through both (the lamps light,
+# the clock counts, nothing crashes), and once the server is back the next cue is heard again.
+# A longer absence: e2e_fault_sound_outage.sh.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fault_sound_lib.sh"
+
+start_xvfb
+
+# 1. No sound server at start-up: the program starts, lights the lamps and times as ever.
+start_app
+window_origin
+lamp_test 122 158 1k
+lamp_test 578 158 klaxon
+wait_for_trace 'Red lamp lit' 5 || fail "the red lamp did not light without a sound server"
+xdotool key --window "$APP_WID" F1
+wait_for_trace 'clock 00 : 02' 10 || fail "the clock did not count without a sound server"
+xdotool key --window "$APP_WID" F1 F2
+alive
+
+# Qt's sound layer meets the sound server once, at start-up: a server that comes later is not
+# heard from in this run. The program is started again for the rest.
+kill "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+
+start_pulse
+RECORDING1="$E2E_TMP/first.raw"
+start_recording "$RECORDING1"
+start_app
+window_origin
+wait_until '[ -s "$RECORDING1" ]' 10 || fail "nothing recorded from the null sink"
+lamp_test 350 158 2k
+sleep 1.5
+[ "$(loudest "$RECORDING1")" -gt 1000 ] || fail "no cue heard from the sound server"
+
+# 2. The server is killed while the horn sounds and started again at once, as a session's
+# service manager does.
+outage 1 "$E2E_TMP/after-restart.raw"
+echo "PASS: the program went on without a sound server, and its cues sounded again once the server was back"
