@@ -170,7 +170,8 @@ CONF
     E2E_PIDS+=($!)
     export CUPS_SERVER="$root/cups.sock"
     unset PRINTER LPDEST
-    wait_until 'lpstat -r >/dev/null 2>&1' 15 || fail "cupsd did not start: $(cat "$root/log/cupsd.out" "$root/log/error_log" 2>/dev/null)"
+    # lpstat -r answers 0 whether or not the scheduler runs: read what it says.
+    wait_until '[ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]' 15 || fail "cupsd did not start: $(cat "$root/log/cupsd.out" "$root/log/error_log" 2>/dev/null)"
     # lpadmin warns on every use that printer drivers are deprecated: keep that in the log.
     lpadmin -p PDF -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -E 2>>"$root/log/lpadmin" \
         || fail "lpadmin could not add the PDF printer: $(cat "$root/log/lpadmin")"
