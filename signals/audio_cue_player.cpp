@@ -1,14 +1,27 @@
 #include "signals/audio_cue_player.h"
 
-#include "signals/cue_wave.h"
-
-#include <QAudioSink>
 #include <QFile>
-#include <QMediaDevices>
+#include <algorithm>
+#include <pulse/pulseaudio.h>
 
 namespace {
-// The sound server's target buffer. Qt 6.4 shrinks it on every restart unless it is set again.
-constexpr int sinkBufferMs = 100;
+// Holds the main loop's lock for a scope.
+class MainLoopLock {
+public:
+    explicit MainLoopLock(pa_threaded_mainloop* loop) : m_loop(loop) { pa_threaded_mainloop_lock(m_loop); }
+    ~MainLoopLock() { pa_threaded_mainloop_unlock(m_loop); }
+    MainLoopLock(const MainLoopLock&) = delete;
+    MainLoopLock& operator=(const MainLoopLock&) = delete;
+
+private:
+    pa_threaded_mainloop* m_loop;
+};
+
+pa_proplist* properties(const char* key, const char* value) {
+    pa_proplist* list = pa_proplist_new();
+    pa_proplist_sets(list, key, value);
+    return list;
+}
 } // namespace
 
 AudioCuePlayer::AudioCuePlayer() {
@@ -16,59 +29,144 @@ AudioCuePlayer::AudioCuePlayer() {
          {QStringLiteral("1k"), QStringLiteral("2k"), QStringLiteral("klaxon"), QStringLiteral("applause")}) {
         QFile file(QStringLiteral(":/cues/%1.wav").arg(name));
         if (file.open(QIODevice::ReadOnly))
-            m_cues.insert(name, CueWave::toOutput(CueWave::parse(file.readAll())));
+            m_cues.insert(name, CueWave::withSilence(CueWave::parse(file.readAll())));
     }
-    // Meets the sound server now rather than on the first cue, which would wait for it.
-    prepareSink();
+    m_mainLoop = pa_threaded_mainloop_new();
+    if (m_mainLoop && pa_threaded_mainloop_start(m_mainLoop) < 0) {
+        pa_threaded_mainloop_free(m_mainLoop);
+        m_mainLoop = nullptr;
+    }
+    if (!m_mainLoop)
+        return;
+    // Meets the sound server now rather than at the first cue, which would wait for it.
+    const MainLoopLock lock(m_mainLoop);
+    connectToServer();
 }
 
 AudioCuePlayer::~AudioCuePlayer() {
-    if (m_sink)
-        m_sink->stop();
+    if (!m_mainLoop)
+        return;
+    {
+        const MainLoopLock lock(m_mainLoop);
+        endStream();
+        dropConnection();
+    }
+    pa_threaded_mainloop_stop(m_mainLoop);
+    pa_threaded_mainloop_free(m_mainLoop);
 }
 
-QByteArray AudioCuePlayer::output(const QString& name) const {
+CueWave::Pcm8 AudioCuePlayer::output(const QString& name) const {
     return m_cues.value(name.toLower());
 }
 
-// The whole cue is handed to the sound server at once ("push" mode). Qt 6.4's pull mode feeds the
-// server in whole 20 ms periods and stalls for good when the server's prebuffer is no multiple of
-// that period.
 void AudioCuePlayer::play(const QString& name) {
-    const QByteArray cue = output(name);
-    if (cue.isEmpty() || !prepareSink())
+    const QString cue = name.toLower();
+    if (!m_cues.contains(cue) || !m_mainLoop)
         return;
-    m_cueWritten = false;
-    m_sink->stop();
-    m_sink->setBufferSize(CueWave::outputFormat().bytesForDuration(sinkBufferMs * 1000));
-    if (QIODevice* server = m_sink->start()) {
-        server->write(cue);
-        m_cueWritten = true;
+    const MainLoopLock lock(m_mainLoop);
+    const pa_context_state_t state = m_context ? pa_context_get_state(m_context) : PA_CONTEXT_FAILED;
+    if (state == PA_CONTEXT_READY) {
+        startCue(cue);
+        return;
+    }
+    // Still connecting, or the server went away since: the cue sounds once the connection is made.
+    m_waiting = cue;
+    if (!PA_CONTEXT_IS_GOOD(state))
+        connectToServer();
+}
+
+// Never starts a sound server of its own: that is the desktop session's business.
+void AudioCuePlayer::connectToServer() {
+    dropConnection();
+    pa_proplist* names = properties(PA_PROP_APPLICATION_NAME, "Lecternlamp");
+    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_mainLoop), nullptr, names);
+    pa_proplist_free(names);
+    if (!m_context)
+        return;
+    pa_context_set_state_callback(m_context, &AudioCuePlayer::contextStateChanged, this);
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        m_waiting.clear();
+        dropConnection();
     }
 }
 
-// Follows the user's default output, which may come and go while the program runs. Never waits
-// for the sink's state: with no sound server it may never settle.
-bool AudioCuePlayer::prepareSink() {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return false;
-    if (m_sink && device == m_device)
-        return true;
-    if (m_sink)
-        m_sink->stop();
-    m_sink = std::make_unique<QAudioSink>(device, CueWave::outputFormat());
-    m_device = device;
-    QObject::connect(m_sink.get(), &QAudioSink::stateChanged, m_sink.get(),
-                     [this] { finishWhenPlayedOut(); });
-    return true;
+void AudioCuePlayer::dropConnection() {
+    if (!m_context)
+        return;
+    pa_context_set_state_callback(m_context, nullptr, nullptr);
+    pa_context_disconnect(m_context);
+    pa_context_unref(m_context);
+    m_context = nullptr;
 }
 
-// Lets go of the server's stream once the cue has been played out, silence and all. The state
-// change can arrive late, from the server's thread: by then a newer cue may be playing.
-void AudioCuePlayer::finishWhenPlayedOut() {
-    if (m_cueWritten && m_sink->state() == QAudio::IdleState) {
-        m_cueWritten = false;
-        m_sink->stop();
+// Runs on the main loop's thread (or inside pa_context_connect on the caller's).
+void AudioCuePlayer::contextStateChanged(pa_context* context, void* player) {
+    auto* self = static_cast<AudioCuePlayer*>(player);
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (state == PA_CONTEXT_READY && !self->m_waiting.isEmpty()) {
+        self->startCue(self->m_waiting);
+        self->m_waiting.clear();
+    } else if (!PA_CONTEXT_IS_GOOD(state)) {
+        // The server is gone and its streams with it; the next cue connects anew.
+        self->m_waiting.clear();
+        self->endStream();
     }
+}
+
+// The whole cue goes to the server at once, so that nothing on this side has to keep up with
+// the playback: the stream's buffer is the cue's size and playback starts once it is full.
+void AudioCuePlayer::startCue(const QString& name) {
+    endStream();
+    const CueWave::Pcm8& cue = m_cues[name];
+    const pa_sample_spec format{PA_SAMPLE_U8, uint32_t(cue.sampleRate), 1};
+    pa_proplist* names = properties(PA_PROP_MEDIA_NAME, name.toUtf8().constData());
+    m_stream = pa_stream_new_with_proplist(m_context, nullptr, &format, nullptr, names);
+    pa_proplist_free(names);
+    if (!m_stream)
+        return;
+    m_streamSamples = cue.samples;
+    m_written = 0;
+    const auto bytes = uint32_t(m_streamSamples.size());
+    pa_buffer_attr buffer{};
+    buffer.maxlength = bytes;
+    buffer.tlength = bytes;
+    buffer.prebuf = bytes;
+    buffer.minreq = uint32_t(-1);
+    buffer.fragsize = uint32_t(-1);
+    pa_stream_set_write_callback(m_stream, &AudioCuePlayer::streamWritable, this);
+    if (pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+        endStream();
+}
+
+void AudioCuePlayer::streamWritable(pa_stream* stream, size_t bytes, void* player) {
+    auto* self = static_cast<AudioCuePlayer*>(player);
+    if (stream != self->m_stream)
+        return;
+    const qsizetype count = std::min(qsizetype(bytes), self->m_streamSamples.size() - self->m_written);
+    if (count > 0 && pa_stream_write(stream, self->m_streamSamples.constData() + self->m_written, size_t(count),
+                                     nullptr, 0, PA_SEEK_RELATIVE) == 0)
+        self->m_written += count;
+    if (self->m_written == self->m_streamSamples.size()) {
+        // Draining also starts a cue shorter than the server's smallest start-up buffer.
+        pa_stream_set_write_callback(stream, nullptr, nullptr);
+        if (pa_operation* drain = pa_stream_drain(stream, &AudioCuePlayer::streamDrained, player))
+            pa_operation_unref(drain);
+    }
+}
+
+// Lets go of the stream once the server has played the cue out, silence and all.
+void AudioCuePlayer::streamDrained(pa_stream* stream, int, void* player) {
+    auto* self = static_cast<AudioCuePlayer*>(player);
+    if (stream == self->m_stream)
+        self->endStream();
+}
+
+void AudioCuePlayer::endStream() {
+    if (!m_stream)
+        return;
+    pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+    if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)))
+        pa_stream_disconnect(m_stream);
+    pa_stream_unref(m_stream);
+    m_stream = nullptr;
 }

@@ -1,35 +1,53 @@
 #pragma once
 
 #include "signals/cue_player.h"
+#include "signals/cue_wave.h"
 
-#include <QAudioDevice>
 #include <QHash>
-#include <memory>
 
-class QAudioSink;
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
 
-// Plays the program's four cues through the user's sound server with Qt Multimedia. The cues are
-// read from the resources once, at construction, and converted to one output format, so a single
-// audio sink serves them all: a new cue stops the sink and starts it again on the new cue, which
-// cuts off the one still playing. With no audio output the player stays silent.
+// Plays the program's four cues through the user's sound server (PulseAudio, or PipeWire's
+// PulseAudio service) with the server's own client library. Each cue is one playback stream in
+// the cue's own format, handed to the server whole; a new cue ends the stream still playing,
+// which cuts that cue off. The connection is made in the background at start-up, and made anew
+// at the next cue whenever the server has gone away, so a restarted server is heard again at
+// once. With no server the player stays silent; nothing here ever waits for the server.
+//
+// Qt Multimedia's own PulseAudio connection is not used: on Qt 6.4 it tries to reconnect once,
+// three seconds after losing the server, and never when there was none at start-up, so a sound
+// server restarted by the user left the program mute for the rest of the meeting.
 class AudioCuePlayer : public CuePlayer {
 public:
     AudioCuePlayer();
     ~AudioCuePlayer() override;
+    AudioCuePlayer(const AudioCuePlayer&) = delete;
+    AudioCuePlayer& operator=(const AudioCuePlayer&) = delete;
 
     // Starts the cue and returns at once; a name that is no cue (names match regardless of case,
     // like resource names) plays nothing and leaves a playing cue alone.
     void play(const QString& name) override;
 
-    // The samples the sink is given for a cue (see CueWave::toOutput); empty for a name that is no cue.
-    QByteArray output(const QString& name) const;
+    // What a cue's stream is given (see CueWave::withSilence); invalid for a name that is no cue.
+    CueWave::Pcm8 output(const QString& name) const;
 
 private:
-    bool prepareSink();
-    void finishWhenPlayedOut();
+    // These run with the main loop locked, on the caller's thread or the main loop's.
+    void connectToServer();
+    void dropConnection();
+    void startCue(const QString& name);
+    void endStream();
+    static void contextStateChanged(pa_context* context, void* player);
+    static void streamWritable(pa_stream* stream, size_t bytes, void* player);
+    static void streamDrained(pa_stream* stream, int success, void* player);
 
-    QHash<QString, QByteArray> m_cues;
-    QAudioDevice m_device;
-    std::unique_ptr<QAudioSink> m_sink;
-    bool m_cueWritten = false;
+    QHash<QString, CueWave::Pcm8> m_cues;
+    pa_threaded_mainloop* m_mainLoop = nullptr;
+    pa_context* m_context = nullptr;
+    pa_stream* m_stream = nullptr;
+    QByteArray m_streamSamples; // the playing cue's samples
+    qsizetype m_written = 0;    // how many of them its stream has been given
+    QString m_waiting;          // a cue asked for while the connection is being made
 };

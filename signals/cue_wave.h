@@ -1,21 +1,19 @@
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 
-// Turns a cue's WAVE file into the samples the cue player hands to its one audio sink: 48000 Hz,
-// mono, signed 16-bit, with silence before and after the sound. The sound server may swallow the
-// edges of what it is given: a sink that cannot rewind (PulseAudio's null, tunnel and Bluetooth
-// sinks) drops the first milliseconds of a new stream, and stopping a stream at its end loses what
-// it still buffers. The silence, not the cue, is what gets lost.
+// A cue's WAVE file and the samples its playback stream is given: the cue's own unsigned 8-bit
+// mono samples at its own rate (the sound server converts them), with silence before and after.
+// The sound server may swallow the edges of what it is given: a sink that cannot rewind
+// (PulseAudio's null, tunnel and Bluetooth sinks) drops the first milliseconds of a new stream,
+// and a stream ended at its last sample may lose what the device still buffers. The silence, not
+// the cue, is what gets lost.
 namespace CueWave {
 
-inline constexpr int outputRate = 48000;
 inline constexpr int silenceBeforeMs = 30;
 inline constexpr int silenceAfterMs = 300;
-
-// The one format every cue is converted to.
-QAudioFormat outputFormat();
+// Unsigned 8-bit samples are silent at the middle of their range.
+inline constexpr unsigned char silentSample = 0x80;
 
 // A WAVE file's samples: unsigned 8-bit mono PCM at sampleRate.
 struct Pcm8 {
@@ -27,8 +25,8 @@ struct Pcm8 {
 // Reads a RIFF WAVE file of unsigned 8-bit mono PCM; anything else gives an invalid Pcm8.
 Pcm8 parse(const QByteArray& file);
 
-// The sound resampled to outputRate (windowed-sinc interpolation) between silenceBeforeMs and
-// silenceAfterMs of silence, as signed 16-bit samples in the machine's byte order.
-QByteArray toOutput(const Pcm8& sound);
+// The sound between silenceBeforeMs and silenceAfterMs of silence, at the sound's own rate;
+// invalid for an invalid sound.
+Pcm8 withSilence(const Pcm8& sound);
 
 } // namespace CueWave

@@ -1,17 +1,13 @@
-// The cue player on Qt Multimedia: the cues it loads and the samples it hands to the sound
-// server, the names it knows, and that it carries on silently when there is no sound server.
+// The cue player: the cues it loads and the samples it hands to the sound server, the names it
+// knows, and that it carries on silently when there is no sound server.
 
 #include "signals/audio_cue_player.h"
 #include "signals/cue_wave.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QMediaDevices>
 #include <QtEndian>
 #include <QtTest>
-#include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace {
 QByteArray resource(const QString& path) {
@@ -22,16 +18,6 @@ QByteArray resource(const QString& path) {
 QByteArray cueFile(const QString& name) {
     return resource(QStringLiteral(":/cues/%1.wav").arg(name));
 }
-
-const qint16* samplesOf(const QByteArray& output) {
-    return reinterpret_cast<const qint16*>(output.constData());
-}
-qsizetype countOf(const QByteArray& output) {
-    return output.size() / qsizetype(sizeof(qint16));
-}
-
-constexpr qsizetype leadSamples = qsizetype(CueWave::outputRate) * CueWave::silenceBeforeMs / 1000;
-constexpr qsizetype tailSamples = qsizetype(CueWave::outputRate) * CueWave::silenceAfterMs / 1000;
 
 // A WAVE file of the given fields and chunks, for the parser's sake.
 QByteArray wave(quint16 tag, quint16 channels, quint32 rate, quint16 bits, const QByteArray& data,
@@ -61,10 +47,8 @@ class TestAudioCuePlayer : public QObject {
 private slots:
     void parseReadsOnlyEightBitMonoPcm_data();
     void parseReadsOnlyEightBitMonoPcm();
-    void cueIsResampledWithSilenceAfter_data();
-    void cueIsResampledWithSilenceAfter();
-    void toneKeepsItsPitch_data();
-    void toneKeepsItsPitch();
+    void cueIsPlayedWholeBetweenSilence_data();
+    void cueIsPlayedWholeBetweenSilence();
     void cueNamesMatchRegardlessOfCase_data();
     void cueNamesMatchRegardlessOfCase();
     void playingWithoutSoundServerStaysSilent();
@@ -100,7 +84,7 @@ void TestAudioCuePlayer::parseReadsOnlyEightBitMonoPcm() {
     QCOMPARE(sound.isValid(), rate != 0);
 }
 
-void TestAudioCuePlayer::cueIsResampledWithSilenceAfter_data() {
+void TestAudioCuePlayer::cueIsPlayedWholeBetweenSilence_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("rate");
     QTest::newRow("1k") << QStringLiteral("1k") << 8000;
@@ -109,63 +93,22 @@ void TestAudioCuePlayer::cueIsResampledWithSilenceAfter_data() {
     QTest::newRow("applause") << QStringLiteral("applause") << 8000;
 }
 
-void TestAudioCuePlayer::cueIsResampledWithSilenceAfter() {
+// The sound server converts the cue's own rate; the stream gets the file's samples untouched,
+// between the silence that the server may swallow.
+void TestAudioCuePlayer::cueIsPlayedWholeBetweenSilence() {
     QFETCH(QString, name);
     QFETCH(int, rate);
     const QByteArray source = cueFile(name).mid(44);
     const AudioCuePlayer player;
-    const QByteArray output = player.output(name);
-    const qint16* out = samplesOf(output);
-
-    // Silence, the whole sound at 48 kHz, then the silence that the sound server may swallow.
-    const qsizetype soundSamples = (source.size() * CueWave::outputRate + rate - 1) / rate;
-    QCOMPARE(countOf(output), leadSamples + soundSamples + tailSamples);
-    for (qsizetype j = 0; j < leadSamples; ++j)
-        QCOMPARE(out[j], qint16(0));
-    for (qsizetype j = leadSamples + soundSamples + 64; j < countOf(output); ++j)
-        QCOMPARE(out[j], qint16(0));
-
-    // Where an output sample falls on an input sample, it is that sample, scaled to 16 bits.
-    for (qsizetype j = 0; j < soundSamples; ++j) {
-        if (j * rate % CueWave::outputRate != 0)
-            continue;
-        const qsizetype i = j * rate / CueWave::outputRate;
-        QCOMPARE(out[leadSamples + j], qint16((quint8(source[i]) - 128) * 256));
-    }
-}
-
-void TestAudioCuePlayer::toneKeepsItsPitch_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<double>("hz");
-    QTest::newRow("1k") << QStringLiteral("1k") << 1000.0;
-    QTest::newRow("2k") << QStringLiteral("2k") << 2000.0;
-}
-
-void TestAudioCuePlayer::toneKeepsItsPitch() {
-    QFETCH(QString, name);
-    QFETCH(double, hz);
-    const AudioCuePlayer player;
-    const QByteArray output = player.output(name);
-    const qint16* out = samplesOf(output) + leadSamples;
-    const qsizetype soundSamples = countOf(output) - leadSamples - tailSamples;
-
-    int upward = 0;
-    for (qsizetype j = 1; j < soundSamples; ++j)
-        upward += out[j - 1] < 0 && out[j] >= 0 ? 1 : 0;
-    const double measured = upward / (double(soundSamples) / CueWave::outputRate);
-    QVERIFY2(std::abs(measured - hz) < 0.01 * hz, qPrintable(QString::number(measured)));
-
-    // Smooth at 48 kHz, with no steps left from the 8 kHz samples, and as loud as before.
-    int biggestStep = 0;
-    double sumSquares = 0.0;
-    for (qsizetype j = 1; j < soundSamples; ++j) {
-        biggestStep = std::max(biggestStep, std::abs(out[j] - out[j - 1]));
-        sumSquares += double(out[j]) * out[j];
-    }
-    const double steepestSine = 2.0 * std::numbers::pi * hz / CueWave::outputRate * 32768.0;
-    QVERIFY2(biggestStep < 1.1 * steepestSine, qPrintable(QString::number(biggestStep)));
-    const double level = std::sqrt(sumSquares / double(soundSamples)) / 32768.0;
-    QVERIFY2(level > 0.65 && level < 0.75, qPrintable(QString::number(level)));
+    const CueWave::Pcm8 output = player.output(name);
+    QCOMPARE(output.sampleRate, rate);
+    const qsizetype lead = qsizetype(rate) * CueWave::silenceBeforeMs / 1000;
+    const qsizetype tail = qsizetype(rate) * CueWave::silenceAfterMs / 1000;
+    QVERIFY(lead > 0 && tail > 0);
+    QCOMPARE(output.samples.size(), lead + source.size() + tail);
+    QCOMPARE(output.samples.first(lead), QByteArray(lead, char(CueWave::silentSample)));
+    QCOMPARE(output.samples.sliced(lead, source.size()), source);
+    QCOMPARE(output.samples.last(tail), QByteArray(tail, char(CueWave::silentSample)));
 }
 
 void TestAudioCuePlayer::cueNamesMatchRegardlessOfCase_data() {
@@ -185,15 +128,14 @@ void TestAudioCuePlayer::cueNamesMatchRegardlessOfCase() {
     QFETCH(QString, cue);
     const AudioCuePlayer player;
     if (cue.isEmpty()) {
-        QVERIFY(player.output(name).isEmpty());
+        QVERIFY(!player.output(name).isValid());
     } else {
-        QVERIFY(!player.output(cue).isEmpty());
-        QCOMPARE(player.output(name), player.output(cue));
+        QVERIFY(player.output(cue).isValid());
+        QCOMPARE(player.output(name).samples, player.output(cue).samples);
     }
 }
 
 void TestAudioCuePlayer::playingWithoutSoundServerStaysSilent() {
-    QVERIFY2(QMediaDevices::defaultAudioOutput().isNull(), "this test runs without a sound server");
     AudioCuePlayer player;
     CuePlayer::install(&player);
     // Each returns at once; a hang fails the test by its time limit.

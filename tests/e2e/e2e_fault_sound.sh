@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The sound server fails the program: it is missing at start-up, and in a later run it is killed
-# while a cue plays and started again at once. The program goes on through both (the lamps light,
-# the clock counts, nothing crashes), and once the server is back the next cue is heard again.
+# The sound server fails the program: it is missing at start-up and comes later, then it is
+# killed while a cue plays and started again at once. The program goes on through all of it (the
+# lamps light, the clock counts, nothing crashes), and whenever the server is there the next cue
+# is heard.
 # A longer absence: e2e_fault_sound_outage.sh.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/fault_sound_lib.sh"
@@ -19,22 +20,17 @@ wait_for_trace 'clock 00 : 02' 10 || fail "the clock did not count without a sou
 xdotool key --window "$APP_WID" F1 F2
 alive
 
-# Qt's sound layer meets the sound server once, at start-up: a server that comes later is not
-# heard from in this run. The program is started again for the rest.
-kill "$APP_PID"
-wait "$APP_PID" 2>/dev/null || true
-
+# 2. The sound server starts later, as when the user starts it by hand: the next cue is heard,
+# in the same run.
 start_pulse
 RECORDING1="$E2E_TMP/first.raw"
 start_recording "$RECORDING1"
-start_app
-window_origin
 wait_until '[ -s "$RECORDING1" ]' 10 || fail "nothing recorded from the null sink"
 lamp_test 350 158 2k
 sleep 1.5
 [ "$(loudest "$RECORDING1")" -gt 1000 ] || fail "no cue heard from the sound server"
 
-# 2. The server is killed while the horn sounds and started again at once, as a session's
+# 3. The server is killed while the horn sounds and started again at once, as a session's
 # service manager does.
 outage 1 "$E2E_TMP/after-restart.raw"
-echo "PASS: the program went on without a sound server, and its cues sounded again once the server was back"
+echo "PASS: the program went on without a sound server, its cues sounded once a server came, and again after a restart"
