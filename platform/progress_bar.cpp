@@ -25,10 +25,32 @@ void ProgressBar::setPosition(int position) {
 }
 
 void ProgressBar::display(int position) {
-    if (m_minimum == m_maximum)
-        setValue(position >= m_maximum ? 1 : 0);
-    else
-        setValue(qBound(m_minimum, position, m_maximum));
+    const int shown = m_minimum == m_maximum ? (position >= m_maximum ? 1 : 0) : qBound(m_minimum, position, m_maximum);
+    if (shown == value())
+        return;
+    const int filledBefore = filledWidth();
+    // QProgressBar::setValue repaints at once, in a paint and a flush to the screen of its own,
+    // every tick of the clock. The bar is painted with the clock's text instead, and only where
+    // its filled part changed.
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    setValue(shown);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    const int filledAfter = filledWidth();
+    if (filledAfter != filledBefore) {
+        const QRect groove = grooveRect();
+        update(groove.left() + qMin(filledBefore, filledAfter), groove.top(), qAbs(filledAfter - filledBefore),
+               groove.height());
+    }
+}
+
+QRect ProgressBar::grooveRect() const {
+    return rect().adjusted(1, 1, -1, -1);
+}
+
+int ProgressBar::filledWidth() const {
+    const qint64 span = qint64(maximum()) - minimum();
+    const qint64 done = qint64(value()) - minimum();
+    return span > 0 ? int(grooveRect().width() * qBound<qint64>(0, done, span) / span) : 0;
 }
 
 void ProgressBar::setBarColor(const QColor& color) {
@@ -43,10 +65,7 @@ void ProgressBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    const QRect groove = rect().adjusted(1, 1, -1, -1);
+    const QRect groove = grooveRect();
     painter.fillRect(groove, palette().color(QPalette::Base));
-    const qint64 span = qint64(maximum()) - minimum();
-    const qint64 done = qint64(value()) - minimum();
-    const int filled = span > 0 ? int(groove.width() * qBound<qint64>(0, done, span) / span) : 0;
-    painter.fillRect(QRect(groove.topLeft(), QSize(filled, groove.height())), m_barColor);
+    painter.fillRect(QRect(groove.topLeft(), QSize(filledWidth(), groove.height())), m_barColor);
 }

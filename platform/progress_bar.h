@@ -23,6 +23,8 @@ protected:
 
 private:
     void display(int position);
+    QRect grooveRect() const;
+    int filledWidth() const;
     int m_minimum = 0;
     int m_maximum = 100;
     int m_position = 0;

@@ -1,13 +1,15 @@
 // The platform pieces the windows stand on: the timer component, spin edit parsing, the error
-// box, and the shape control's painting.
+// box, and the shape control's and the progress bar's painting.
 
 #include "platform/error_box.h"
 #include "platform/platform_timer.h"
+#include "platform/progress_bar.h"
 #include "platform/shape.h"
 #include "platform/spin_edit.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -25,6 +27,7 @@ private slots:
     void errorInAHandlerShowsTheErrorBoxAndGoesOn();
     void armedHatchLeavesTheBackgroundShowing();
     void rectangleOfOnePixelIsAPlainRule();
+    void progressBarOnScreenFollowsItsPosition();
 };
 
 void PlatformTest::timerEnabledFromDisabledStartsAFreshPeriod() {
@@ -190,6 +193,27 @@ void PlatformTest::rectangleOfOnePixelIsAPlainRule() {
         QCOMPARE(image.pixelColor(x, 2), QColor(Qt::black));
     rule.resize(16, 0);
     QCOMPARE(back.grab().toImage().pixelColor(5, 2), back.palette().color(QPalette::Window));
+}
+
+// What the window shows, not a fresh rendering: the bar repaints only the part of it that changed.
+void PlatformTest::progressBarOnScreenFollowsItsPosition() {
+    QWidget window;
+    window.resize(120, 30);
+    auto* bar = new ProgressBar(&window);
+    bar->setGeometry(0, 0, 102, 20); // a groove of 100 pixels inside a one-pixel frame
+    bar->setBarRange(0, 10);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int position : {3, 7, 7, 12, 10, 0, 1, -4}) {
+        bar->setPosition(position);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+        const int filled = 10 * qBound(0, position, 10);
+        for (int x = 0; x < 100; ++x)
+            QVERIFY2((shown.pixelColor(1 + x, 10) == QColor(0, 0, 255)) == (x < filled),
+                     qPrintable(QStringLiteral("position %1, pixel %2").arg(position).arg(x)));
+    }
 }
 
 QTEST_MAIN(PlatformTest)
