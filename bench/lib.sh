@@ -1,37 +1,11 @@
 # Helpers of bench/run.sh: a private X server and sound server, programs started and found, and
 # small statistics. Source it; everything it starts is ended by PID when the script exits.
 
-BENCH_TMP="$(mktemp -d /tmp/lecternlamp-bench.XXXXXX)"
-BENCH_PIDS=()
-export HOME="$BENCH_TMP/home" XDG_RUNTIME_DIR="$BENCH_TMP/run" XDG_CONFIG_HOME="$BENCH_TMP/home/.config"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset AT_SPI_BUS_ADDRESS SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM LECTERNLAMP_TRACE
-
-bench_cleanup() {
-    local pid
-    for ((i = ${#BENCH_PIDS[@]} - 1; i >= 0; i--)); do
-        kill "${BENCH_PIDS[$i]}" 2>/dev/null || true
-    done
-    sleep 0.2
-    for pid in "${BENCH_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-    [ -n "${BENCH_KEEP:-}" ] || rm -rf "$BENCH_TMP"
-}
-trap bench_cleanup EXIT
-
-fail() {
-    echo "bench: $*" >&2
-    exit 1
-}
-
-# Waits up to $2 seconds (default 10) for the command in $1 to succeed.
-wait_until() {
-    local deadline=$((SECONDS + ${2:-10}))
-    until eval "$1"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
-}
+# The session the end-to-end checks run in: a temporary home, start_xvfb, start_pulse, fail and
+# wait_until. It polls more often here, for the measurements; BENCH_KEEP=1 keeps the folder.
+E2E_NAME=bench E2E_FAIL=bench E2E_POLL=0.05 E2E_KEEP=${BENCH_KEEP:-}
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/session.sh"
+unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM LECTERNLAMP_TRACE
 
 # Ends one process started here, by its PID.
 stop_pid() {
@@ -39,33 +13,13 @@ stop_pid() {
     wait "$1" 2>/dev/null || true
 }
 
-start_xvfb() {
-    exec 3>"$BENCH_TMP/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    BENCH_PIDS+=($!)
-    exec 3>&-
-    wait_until '[ -s "$BENCH_TMP/display" ]' 10 || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$BENCH_TMP/display")"
-}
-
-# A PulseAudio daemon of our own with a null sink "nullsink" at 48 kHz, the default output.
-start_pulse() {
-    pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no \
-        --load=module-native-protocol-unix \
-        --load="module-null-sink sink_name=nullsink rate=48000" \
-        --load="module-always-sink" >"$BENCH_TMP/pulse.log" 2>&1 &
-    BENCH_PIDS+=($!)
-    wait_until 'pactl info >/dev/null 2>&1' 15 || fail "PulseAudio did not start"
-    pactl set-default-sink nullsink
-}
-
-# Starts "$@" in the background with its output in $BENCH_TMP/<name>.log; sets LAST_PID.
+# Starts "$@" in the background with its output in $E2E_TMP/<name>.log; sets LAST_PID.
 start_program() {
     local name=$1
     shift
-    "$@" >"$BENCH_TMP/$name.log" 2>&1 &
+    "$@" >"$E2E_TMP/$name.log" 2>&1 &
     LAST_PID=$!
-    BENCH_PIDS+=($LAST_PID)
+    E2E_PIDS+=($LAST_PID)
 }
 
 # The visible window of process $1 titled $2 (a regular expression); sets WID, waits up to 20 s.

@@ -16,10 +16,10 @@ measure_startup() {
     local runs=$1 i
     : >"$OUT/startup.txt"
     for ((i = 1; i <= runs; i++)); do
-        echo "bare $("$BIN/bench_launch" --probe "$BIN/bench_paint_probe.so" --settle-ms 1000 -- "$BIN/bench_bare_window" 2>>"$BENCH_TMP/launch.log")" >>"$OUT/startup.txt"
-        echo "app $("$BIN/bench_launch" --probe "$BIN/bench_paint_probe.so" --settle-ms 1000 -- "$APP" 2>>"$BENCH_TMP/launch.log")" >>"$OUT/startup.txt"
+        echo "bare $("$BIN/bench_launch" --probe "$BIN/bench_paint_probe.so" --settle-ms 1000 -- "$BIN/bench_bare_window" 2>>"$E2E_TMP/launch.log")" >>"$OUT/startup.txt"
+        echo "app $("$BIN/bench_launch" --probe "$BIN/bench_paint_probe.so" --settle-ms 1000 -- "$APP" 2>>"$E2E_TMP/launch.log")" >>"$OUT/startup.txt"
     done
-    grep -q 'app startup_ms' "$OUT/startup.txt" || fail "start-up not measured: $(cat "$BENCH_TMP/launch.log")"
+    grep -q 'app startup_ms' "$OUT/startup.txt" || fail "start-up not measured: $(cat "$E2E_TMP/launch.log")"
 }
 
 # Snapshot of process $1's processor time and wake-ups, appended to file $2 with label $3; the
@@ -103,7 +103,7 @@ measure_loaded() {
     sleep 1
     ( while :; do :; done ) &
     local busy=$!
-    BENCH_PIDS+=($busy)
+    E2E_PIDS+=($busy)
     sleep 1
     press_f1
     wait_for_second "$OUT/trace-loaded.txt" 60 75 || fail "the loaded clock did not reach 01 : 00"
@@ -121,11 +121,11 @@ tick_offsets() {
 # lights the green lamp and starts its cue; the null sink's monitor is recorded throughout.
 measure_cues() {
     local runs=$1 i
-    mkfifo "$BENCH_TMP/pcm"
-    start_program onsets sh -c "exec '$BIN/bench_pcm_onsets' <'$BENCH_TMP/pcm' >'$OUT/onsets.txt'"
+    mkfifo "$E2E_TMP/pcm"
+    start_program onsets sh -c "exec '$BIN/bench_pcm_onsets' <'$E2E_TMP/pcm' >'$OUT/onsets.txt'"
     local onsets_pid=$LAST_PID
     start_program parec sh -c "exec parec -d nullsink.monitor --raw --format=s16le --rate=48000 --channels=1 \
-        --latency-msec=5 >'$BENCH_TMP/pcm'"
+        --latency-msec=5 >'$E2E_TMP/pcm'"
     local parec_pid=$LAST_PID
     start_app "$OUT/trace-cues.txt"
     sleep 2.5 # an idle null sink takes up to 2 s to deliver its first samples to a new recorder
@@ -160,12 +160,12 @@ cue_latencies() {
 
 # 6: Save and Print of 10,000 entries.
 measure_report() {
-    "$BIN/bench_report_scale" "$BENCH_TMP/report" 10000 "$1" "$2" >"$OUT/report.txt" 2>"$BENCH_TMP/report.log" \
-        || fail "report scale: $(tail -5 "$BENCH_TMP/report.log")"
+    "$BIN/bench_report_scale" "$E2E_TMP/report" 10000 "$1" "$2" >"$OUT/report.txt" 2>"$E2E_TMP/report.log" \
+        || fail "report scale: $(tail -5 "$E2E_TMP/report.log")"
 }
 
 # 2 (meeting): three simulated hours.
 measure_meeting() {
-    "$BIN/bench_meeting" "$BENCH_TMP/meeting" >"$OUT/meeting.txt" 2>"$BENCH_TMP/meeting.log" \
-        || fail "meeting: $(tail -5 "$BENCH_TMP/meeting.log")"
+    "$BIN/bench_meeting" "$E2E_TMP/meeting" >"$OUT/meeting.txt" 2>"$E2E_TMP/meeting.log" \
+        || fail "meeting: $(tail -5 "$E2E_TMP/meeting.log")"
 }

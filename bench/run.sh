@@ -18,7 +18,7 @@ SAVE_RUNS=5
 PRINT_RUNS=3
 
 # --- what the benchmarks need ------------------------------------------------------------------
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libpulse-dev qt6-qpa-plugins libgl-dev
           fonts-wine fonts-croscore fonts-liberation2 fonts-comic-neue fonts-inter fonts-dejavu-core
           xvfb xdotool pulseaudio pulseaudio-utils gnuplot-nox)
 missing=()

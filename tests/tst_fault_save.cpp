@@ -6,6 +6,7 @@
 #include "platform/ansi_codec.h"
 #include "report/memo.h"
 #include "support/modal_script.h"
+#include "support/private_mounts.h"
 #include "support/program_fixture.h"
 
 #include <QDir>
@@ -16,15 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sched.h>
 #include <sys/fsuid.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
-// Mounts made by this test live in a mount namespace of its own, gone when the test ends.
-bool g_privateMounts = false;
-
 constexpr uid_t nobody = 65534;
 
 QByteArray contents(const QString& path) {
@@ -84,7 +80,7 @@ private:
 
     std::unique_ptr<ProgramFixture> m_program;
     std::unique_ptr<QTemporaryDir> m_dir;
-    QStringList m_mounts;
+    TmpfsMounts m_mounts;
 };
 
 void TestFaultSave::init() {
@@ -99,9 +95,7 @@ void TestFaultSave::init() {
 
 void TestFaultSave::cleanup() {
     m_program.reset();
-    for (const QString& mountPoint : std::as_const(m_mounts))
-        umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH);
-    m_mounts.clear();
+    m_mounts.unmountAll();
     m_dir.reset();
 }
 
@@ -197,23 +191,15 @@ void TestFaultSave::fileHeldOpenByAnotherProcess() {
 }
 
 void TestFaultSave::fullDiskThenRoomAgain() {
-    if (!g_privateMounts)
+    if (!PrivateMounts::available())
         QSKIP("no mount namespace of our own (needs root)");
-    const QString mountPoint = m_dir->filePath(QStringLiteral("disk"));
-    QVERIFY(QDir().mkpath(mountPoint));
-    QCOMPARE(mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=1m"), 0);
-    m_mounts.append(mountPoint);
+    const QString mountPoint = m_mounts.mount(m_dir->filePath(QStringLiteral("disk")), "size=1m");
+    QVERIFY(!mountPoint.isEmpty());
     const QString path = mountPoint + QStringLiteral("/report.txt");
     const QByteArray old(100'000, 'o');
     QVERIFY(put(path, old));
     const QString filler = mountPoint + QStringLiteral("/filler");
-    {
-        QFile file(filler);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'f');
-        while (file.write(block) == block.size()) {
-        }
-    }
+    QVERIFY(fillDisk(filler));
     // A report of 400 kB: more than the disk has left, less than it holds.
     Form2->Memo1->appendLine(QString(400'000, u'x'));
     const QString memo = Form2->Memo1->text();
@@ -230,16 +216,6 @@ void TestFaultSave::fullDiskThenRoomAgain() {
     QCOMPARE(entries(mountPoint), QStringList{QStringLiteral("report.txt")});
 }
 
-int main(int argc, char** argv) {
-    // Before any thread starts: a thread shares the mount namespace and would forbid our own.
-    g_privateMounts =
-        unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-    QApplication app(argc, argv);
-    TestFaultSave test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+PRIVATE_MOUNTS_TEST_MAIN(TestFaultSave)
 
 #include "tst_fault_save.moc"

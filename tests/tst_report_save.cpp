@@ -7,6 +7,7 @@
 #include "report/report_file.h"
 #include "report/save_dialog.h"
 #include "support/modal_script.h"
+#include "support/private_mounts.h"
 #include "support/program_fixture.h"
 
 #include <QComboBox>
@@ -16,16 +17,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sched.h>
 #include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
 namespace {
-// Mounts made by this test live in a mount namespace of its own, gone when the test ends.
-bool g_privateMounts = false;
-
 QByteArray header() {
     return (QStringLiteral("Lecternlamp - ") + makerWebAddress()).toLatin1();
 }
@@ -75,11 +72,14 @@ private:
     // Saves through the dialog: types name into its file name field and accepts; then answers
     // as many message boxes (Yes where offered, else OK) and returns "title|text" of each.
     QStringList save(const QString& name, int messageBoxes = 0, const QString& type = QString());
-    QString mountTmpfs(const QString& name, const QByteArray& options);
+    // A tmpfs disk with options such as "size=64k" on folder name of the test's folder.
+    QString mountTmpfs(const QString& name, const QByteArray& options) {
+        return m_mounts.mount(m_dir->filePath(name), options);
+    }
 
     std::unique_ptr<ProgramFixture> m_program;
     std::unique_ptr<QTemporaryDir> m_dir;
-    QStringList m_mounts;
+    TmpfsMounts m_mounts;
     QByteArray m_lcAll;
 };
 
@@ -93,9 +93,7 @@ void TestReportSave::init() {
 
 void TestReportSave::cleanup() {
     m_program.reset();
-    for (const QString& mountPoint : std::as_const(m_mounts))
-        umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH);
-    m_mounts.clear();
+    m_mounts.unmountAll();
     qputenv("LC_ALL", m_lcAll);
     m_dir.reset();
 }
@@ -120,15 +118,6 @@ QStringList TestReportSave::save(const QString& name, int messageBoxes, const QS
     if (!script.finished())
         boxes.append(QStringLiteral("(%1 of %2 windows came)").arg(script.answered()).arg(messageBoxes + 1));
     return boxes;
-}
-
-QString TestReportSave::mountTmpfs(const QString& name, const QByteArray& options) {
-    const QString path = m_dir->filePath(name);
-    QDir().mkpath(path);
-    if (mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, options.constData()) != 0)
-        return QString();
-    m_mounts.append(path);
-    return path;
 }
 
 void TestReportSave::writesTheMemoInTheLocalesCodePage_data() {
@@ -335,7 +324,7 @@ void TestReportSave::fileThatCannotBeCreatedNamesPathAndReason() {
 }
 
 void TestReportSave::readOnlyMountKeepsTheOldFile() {
-    if (!g_privateMounts)
+    if (!PrivateMounts::available())
         QSKIP("no mount namespace of our own (needs root)");
     const QString mountPoint = mountTmpfs(QStringLiteral("ro"), "size=64k");
     QVERIFY(!mountPoint.isEmpty());
@@ -360,20 +349,14 @@ void TestReportSave::fullDiskKeepsTheOldFile_data() {
 
 void TestReportSave::fullDiskKeepsTheOldFile() {
     QFETCH(int, memoSize);
-    if (!g_privateMounts)
+    if (!PrivateMounts::available())
         QSKIP("no mount namespace of our own (needs root)");
     const QString mountPoint = mountTmpfs(QStringLiteral("full"), "size=64k");
     QVERIFY(!mountPoint.isEmpty());
     const QString path = mountPoint + QStringLiteral("/report.txt");
     const QByteArray old(8192, 'o');
     put(path, old);
-    { // fill the rest of the disk
-        QFile filler(mountPoint + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size()) {
-        }
-    }
+    QVERIFY(fillDisk(mountPoint + QStringLiteral("/filler"))); // the rest of the disk
     Form2->Memo1->setPlainText(QString(memoSize, u'x'));
 
     const QStringList boxes = save(path, 2);
@@ -384,7 +367,7 @@ void TestReportSave::fullDiskKeepsTheOldFile() {
 }
 
 void TestReportSave::failingDeviceGivesAStreamWriteError() {
-    if (!g_privateMounts)
+    if (!PrivateMounts::available())
         QSKIP("no mount namespace of our own (needs root)");
     // A device like /dev/full of our own, on a disk of our own.
     const QString mountPoint = mountTmpfs(QStringLiteral("dev"), "size=64k");
@@ -408,7 +391,7 @@ void TestReportSave::fileInAFolderClosedToNewFilesIsOverwrittenInPlace_data() {
 
 void TestReportSave::fileInAFolderClosedToNewFilesIsOverwrittenInPlace() {
     QFETCH(bool, diskFull);
-    if (!g_privateMounts || geteuid() != 0)
+    if (!PrivateMounts::available() || geteuid() != 0)
         QSKIP("no mount namespace of our own, or not root to act as another user");
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::permissions(m_dir->path()) | QFile::ExeOther));
     const QString mountPoint = mountTmpfs(QStringLiteral("disk"), "size=64k");
@@ -422,13 +405,8 @@ void TestReportSave::fileInAFolderClosedToNewFilesIsOverwrittenInPlace() {
     QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOther));
     QVERIFY(QFile::setPermissions(folder,
                                   QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-    if (diskFull) {
-        QFile filler(mountPoint + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size()) {
-        }
-    }
+    if (diskFull)
+        QVERIFY(fillDisk(mountPoint + QStringLiteral("/filler")));
     const QByteArray report(20'000, 'r'); // more than the old file's one block
 
     QString message;
@@ -446,16 +424,6 @@ void TestReportSave::fileInAFolderClosedToNewFilesIsOverwrittenInPlace() {
     QCOMPARE(entries(folder), QStringList{QStringLiteral("report.txt")});
 }
 
-int main(int argc, char** argv) {
-    // Before any thread starts: a thread shares the mount namespace and would forbid our own.
-    g_privateMounts =
-        unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-    QApplication app(argc, argv);
-    TestReportSave test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+PRIVATE_MOUNTS_TEST_MAIN(TestReportSave)
 
 #include "tst_report_save.moc"

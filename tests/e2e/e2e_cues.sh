@@ -19,15 +19,10 @@ window_origin
 wait_until '[ -s "$RECORDING" ]' 10 || fail "nothing recorded from the null sink"
 sleep 0.5
 
-cues_started() { grep -c " cue $1\$" "$LECTERNLAMP_TRACE" || true; }
-
-# Right-clicks the lamp at ($1, $2) of the window, waits for its cue $3 to start and checks that
-# the lamp shows its bright colour $4 and that the lamp at ($5, $6), lit before, is no longer lit.
-lamp_test() {
-    local before
-    before=$(cues_started "$3")
-    xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)) click 3
-    wait_until "[ \$(cues_started $3) -gt $before ]" 5 || fail "right-clicking the lamp at ($1, $2) started no $3 cue"
+# The lamp test of the lamp at ($1, $2) with its cue $3; then checks that the lamp shows its
+# bright colour $4 and that the lamp at ($5, $6), lit before in colour $7, is no longer lit.
+lamp_test_lights() {
+    lamp_test "$1" "$2" "$3"
     sleep 0.3
     screenshot "$E2E_TMP/lamp.png"
     expect_pixel "$E2E_TMP/lamp.png" $((WIN_X + $1)) $((WIN_Y + $2)) "$4" "lamp lit by its right click"
@@ -38,11 +33,11 @@ lamp_test() {
 }
 
 # Each lamp alone, waiting until its cue has ended.
-lamp_test 122 158 1k 0,255,0
+lamp_test_lights 122 158 1k 0,255,0
 sleep 0.8
-lamp_test 350 158 2k 255,255,0 122 158 0,255,0
+lamp_test_lights 350 158 2k 255,255,0 122 158 0,255,0
 sleep 0.8
-lamp_test 578 158 klaxon 255,0,0 350 158 255,255,0
+lamp_test_lights 578 158 klaxon 255,0,0 350 158 255,255,0
 sleep 2.0
 
 # Green, then red a tenth of a second later: the 1 kHz tone is cut off, the horn heard whole.

@@ -11,16 +11,6 @@ data = open(sys.argv[1], "rb").read()
 print(max(map(abs, array.array("h", data[: len(data) // 2 * 2])), default=0))' "$1"
 }
 
-cues_started() { grep -c " cue $1\$" "$LECTERNLAMP_TRACE" || true; }
-
-# Right-clicks the lamp at client ($1, $2) and waits for its cue $3 to be started.
-lamp_test() {
-    local before
-    before=$(cues_started "$3")
-    xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)) click 3
-    wait_until "[ \$(cues_started $3) -gt $before ]" 5 || fail "right-clicking the lamp at ($1, $2) started no $3 cue"
-}
-
 alive() { kill -0 "$APP_PID" 2>/dev/null || fail "the program ended: $(tail -n 5 "$E2E_TMP/app.log")"; }
 
 # Kills the sound server while the horn sounds, keeps it away for $1 seconds, starts it again and

@@ -1,62 +1,10 @@
 # Shared helpers of the end-to-end checks: a private X server, sound server and print server for
-# each check, the program started with its trace, screenshots and pixels. Source it; it cleans up
-# everything it started, by PID, when the check ends.
+# each check, the program started with its trace, screenshots, pixels and lamps. Source it; it
+# cleans up everything it started, by PID, when the check ends (see session.sh).
 set -euo pipefail
 
 APP="${1:?usage: $0 path/to/lecternlamp}"
-E2E_TMP="$(mktemp -d /tmp/lecternlamp-e2e.XXXXXX)"
-E2E_PIDS=()
-export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/run" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset AT_SPI_BUS_ADDRESS SESSION_MANAGER
-
-e2e_cleanup() {
-    local pid
-    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        pid="${E2E_PIDS[$i]}"
-        kill "$pid" 2>/dev/null || true
-    done
-    sleep 0.2
-    for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-    [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"
-}
-trap e2e_cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Waits up to $2 seconds (default 10) for the command in $1 to succeed.
-wait_until() {
-    local deadline=$((SECONDS + ${2:-10}))
-    until eval "$1"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.1
-    done
-}
-
-start_xvfb() {
-    exec 3>"$E2E_TMP/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
-    exec 3>&-
-    wait_until '[ -s "$E2E_TMP/display" ]' 10 || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
-}
-
-# A PulseAudio daemon of this check's own with a null sink "nullsink" at 48 kHz.
-start_pulse() {
-    pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no \
-        --load=module-native-protocol-unix \
-        --load="module-null-sink sink_name=nullsink rate=48000" \
-        --load="module-always-sink" >"$E2E_TMP/pulse.log" 2>&1 &
-    E2E_PIDS+=($!)
-    E2E_PULSE_PID=$!
-    wait_until 'pactl info >/dev/null 2>&1' 15 || fail "PulseAudio did not start"
-    pactl set-default-sink nullsink
-}
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 # Records the null sink's monitor as raw signed 16-bit mono at 48 kHz into $1 until stopped.
 start_recording() {
@@ -101,6 +49,18 @@ expect_pixel() {
 
 # Waits up to $2 seconds for a trace line matching the extended regular expression $1.
 wait_for_trace() { wait_until "grep -qE '$1' '$LECTERNLAMP_TRACE'" "${2:-10}"; }
+
+# How many cues named $1 (1k, 2k, klaxon) the trace shows started.
+cues_started() { grep -c " cue $1\$" "$LECTERNLAMP_TRACE" || true; }
+
+# Right-clicks the lamp at client ($1, $2) of the main window (window_origin first) and waits
+# for its cue $3 to be started.
+lamp_test() {
+    local before
+    before=$(cues_started "$3")
+    xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)) click 3
+    wait_until "[ \$(cues_started $3) -gt $before ]" 5 || fail "right-clicking the lamp at ($1, $2) started no $3 cue"
+}
 
 # A session bus and the accessibility bus, so that the program's controls can be read back
 # through AT-SPI (tests/e2e/a11y.py); the program is told to register with them.
