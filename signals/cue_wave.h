@@ -10,7 +10,7 @@
 // the cue, is what gets lost.
 namespace CueWave {
 
-inline constexpr int silenceBeforeMs = 30;
+inline constexpr int silenceBeforeMs = 15;
 inline constexpr int silenceAfterMs = 300;
 // Unsigned 8-bit samples are silent at the middle of their range.
 inline constexpr unsigned char silentSample = 0x80;
