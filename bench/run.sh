@@ -5,7 +5,7 @@
 # with the raw results beside it, and the tick-offset plot in bench/out/tick-offsets.png).
 #   bash bench/run.sh [--publish]
 # --publish also copies the table into bench/PERFORMANCE.md and the plot to bench/tick-offsets.png.
-# About seven minutes after the build; the 60-second measurements run once each.
+# About four minutes after the build; the 60-second measurements run once each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
