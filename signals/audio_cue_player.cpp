@@ -1,25 +1,29 @@
 #include "signals/audio_cue_player.h"
 
+#include "signals/pulse_library.h"
+
 #include <QFile>
 #include <algorithm>
-#include <pulse/pulseaudio.h>
 
 namespace {
 // Holds the main loop's lock for a scope.
 class MainLoopLock {
 public:
-    explicit MainLoopLock(pa_threaded_mainloop* loop) : m_loop(loop) { pa_threaded_mainloop_lock(m_loop); }
-    ~MainLoopLock() { pa_threaded_mainloop_unlock(m_loop); }
+    MainLoopLock(const PulseLibrary& pa, pa_threaded_mainloop* loop) : m_pa(pa), m_loop(loop) {
+        m_pa.threaded_mainloop_lock(m_loop);
+    }
+    ~MainLoopLock() { m_pa.threaded_mainloop_unlock(m_loop); }
     MainLoopLock(const MainLoopLock&) = delete;
     MainLoopLock& operator=(const MainLoopLock&) = delete;
 
 private:
+    const PulseLibrary& m_pa;
     pa_threaded_mainloop* m_loop;
 };
 
-pa_proplist* properties(const char* key, const char* value) {
-    pa_proplist* list = pa_proplist_new();
-    pa_proplist_sets(list, key, value);
+pa_proplist* properties(const PulseLibrary& pa, const char* key, const char* value) {
+    pa_proplist* list = pa.proplist_new();
+    pa.proplist_sets(list, key, value);
     return list;
 }
 } // namespace
@@ -31,28 +35,31 @@ AudioCuePlayer::AudioCuePlayer() {
         if (file.open(QIODevice::ReadOnly))
             m_cues.insert(name, CueWave::withSilence(CueWave::parse(file.readAll())));
     }
-    m_mainLoop = pa_threaded_mainloop_new();
-    if (m_mainLoop && pa_threaded_mainloop_start(m_mainLoop) < 0) {
-        pa_threaded_mainloop_free(m_mainLoop);
+}
+
+// Loads the client library and starts its main loop, at the first cue.
+bool AudioCuePlayer::start() {
+    m_pa = PulseLibrary::load();
+    if (!m_pa)
+        return false;
+    m_mainLoop = m_pa->threaded_mainloop_new();
+    if (m_mainLoop && m_pa->threaded_mainloop_start(m_mainLoop) < 0) {
+        m_pa->threaded_mainloop_free(m_mainLoop);
         m_mainLoop = nullptr;
     }
-    if (!m_mainLoop)
-        return;
-    // Meets the sound server now rather than at the first cue, which would wait for it.
-    const MainLoopLock lock(m_mainLoop);
-    connectToServer();
+    return m_mainLoop != nullptr;
 }
 
 AudioCuePlayer::~AudioCuePlayer() {
     if (!m_mainLoop)
         return;
     {
-        const MainLoopLock lock(m_mainLoop);
+        const MainLoopLock lock(*m_pa, m_mainLoop);
         endStream();
         dropConnection();
     }
-    pa_threaded_mainloop_stop(m_mainLoop);
-    pa_threaded_mainloop_free(m_mainLoop);
+    m_pa->threaded_mainloop_stop(m_mainLoop);
+    m_pa->threaded_mainloop_free(m_mainLoop);
 }
 
 CueWave::Pcm8 AudioCuePlayer::output(const QString& name) const {
@@ -61,10 +68,10 @@ CueWave::Pcm8 AudioCuePlayer::output(const QString& name) const {
 
 void AudioCuePlayer::play(const QString& name) {
     const QString cue = name.toLower();
-    if (!m_cues.contains(cue) || !m_mainLoop)
+    if (!m_cues.contains(cue) || (!m_mainLoop && !start()))
         return;
-    const MainLoopLock lock(m_mainLoop);
-    const pa_context_state_t state = m_context ? pa_context_get_state(m_context) : PA_CONTEXT_FAILED;
+    const MainLoopLock lock(*m_pa, m_mainLoop);
+    const pa_context_state_t state = m_context ? m_pa->context_get_state(m_context) : PA_CONTEXT_FAILED;
     if (state == PA_CONTEXT_READY) {
         startCue(cue);
         return;
@@ -78,13 +85,13 @@ void AudioCuePlayer::play(const QString& name) {
 // Never starts a sound server of its own: that is the desktop session's business.
 void AudioCuePlayer::connectToServer() {
     dropConnection();
-    pa_proplist* names = properties(PA_PROP_APPLICATION_NAME, "Lecternlamp");
-    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_mainLoop), nullptr, names);
-    pa_proplist_free(names);
+    pa_proplist* names = properties(*m_pa, PA_PROP_APPLICATION_NAME, "Lecternlamp");
+    m_context = m_pa->context_new_with_proplist(m_pa->threaded_mainloop_get_api(m_mainLoop), nullptr, names);
+    m_pa->proplist_free(names);
     if (!m_context)
         return;
-    pa_context_set_state_callback(m_context, &AudioCuePlayer::contextStateChanged, this);
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+    m_pa->context_set_state_callback(m_context, &AudioCuePlayer::contextStateChanged, this);
+    if (m_pa->context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         m_waiting.clear();
         dropConnection();
     }
@@ -93,16 +100,16 @@ void AudioCuePlayer::connectToServer() {
 void AudioCuePlayer::dropConnection() {
     if (!m_context)
         return;
-    pa_context_set_state_callback(m_context, nullptr, nullptr);
-    pa_context_disconnect(m_context);
-    pa_context_unref(m_context);
+    m_pa->context_set_state_callback(m_context, nullptr, nullptr);
+    m_pa->context_disconnect(m_context);
+    m_pa->context_unref(m_context);
     m_context = nullptr;
 }
 
 // Runs on the main loop's thread (or inside pa_context_connect on the caller's).
 void AudioCuePlayer::contextStateChanged(pa_context* context, void* player) {
     auto* self = static_cast<AudioCuePlayer*>(player);
-    const pa_context_state_t state = pa_context_get_state(context);
+    const pa_context_state_t state = self->m_pa->context_get_state(context);
     if (state == PA_CONTEXT_READY && !self->m_waiting.isEmpty()) {
         self->startCue(self->m_waiting);
         self->m_waiting.clear();
@@ -119,9 +126,9 @@ void AudioCuePlayer::startCue(const QString& name) {
     endStream();
     const CueWave::Pcm8& cue = m_cues[name];
     const pa_sample_spec format{PA_SAMPLE_U8, uint32_t(cue.sampleRate), 1};
-    pa_proplist* names = properties(PA_PROP_MEDIA_NAME, name.toUtf8().constData());
-    m_stream = pa_stream_new_with_proplist(m_context, nullptr, &format, nullptr, names);
-    pa_proplist_free(names);
+    pa_proplist* names = properties(*m_pa, PA_PROP_MEDIA_NAME, name.toUtf8().constData());
+    m_stream = m_pa->stream_new_with_proplist(m_context, nullptr, &format, nullptr, names);
+    m_pa->proplist_free(names);
     if (!m_stream)
         return;
     m_streamSamples = cue.samples;
@@ -133,8 +140,8 @@ void AudioCuePlayer::startCue(const QString& name) {
     buffer.prebuf = bytes;
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
-    pa_stream_set_write_callback(m_stream, &AudioCuePlayer::streamWritable, this);
-    if (pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+    m_pa->stream_set_write_callback(m_stream, &AudioCuePlayer::streamWritable, this);
+    if (m_pa->stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
         endStream();
 }
 
@@ -143,14 +150,14 @@ void AudioCuePlayer::streamWritable(pa_stream* stream, size_t bytes, void* playe
     if (stream != self->m_stream)
         return;
     const qsizetype count = std::min(qsizetype(bytes), self->m_streamSamples.size() - self->m_written);
-    if (count > 0 && pa_stream_write(stream, self->m_streamSamples.constData() + self->m_written, size_t(count),
+    if (count > 0 && self->m_pa->stream_write(stream, self->m_streamSamples.constData() + self->m_written, size_t(count),
                                      nullptr, 0, PA_SEEK_RELATIVE) == 0)
         self->m_written += count;
     if (self->m_written == self->m_streamSamples.size()) {
         // Draining also starts a cue shorter than the server's smallest start-up buffer.
-        pa_stream_set_write_callback(stream, nullptr, nullptr);
-        if (pa_operation* drain = pa_stream_drain(stream, &AudioCuePlayer::streamDrained, player))
-            pa_operation_unref(drain);
+        self->m_pa->stream_set_write_callback(stream, nullptr, nullptr);
+        if (pa_operation* drain = self->m_pa->stream_drain(stream, &AudioCuePlayer::streamDrained, player))
+            self->m_pa->operation_unref(drain);
     }
 }
 
@@ -164,9 +171,9 @@ void AudioCuePlayer::streamDrained(pa_stream* stream, int, void* player) {
 void AudioCuePlayer::endStream() {
     if (!m_stream)
         return;
-    pa_stream_set_write_callback(m_stream, nullptr, nullptr);
-    if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)))
-        pa_stream_disconnect(m_stream);
-    pa_stream_unref(m_stream);
+    m_pa->stream_set_write_callback(m_stream, nullptr, nullptr);
+    if (PA_STREAM_IS_GOOD(m_pa->stream_get_state(m_stream)))
+        m_pa->stream_disconnect(m_stream);
+    m_pa->stream_unref(m_stream);
     m_stream = nullptr;
 }

@@ -8,11 +8,13 @@
 struct pa_context;
 struct pa_stream;
 struct pa_threaded_mainloop;
+struct PulseLibrary;
 
 // Plays the program's four cues through the user's sound server (PulseAudio, or PipeWire's
 // PulseAudio service) with the server's own client library. Each cue is one playback stream in
 // the cue's own format, handed to the server whole; a new cue ends the stream still playing,
-// which cuts that cue off. The connection is made in the background at start-up, and made anew
+// which cuts that cue off. The library is loaded and the connection made at the first cue (in the
+// background: the cue sounds once the connection stands, a few milliseconds later), and made anew
 // at the next cue whenever the server has gone away, so a restarted server is heard again at
 // once. With no server the player stays silent; nothing here ever waits for the server.
 //
@@ -34,6 +36,7 @@ public:
     CueWave::Pcm8 output(const QString& name) const;
 
 private:
+    bool start();
     // These run with the main loop locked, on the caller's thread or the main loop's.
     void connectToServer();
     void dropConnection();
@@ -44,6 +47,7 @@ private:
     static void streamDrained(pa_stream* stream, int success, void* player);
 
     QHash<QString, CueWave::Pcm8> m_cues;
+    const PulseLibrary* m_pa = nullptr;
     pa_threaded_mainloop* m_mainLoop = nullptr;
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;

@@ -51,6 +51,7 @@ private slots:
     void cueIsPlayedWholeBetweenSilence();
     void cueNamesMatchRegardlessOfCase_data();
     void cueNamesMatchRegardlessOfCase();
+    void soundLibraryIsLoadedAtTheFirstCue();
     void playingWithoutSoundServerStaysSilent();
 };
 
@@ -133,6 +134,20 @@ void TestAudioCuePlayer::cueNamesMatchRegardlessOfCase() {
         QVERIFY(player.output(cue).isValid());
         QCOMPARE(player.output(name).samples, player.output(cue).samples);
     }
+}
+
+// A run that never sounds never loads the sound server's client library. (Runs before any other
+// test plays a cue.)
+void TestAudioCuePlayer::soundLibraryIsLoadedAtTheFirstCue() {
+    const auto libraryLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libpulse.so");
+    };
+    AudioCuePlayer player;
+    player.play(QStringLiteral("nothing"));
+    QVERIFY(!libraryLoaded());
+    player.play(QStringLiteral("1k"));
+    QVERIFY(libraryLoaded());
 }
 
 void TestAudioCuePlayer::playingWithoutSoundServerStaysSilent() {
