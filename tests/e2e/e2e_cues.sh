@@ -56,12 +56,14 @@ cat "$E2E_TMP/cues.txt"
 mapfile -t heard <"$E2E_TMP/cues.txt"
 [ ${#heard[@]} -eq 5 ] || fail "expected five sounds in the recording, heard ${#heard[@]}"
 
-# Checks sound $1 of the recording: label $2, lasting $3 s (within $4 s), fundamental in [$5, $6].
+# Checks sound $1 of the recording: label $2, lasting $3 s (within $4 s, or up to $7 s longer),
+# fundamental in [$5, $6].
 expect_sound() {
     local start end label hz
     read -r start end label hz <<<"${heard[$1]}"
     [ "$label" = "$2" ] || fail "sound $1 is $label, expected $2"
-    awk -v s="$start" -v e="$end" -v d="$3" -v t="$4" 'BEGIN { exit !((e - s - d) ^ 2 <= t ^ 2) }' \
+    awk -v s="$start" -v e="$end" -v d="$3" -v t="$4" -v over="${7:-$4}" \
+        'BEGIN { exit !(e - s >= d - t && e - s <= d + over) }' \
         || fail "sound $1 ($2) lasts $(awk -v s="$start" -v e="$end" 'BEGIN { print e - s }') s, expected $3 s"
     awk -v f="$hz" -v lo="$5" -v hi="$6" 'BEGIN { exit !(f >= lo && f <= hi) }' \
         || fail "sound $1 ($2) has its fundamental at $hz Hz, expected $5 to $6 Hz"
@@ -69,7 +71,10 @@ expect_sound() {
 expect_sound 0 1k 0.472 0.015 990 1010
 expect_sound 1 2k 0.265 0.015 1980 2020
 expect_sound 2 horn 1.627 0.015 60 70
-expect_sound 4 horn 1.627 0.015 60 70
+# A sink that cannot rewind (the null sink here) still plays what it had mixed of the cut-off tone
+# when the horn began, and the analysis tells the two apart only to the nearest 10 ms: the horn
+# may seem to begin up to a few tens of milliseconds early, never to end early.
+expect_sound 4 horn 1.627 0.015 60 70 0.040
 
 # The 1 kHz tone of the pair lasts as long as the clicks were apart, and the horn follows at once
 # (after the few milliseconds of silence that lead into every cue).

@@ -20,8 +20,10 @@ start_app() {
     "$APP" >"$E2E_TMP/app.log" 2>&1 &
     APP_PID=$!
     E2E_PIDS+=($APP_PID)
-    wait_until 'APP_WID=$(xdotool search --onlyvisible --name "^Lecternlamp$" 2>/dev/null | head -n1); [ -n "$APP_WID" ]' 20 \
-        || fail "the main window did not appear"
+    # A sanitized build on a busy machine can take its time; a program that ended says why.
+    wait_until 'APP_WID=$(xdotool search --onlyvisible --name "^Lecternlamp$" 2>/dev/null | head -n1); [ -n "$APP_WID" ] \
+                || ! kill -0 "$APP_PID" 2>/dev/null' 60
+    [ -n "${APP_WID:-}" ] || fail "the main window did not appear: $(tail -n 20 "$E2E_TMP/app.log")"
     sleep 0.5
 }
 
