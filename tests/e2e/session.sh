@@ -14,14 +14,28 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset AT_SPI_BUS_ADDRESS SESSION_MANAGER
 
+# Whether process $1 has ended (a zombie has: its sockets and files are closed).
+e2e_gone() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 0
+    [[ $state == Z* ]]
+}
+
+# Ends what the script started, newest first, and waits until each has gone: an X server still
+# shutting down keeps its socket, and the next check's client would reach it instead of its own.
 e2e_cleanup() {
-    local pid
+    local pid i
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        pid="${E2E_PIDS[$i]}"
-        kill "$pid" 2>/dev/null || true
+        kill "${E2E_PIDS[$i]}" 2>/dev/null || true
     done
-    sleep 0.2
-    for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    for pid in "${E2E_PIDS[@]}"; do
+        for ((i = 0; i < 50; i++)); do
+            e2e_gone "$pid" && break
+            sleep 0.1
+        done
+        kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
