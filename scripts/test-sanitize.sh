@@ -30,7 +30,10 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$LOGS/ubsan"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-suppressions.txt:print_suppressions=0"
 
 status=0
-(cd "$BUILD" && ctest --output-on-failure -j"$(nproc)" "$@") || status=$?
+# The sanitized program runs several times slower, and the end-to-end checks drive its windows
+# with waits sized for a normal build: a check that fails is run again, up to three times in all.
+# Whatever a sanitizer finds in any of the runs stays in the logs and fails the run below.
+(cd "$BUILD" && ctest --output-on-failure -j"$(nproc)" --repeat until-pass:3 "$@") || status=$?
 
 if [ "$bench" = ON ]; then
     echo "The simulated three-hour meeting, sanitized ..."

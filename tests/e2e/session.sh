@@ -61,6 +61,8 @@ start_xvfb() {
     exec 3>&-
     wait_until '[ -s "$E2E_TMP/display" ]' 10 || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
+    # The number comes once the server listens; a client is served once it has set up.
+    wait_until 'xdotool getdisplaygeometry >/dev/null 2>&1' 10 || fail "Xvfb on $DISPLAY takes no clients"
 }
 
 # A PulseAudio daemon of the session's own with a null sink "nullsink" at 48 kHz, the default
