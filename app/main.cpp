@@ -2,12 +2,12 @@
 
 #include "About/taboutbox.h"
 #include "TimerUnit_2_1/tform1.h"
-#include "platform/error_box.h"
 #include "platform/fonts.h"
 #include "platform/no_settings.h"
 #include "report/tform2.h"
 #include "signals/audio_cue_player.h"
 
+#include <QApplication>
 #include <QScreen>
 
 int main(int argc, char** argv) {
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     // about and report windows scale themselves by the screen's logical resolution.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    LecternApplication app(argc, argv);
+    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lecternlamp"));
     keepNothingBetweenRuns();
     registerProgramFonts();

@@ -20,6 +20,7 @@
 #include "report/tform2.h"
 #include "signals/audio_cue_player.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
@@ -207,7 +208,8 @@ private:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QDir(m_folder).filePath(QStringLiteral("report-%1.pdf").arg(++m_prints)));
-        ::printReport(printer, *Form2->Memo1);
+        if (const ErrorMessage error = ::printReport(printer, *Form2->Memo1))
+            qFatal("%s", qPrintable(*error));
         second();
     }
 
@@ -223,7 +225,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    LecternApplication app(argc, argv);
+    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lecternlamp"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
     QDir().mkpath(folder);

@@ -17,6 +17,7 @@
 #include "report/save_dialog.h"
 #include "report/tform2.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -45,7 +46,7 @@ QString reportOf(int entries) {
 } // namespace
 
 int main(int argc, char** argv) {
-    LecternApplication app(argc, argv);
+    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lecternlamp"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
     const int entries = argc > 2 ? QByteArray(argv[2]).toInt() : 10000;
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("scale-%1.pdf").arg(run)));
         const qint64 startNs = clock.nsecsElapsed();
-        printReport(printer, *Form2->Memo1);
+        if (const ErrorMessage error = printReport(printer, *Form2->Memo1))
+            qFatal("%s", qPrintable(*error));
         std::printf("print_ms=%.2f\n", (clock.nsecsElapsed() - startNs) / 1e6);
         std::fflush(stdout);
     }

@@ -1,7 +1,5 @@
 #include "platform/line_printer.h"
 
-#include "platform/error_box.h"
-
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 
@@ -36,8 +34,10 @@ private:
 LinePrinter::LinePrinter(QPagedPaintDevice& device, const QFont& font, const QColor& color,
                          const AnsiCodec& codec)
     : m_codec(codec) {
-    if (!m_painter.begin(&device))
-        throw ProgramError(QStringLiteral("The printer cannot begin the print job"));
+    if (!m_painter.begin(&device)) {
+        m_openError = QStringLiteral("The printer cannot begin the print job");
+        return;
+    }
     // The device's pixels are far smaller than the screen's: the point size carries over, not the
     // pixel size. A font sized in pixels counts at the 96 pixels per inch the windows are laid out
     // at, in whole points (11 pixels make 8 points).
@@ -59,6 +59,8 @@ LinePrinter::~LinePrinter() {
 }
 
 void LinePrinter::write(const QString& text) {
+    if (!m_layout)
+        return;
     QString drawn = m_codec.decode(m_codec.encode(text));
     // Other control characters have no glyph, and the font would draw its empty box for each.
     drawn.removeIf([](QChar c) {
@@ -68,10 +70,12 @@ void LinePrinter::write(const QString& text) {
 }
 
 void LinePrinter::newLine() {
-    m_layout->newLine();
+    if (m_layout)
+        m_layout->newLine();
 }
 
-void LinePrinter::close() {
+ErrorMessage LinePrinter::close() {
     if (m_painter.isActive() && !m_painter.end())
-        throw ProgramError(QStringLiteral("The printer did not accept the print job"));
+        return QStringLiteral("The printer did not accept the print job");
+    return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ansi_codec.h"
+#include "platform/error_box.h"
 #include "platform/line_layout.h"
 
 #include <QColor>
@@ -17,29 +18,31 @@ class QPagedPaintDevice;
 // font, scaled from its point size to the device's resolution. Text is drawn as the ANSI code page
 // renders it, look-alikes and "?" included; control characters other than tab, line feed, form
 // feed and carriage return draw nothing. Closing it (or destroying it) ends the last page and the
-// job.
+// job. A device that cannot begin the job takes no text: openError() says why.
 class LinePrinter {
 public:
-    // Throws ProgramError when the device cannot begin the job.
     LinePrinter(QPagedPaintDevice& device, const QFont& font, const QColor& color,
                 const AnsiCodec& codec = AnsiCodec::system());
     ~LinePrinter();
     LinePrinter(const LinePrinter&) = delete;
     LinePrinter& operator=(const LinePrinter&) = delete;
 
+    // The error when the device could not begin the job, otherwise nothing.
+    const ErrorMessage& openError() const { return m_openError; }
     // The font as the device draws it.
     QFont font() const { return m_painter.font(); }
 
     void write(const QString& text);
     void newLine();
-    // Ends the job; throws ProgramError when the device reports a failure.
-    void close();
+    // Ends the job; returns the error when the device reports a failure.
+    [[nodiscard]] ErrorMessage close();
 
 private:
     class PainterMetrics;
     class PainterSink;
 
     AnsiCodec m_codec;
+    ErrorMessage m_openError;
     QPainter m_painter;
     std::unique_ptr<PainterMetrics> m_metrics;
     std::unique_ptr<PainterSink> m_sink;

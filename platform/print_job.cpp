@@ -1,7 +1,5 @@
 #include "platform/print_job.h"
 
-#include "platform/error_box.h"
-
 #include <QPrinter>
 
 #include <dlfcn.h>
@@ -11,19 +9,20 @@ namespace {
 constexpr int firstErrorStatus = 0x0400;
 } // namespace
 
-void checkPrintJobTaken(const QPrinter& printer) {
+ErrorMessage checkPrintJobTaken(const QPrinter& printer) {
     if (printer.outputFormat() != QPrinter::NativeFormat)
-        return;
+        return std::nullopt;
     // Only ask CUPS if Qt's print support has loaded it; the program does not link it itself.
     void* cups = dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD);
     if (!cups)
-        return;
+        return std::nullopt;
     const auto lastError = reinterpret_cast<int (*)()>(dlsym(cups, "cupsLastError"));
     const auto lastErrorString = reinterpret_cast<const char* (*)()>(dlsym(cups, "cupsLastErrorString"));
     const int status = lastError ? lastError() : 0;
     const QString reason = lastErrorString ? QString::fromLocal8Bit(lastErrorString()) : QString();
     dlclose(cups);
     if (status >= firstErrorStatus)
-        throw ProgramError(QStringLiteral("The print server did not take the report for printer \"%1\": %2")
-                               .arg(printer.printerName(), reason));
+        return QStringLiteral("The print server did not take the report for printer \"%1\": %2")
+            .arg(printer.printerName(), reason);
+    return std::nullopt;
 }

@@ -3,12 +3,14 @@
 #include "platform/line_printer.h"
 #include "report/memo.h"
 
-void printReport(QPagedPaintDevice& device, const Memo& memo) {
+ErrorMessage printReport(QPagedPaintDevice& device, const Memo& memo) {
     LinePrinter printer(device, memo.font(), memo.palette().color(QPalette::Text));
+    if (printer.openError())
+        return printer.openError();
     const QStringList lines = memo.lines();
     for (const QString& line : lines) {
         printer.write(line);
         printer.newLine();
     }
-    printer.close();
+    return printer.close();
 }

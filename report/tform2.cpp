@@ -117,18 +117,21 @@ void TForm2::showEvent(QShowEvent* event) {
 }
 
 void TForm2::Button1Click() {
-    runGuarded([this] {
-        if (QPrinterInfo::defaultPrinter().isNull())
-            throw ProgramError(QStringLiteral("There is no default printer currently selected"));
-        QPrintDialog* dialog = printDialog();
-        m_printer->setPrintRange(QPrinter::AllPages);
-        if (dialog->exec() != QDialog::Accepted)
-            return;
-        m_printer->setDocName(QString());
-        printReport(*m_printer, *Memo1);
-        checkPrintJobTaken(*m_printer);
-        traceEvent(QStringLiteral("report printed"));
-    });
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        showErrorBox(QStringLiteral("There is no default printer currently selected"));
+        return;
+    }
+    QPrintDialog* dialog = printDialog();
+    m_printer->setPrintRange(QPrinter::AllPages);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    m_printer->setDocName(QString());
+    ErrorMessage error = printReport(*m_printer, *Memo1);
+    if (!error)
+        error = checkPrintJobTaken(*m_printer);
+    if (showErrorBoxIfAny(error))
+        return;
+    traceEvent(QStringLiteral("report printed"));
 }
 
 QPrintDialog* TForm2::printDialog() {
@@ -155,12 +158,11 @@ SaveDialog* TForm2::saveDialog() {
 }
 
 void TForm2::Button4Click() {
-    runGuarded([this] {
-        if (!saveDialog()->execute())
-            return;
-        writeReportFile(SaveDialog1->fileName(), AnsiCodec::system().encode(Memo1->text()));
-        traceEvent(QStringLiteral("report saved"));
-    });
+    if (!saveDialog()->execute())
+        return;
+    if (showErrorBoxIfAny(writeReportFile(SaveDialog1->fileName(), AnsiCodec::system().encode(Memo1->text()))))
+        return;
+    traceEvent(QStringLiteral("report saved"));
 }
 
 void TForm2::Button3Click() {

@@ -417,7 +417,8 @@ void AboutTest::countDownEndsAndStartsWhileTheWindowIsOpen() {
     });
     QVERIFY(opened);
     // 7 … 0 counted on behind the window, then Start ran and the clock timed from 0.
-    QCOMPARE(seen.mid(0, 8), (QStringList{"7", "6", "5", "4", "3", "2", "1", "0"}));
+    QCOMPARE(seen.mid(0, 8), (QStringList{QStringLiteral("7"), QStringLiteral("6"), QStringLiteral("5"), QStringLiteral("4"),
+                                      QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")}));
     QCOMPARE(seen.last(), QStringLiteral("00 : 04"));
     QVERIFY(runningWhileOpen);
     QVERIFY(panelLockedWhileOpen);

@@ -149,7 +149,8 @@ QString TestFaultReportContent::printedText() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    printReport(printer, *Form2->Memo1);
+    if (printReport(printer, *Form2->Memo1))
+        return QString();
     QProcess pdftotext;
     pdftotext.start(m_pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(-1) || pdftotext.exitCode() != 0)

@@ -141,12 +141,10 @@ void PlatformTest::errorInAHandlerShowsTheErrorBoxAndGoesOn() {
         icon = box->icon();
         box->accept();
     });
-    bool after = false;
-    runGuarded([&] {
-        throw ProgramError(QStringLiteral("Stream write error"));
-        after = true;
-    });
-    QVERIFY(!after);
+    // Without an error nothing is shown and the handler goes on; with one, it ends after the box.
+    QVERIFY(!showErrorBoxIfAny(std::nullopt));
+    QVERIFY(title.isEmpty());
+    QVERIFY(showErrorBoxIfAny(QStringLiteral("Stream write error")));
     QCOMPARE(title, QStringLiteral("Lecternlamp"));
     QCOMPARE(text, QStringLiteral("Stream write error."));
     QCOMPARE(icon, QMessageBox::Critical);

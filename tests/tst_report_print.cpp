@@ -99,7 +99,7 @@ void TestReportPrint::printsEveryMemoLineOnAsManyPagesAsItNeeds() {
     {
         QPdfWriter writer(&pdf);
         setUpPage(writer);
-        printReport(writer, *Form2->Memo1);
+        QVERIFY(!printReport(writer, *Form2->Memo1));
     }
     QCOMPARE(pdfPageCount(pdf.data()), pages);
 }
@@ -115,7 +115,7 @@ void TestReportPrint::printsTheMemoLinesInTheMemoFontAsTheCodePageRendersThem() 
     {
         QPdfWriter writer(file);
         setUpPage(writer);
-        printReport(writer, *Form2->Memo1);
+        QVERIFY(!printReport(writer, *Form2->Memo1));
     }
     QProcess process;
     process.start(pdftotext, {file, QStringLiteral("-")});

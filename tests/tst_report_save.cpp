@@ -311,14 +311,9 @@ void TestReportSave::fileThatCannotBeCreatedNamesPathAndReason() {
     // A relative name counts from the working folder; the message names the full path.
     const QString workingFolder = QDir::currentPath();
     QDir::setCurrent(m_dir->path());
-    QString message;
-    try {
-        writeReportFile(name, "text");
-    } catch (const ProgramError& error) {
-        message = error.message();
-    }
+    const ErrorMessage error = writeReportFile(name, "text");
     QDir::setCurrent(workingFolder);
-    QCOMPARE(message, QStringLiteral("Cannot create file \"%1\". %2").arg(m_dir->filePath(name), reason));
+    QCOMPARE(error.value_or(QString()), QStringLiteral("Cannot create file \"%1\". %2").arg(m_dir->filePath(name), reason));
     QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("folder"))).isDir());
     QCOMPARE(contents(m_dir->filePath(QStringLiteral("plain"))), QByteArray("plain"));
 }
@@ -409,17 +404,12 @@ void TestReportSave::fileInAFolderClosedToNewFilesIsOverwrittenInPlace() {
         QVERIFY(fillDisk(mountPoint + QStringLiteral("/filler")));
     const QByteArray report(20'000, 'r'); // more than the old file's one block
 
-    QString message;
     setfsgid(65534); // nobody, for this thread's file access
     setfsuid(65534);
-    try {
-        writeReportFile(path, report);
-    } catch (const ProgramError& error) {
-        message = error.message();
-    }
+    const ErrorMessage error = writeReportFile(path, report);
     setfsuid(0);
     setfsgid(0);
-    QCOMPARE(message, diskFull ? QStringLiteral("Stream write error") : QString());
+    QCOMPARE(error.value_or(QString()), diskFull ? QStringLiteral("Stream write error") : QString());
     QCOMPARE(contents(path), diskFull ? old : report);
     QCOMPARE(entries(folder), QStringList{QStringLiteral("report.txt")});
 }
