@@ -160,7 +160,8 @@ SaveDialog* TForm2::saveDialog() {
 void TForm2::Button4Click() {
     if (!saveDialog()->execute())
         return;
-    if (showErrorBoxIfAny(writeReportFile(SaveDialog1->fileName(), AnsiCodec::system().encode(Memo1->text()))))
+    if (showErrorBoxIfAny(
+            writeReportFile(SaveDialog1->fileName(), AnsiCodec::system().encode(Memo1->text()))))
         return;
     traceEvent(QStringLiteral("report saved"));
 }

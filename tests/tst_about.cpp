@@ -417,8 +417,9 @@ void AboutTest::countDownEndsAndStartsWhileTheWindowIsOpen() {
     });
     QVERIFY(opened);
     // 7 … 0 counted on behind the window, then Start ran and the clock timed from 0.
-    QCOMPARE(seen.mid(0, 8), (QStringList{QStringLiteral("7"), QStringLiteral("6"), QStringLiteral("5"), QStringLiteral("4"),
-                                      QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")}));
+    QCOMPARE(seen.mid(0, 8), (QStringList{QStringLiteral("7"), QStringLiteral("6"), QStringLiteral("5"),
+                                          QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2"),
+                                          QStringLiteral("1"), QStringLiteral("0")}));
     QCOMPARE(seen.last(), QStringLiteral("00 : 04"));
     QVERIFY(runningWhileOpen);
     QVERIFY(panelLockedWhileOpen);

@@ -126,8 +126,11 @@ void KeysTest::f4CyclesThroughThePresets() {
     form.show();
     form.button0102->setChecked(true);
     form.StartB->setFocus();
-    const QStringList cycle = {"button0203", "button0406", "button0507", "button0608", "button0810",
-                               "button1012", "button1215", "button1520", "button0102", "button0203"};
+    const QStringList cycle = {QStringLiteral("button0203"), QStringLiteral("button0406"),
+                               QStringLiteral("button0507"), QStringLiteral("button0608"),
+                               QStringLiteral("button0810"), QStringLiteral("button1012"),
+                               QStringLiteral("button1215"), QStringLiteral("button1520"),
+                               QStringLiteral("button0102"), QStringLiteral("button0203")};
     for (const QString& next : cycle) {
         QTest::keyClick(form.StartB, Qt::Key_F4);
         QCOMPARE(checkedRange(form), next);

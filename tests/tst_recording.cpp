@@ -142,7 +142,9 @@ void TestRecording::promptOffersTheLastNameSelected() {
                              enter(QStringLiteral("Ann"))(prompt);
                          }),
              1);
-    QCOMPARE(seen, QStringList({"Record Time", "Enter Spearker's Name", "", "", "255", "OK", "Cancel"}));
+    QCOMPARE(seen, QStringList({QStringLiteral("Record Time"), QStringLiteral("Enter Spearker's Name"),
+                                QString(), QString(), QStringLiteral("255"),
+                                QStringLiteral("OK"), QStringLiteral("Cancel")}));
     QVERIFY(fixed);
     QVERIFY(okIsDefault);
     const QPoint screenCentre = Form2->screen()->availableGeometry().center();
@@ -160,7 +162,7 @@ void TestRecording::promptOffersTheLastNameSelected() {
                              QTest::keyClick(nameField(prompt), Qt::Key_Return);
                          }),
              1);
-    QCOMPARE(seen.mid(2, 2), QStringList({"Ann", "Ann"}));
+    QCOMPARE(seen.mid(2, 2), QStringList({QStringLiteral("Ann"), QStringLiteral("Ann")}));
     QCOMPARE(m_program->form().SpeakerName, QStringLiteral("Bob"));
     QCOMPARE(Form2->Memo1->line(Form2->Memo1->lineCount() - 1), QStringLiteral("  Bob  -->  00 : 05  [4/6]"));
 }

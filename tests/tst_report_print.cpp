@@ -53,14 +53,17 @@ void TestReportPrint::withoutADefaultPrinterSaysSoBeforeAnyDialog() {
     script.then<QDialog>([&seen](QDialog* window) {
         auto* box = qobject_cast<QMessageBox*>(window);
         seen = {QString::fromLatin1(window->metaObject()->className()), window->windowTitle(),
-                box ? box->text() : QString(), box && box->icon() == QMessageBox::Critical ? "critical" : ""};
+                box ? box->text() : QString(),
+                box && box->icon() == QMessageBox::Critical ? QStringLiteral("critical")
+                                                            : QString()};
         window->reject();
     });
     const QString before = Form2->Memo1->text();
     Form2->Button1->click();
     QCOMPARE(script.answered(), 1);
-    QCOMPARE(seen, QStringList({"QMessageBox", "Lecternlamp",
-                                "There is no default printer currently selected.", "critical"}));
+    QCOMPARE(seen, QStringList({QStringLiteral("QMessageBox"), QStringLiteral("Lecternlamp"),
+                                QStringLiteral("There is no default printer currently selected."),
+                                QStringLiteral("critical")}));
     QVERIFY(!Form2->PrintDialog1);
     QCOMPARE(Form2->Memo1->text(), before);
 }

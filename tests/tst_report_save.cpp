@@ -313,7 +313,8 @@ void TestReportSave::fileThatCannotBeCreatedNamesPathAndReason() {
     QDir::setCurrent(m_dir->path());
     const ErrorMessage error = writeReportFile(name, "text");
     QDir::setCurrent(workingFolder);
-    QCOMPARE(error.value_or(QString()), QStringLiteral("Cannot create file \"%1\". %2").arg(m_dir->filePath(name), reason));
+    QCOMPARE(error.value_or(QString()),
+             QStringLiteral("Cannot create file \"%1\". %2").arg(m_dir->filePath(name), reason));
     QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("folder"))).isDir());
     QCOMPARE(contents(m_dir->filePath(QStringLiteral("plain"))), QByteArray("plain"));
 }

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QString header() {
     return QStringLiteral("Lecternlamp - ") + makerWebAddress();
@@ -160,8 +162,8 @@ void TestReportWindow::linesCountWithoutTheEmptyLineAfterTheLastBreak_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("empty") << "" << QStringList();
     QTest::newRow("one break") << "\n" << QStringList{QString()};
-    QTest::newRow("ending with a break") << "a\n\nb\n" << QStringList{"a", "", "b"};
-    QTest::newRow("no break at the end") << "a\nb" << QStringList{"a", "b"};
+    QTest::newRow("ending with a break") << "a\n\nb\n" << QStringList{u"a"_s, u""_s, u"b"_s};
+    QTest::newRow("no break at the end") << "a\nb" << QStringList{u"a"_s, u"b"_s};
     QTest::newRow("non-breaking space kept") << "a\u00a0b" << QStringList{QStringLiteral("a\u00a0b")};
 }
 

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 class StopCountDownTest : public QObject {
     Q_OBJECT
 private slots:
@@ -42,7 +44,7 @@ void StopCountDownTest::stopFreezesThenResets() {
     QCOMPARE(form.clockText(), QStringLiteral("04 : 05"));
     form.StopB->click();
     QCOMPARE(form.clockText(), QStringLiteral("00 : 00"));
-    QCOMPARE(f.cues.played, QStringList{"1k"});
+    QCOMPARE(f.cues.played, QStringList{u"1k"_s});
 }
 
 void StopCountDownTest::stopWithinTheFirstSecondLeavesTheEarlierText() {
@@ -67,7 +69,7 @@ void StopCountDownTest::stopAfterALampTestMakesTheLampsIdleSilently() {
     QCOMPARE(lampLooks(form), QStringLiteral("armed/armed/lit"));
     form.StopB->click();
     QCOMPARE(lampLooks(form), QStringLiteral("idle/idle/idle"));
-    QCOMPARE(f.cues.played, QStringList{"klaxon"});
+    QCOMPARE(f.cues.played, QStringList{u"klaxon"_s});
     QCOMPARE(form.clockText(), QStringLiteral("00 : 00"));
 }
 
@@ -80,7 +82,7 @@ void StopCountDownTest::lampTestWorksDuringACountDown() {
     f.seconds(3);
     rightClick(form.Shape1, QPoint(120, 108));
     QCOMPARE(lampLooks(form), QStringLiteral("lit/armed/armed"));
-    QCOMPARE(f.cues.played, QStringList{"1k"});
+    QCOMPARE(f.cues.played, QStringList{u"1k"_s});
     QVERIFY(form.Timer2->enabled());
 }
 
@@ -92,7 +94,8 @@ void StopCountDownTest::countDownTimeline() {
     QVERIFY(form.Timer2->enabled());
     QCOMPARE(form.clockText(), QStringLiteral("00 : 00")); // the first number comes a second later
     QCOMPARE(lampLooks(form), QStringLiteral("idle/idle/idle"));
-    const QStringList numbers = {"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"};
+    const QStringList numbers = {u"10"_s, u"9"_s, u"8"_s, u"7"_s, u"6"_s, u"5"_s,
+                                 u"4"_s,  u"3"_s, u"2"_s, u"1"_s, u"0"_s};
     for (int tick = 1; tick <= 11; ++tick) {
         f.seconds(1);
         QCOMPARE(form.clockText(), numbers[tick - 1]);

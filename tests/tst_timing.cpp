@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QString looks(TForm1& form) {
     return lampLooks(form);
@@ -67,13 +69,13 @@ void TimingTest::defaultRangeRunsThroughItsSignals() {
     const Moment moments[] = {
         {1, "00 : 01", "armed/armed/armed", {}},
         {239, "03 : 59", "armed/armed/armed", {}},
-        {240, "04 : 00", "lit/armed/armed", {"1k"}},
-        {241, "04 : 01", "lit/armed/armed", {"1k"}},
-        {300, "05 : 00", "armed/lit/armed", {"1k", "2k"}},
-        {360, "06 : 00", "armed/armed/lit", {"1k", "2k", "klaxon"}},
-        {374, "06 : 14", "armed/armed/lit", {"1k", "2k", "klaxon"}},
-        {375, "06 : 15", "armed/armed/lit", {"1k", "2k", "klaxon", "applause"}},
-        {500, "08 : 20", "armed/armed/lit", {"1k", "2k", "klaxon", "applause"}},
+        {240, "04 : 00", "lit/armed/armed", {u"1k"_s}},
+        {241, "04 : 01", "lit/armed/armed", {u"1k"_s}},
+        {300, "05 : 00", "armed/lit/armed", {u"1k"_s, u"2k"_s}},
+        {360, "06 : 00", "armed/armed/lit", {u"1k"_s, u"2k"_s, u"klaxon"_s}},
+        {374, "06 : 14", "armed/armed/lit", {u"1k"_s, u"2k"_s, u"klaxon"_s}},
+        {375, "06 : 15", "armed/armed/lit", {u"1k"_s, u"2k"_s, u"klaxon"_s, u"applause"_s}},
+        {500, "08 : 20", "armed/armed/lit", {u"1k"_s, u"2k"_s, u"klaxon"_s, u"applause"_s}},
     };
     int now = 0;
     for (const Moment& m : moments) {
@@ -136,7 +138,7 @@ void TimingTest::coincidingThresholdsEndOnYellow() {
     selectManual(form, 5, 5);
     form.StartB->click();
     f.seconds(300);
-    QCOMPARE(f.cues.played, (QStringList{"1k", "klaxon", "2k"}));
+    QCOMPARE(f.cues.played, (QStringList{u"1k"_s, u"klaxon"_s, u"2k"_s}));
     QCOMPARE(looks(form), QStringLiteral("armed/lit/armed"));
 }
 
@@ -149,12 +151,12 @@ void TimingTest::minimumAboveMaximum() {
     QCOMPARE(looks(form), QStringLiteral("armed/armed/lit"));
     QCOMPARE(form.ProgressBar1->value(), form.ProgressBar1->maximum());
     f.seconds(15);
-    QCOMPARE(f.cues.played, (QStringList{"klaxon", "applause"}));
+    QCOMPARE(f.cues.played, (QStringList{u"klaxon"_s, u"applause"_s}));
     f.seconds(135); // 07 : 30
     QCOMPARE(looks(form), QStringLiteral("armed/lit/armed"));
     f.seconds(150); // 10 : 00
     QCOMPARE(looks(form), QStringLiteral("lit/armed/armed"));
-    QCOMPARE(f.cues.played, (QStringList{"klaxon", "applause", "2k", "1k"}));
+    QCOMPARE(f.cues.played, (QStringList{u"klaxon"_s, u"applause"_s, u"2k"_s, u"1k"_s}));
 }
 
 void TimingTest::zeroRangeSignalsOnTheFirstTick() {
@@ -164,7 +166,7 @@ void TimingTest::zeroRangeSignalsOnTheFirstTick() {
     form.StartB->click();
     f.seconds(1);
     // Every threshold lies at 0, reached by the first tick; the applause waits for PMA.
-    QCOMPARE(f.cues.played, (QStringList{"1k", "klaxon", "2k"}));
+    QCOMPARE(f.cues.played, (QStringList{u"1k"_s, u"klaxon"_s, u"2k"_s}));
     QCOMPARE(looks(form), QStringLiteral("armed/lit/armed"));
     QCOMPARE(form.ProgressBar1->value(), form.ProgressBar1->maximum());
     f.seconds(14);
@@ -179,7 +181,7 @@ void TimingTest::pmaZeroPutsTheApplauseRightAfterTheEndTone() {
     form.PostSpinEdit->setValue(0);
     form.StartB->click();
     f.seconds(120);
-    QCOMPARE(f.cues.played, (QStringList{"1k", "2k", "klaxon", "applause"}));
+    QCOMPARE(f.cues.played, (QStringList{u"1k"_s, u"2k"_s, u"klaxon"_s, u"applause"_s}));
     QCOMPARE(looks(form), QStringLiteral("armed/armed/lit"));
 }
 
@@ -233,7 +235,7 @@ void TimingTest::startWhileRunningTimesAnew() {
     QCOMPARE(looks(form), QStringLiteral("armed/armed/armed"));
     f.seconds(1);
     QCOMPARE(looks(form), QStringLiteral("lit/armed/armed"));
-    QCOMPARE(f.cues.played, (QStringList{"1k", "1k"}));
+    QCOMPARE(f.cues.played, (QStringList{u"1k"_s, u"1k"_s}));
 }
 
 void TimingTest::lateTickLosesNoSignal() {
@@ -246,11 +248,11 @@ void TimingTest::lateTickLosesNoSignal() {
     f.tickClock();
     QCOMPARE(form.clockText(), QStringLiteral("04 : 01"));
     QCOMPARE(looks(form), QStringLiteral("lit/armed/armed"));
-    QCOMPARE(f.cues.played, QStringList{"1k"});
+    QCOMPARE(f.cues.played, QStringList{u"1k"_s});
     // A tick late over yellow and red at once lights both in order; red stays lit.
     f.clock.advanceMs(125 * 1000);
     f.tickClock();
-    QCOMPARE(f.cues.played, (QStringList{"1k", "2k", "klaxon"}));
+    QCOMPARE(f.cues.played, (QStringList{u"1k"_s, u"2k"_s, u"klaxon"_s}));
     QCOMPARE(looks(form), QStringLiteral("armed/armed/lit"));
     // One second later nothing is repeated.
     f.seconds(1);
@@ -275,7 +277,7 @@ void TimingTest::speechPastAnHourCountsOn() {
     QCOMPARE(form.clockText(), QStringLiteral("90 : 00"));
     QCOMPARE(looks(form), QStringLiteral("armed/armed/lit"));
     f.seconds(15);
-    QCOMPARE(f.cues.played, (QStringList{"1k", "2k", "klaxon", "applause"}));
+    QCOMPARE(f.cues.played, (QStringList{u"1k"_s, u"2k"_s, u"klaxon"_s, u"applause"_s}));
     f.seconds(1785);
     QCOMPARE(form.clockText(), QStringLiteral("120 : 00"));
     QCOMPARE(f.cues.played.size(), 4); // nothing again an hour later
@@ -387,7 +389,7 @@ void TimingTest::showLightRedTwiceSoundsTwice() {
     ShowLight(QStringLiteral("red"));
     QCOMPARE(looks(f.form()), QStringLiteral("armed/armed/lit"));
     QCOMPARE(f.form().Shape3->brushColor(), QColor(255, 0, 0));
-    QCOMPARE(f.cues.played, (QStringList{"klaxon", "klaxon"}));
+    QCOMPARE(f.cues.played, (QStringList{u"klaxon"_s, u"klaxon"_s}));
 }
 
 void TimingTest::lampTestOnlyOnAHaltedClock() {
@@ -398,7 +400,7 @@ void TimingTest::lampTestOnlyOnAHaltedClock() {
     const QPoint centre(120, 108);
     rightClick(form.Shape2, centre);
     QCOMPARE(looks(form), QStringLiteral("armed/lit/armed"));
-    QCOMPARE(f.cues.played, QStringList{"2k"});
+    QCOMPARE(f.cues.played, QStringList{u"2k"_s});
 
     // A corner outside the circle counts as the lamp.
     rightClick(form.Shape3, QPoint(236, 2));
@@ -407,7 +409,7 @@ void TimingTest::lampTestOnlyOnAHaltedClock() {
     form.StartB->click();
     rightClick(form.Shape1, centre);
     QCOMPARE(looks(form), QStringLiteral("armed/armed/armed"));
-    QCOMPARE(f.cues.played, (QStringList{"2k", "klaxon"}));
+    QCOMPARE(f.cues.played, (QStringList{u"2k"_s, u"klaxon"_s}));
 
     // Without sounds the lamp still lights.
     form.StopB->click();
