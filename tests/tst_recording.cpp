@@ -142,9 +142,9 @@ void TestRecording::promptOffersTheLastNameSelected() {
                              enter(QStringLiteral("Ann"))(prompt);
                          }),
              1);
-    QCOMPARE(seen, QStringList({QStringLiteral("Record Time"), QStringLiteral("Enter Spearker's Name"),
-                                QString(), QString(), QStringLiteral("255"),
-                                QStringLiteral("OK"), QStringLiteral("Cancel")}));
+    QCOMPARE(seen,
+             QStringList({QStringLiteral("Record Time"), QStringLiteral("Enter Spearker's Name"), QString(),
+                          QString(), QStringLiteral("255"), QStringLiteral("OK"), QStringLiteral("Cancel")}));
     QVERIFY(fixed);
     QVERIFY(okIsDefault);
     const QPoint screenCentre = Form2->screen()->availableGeometry().center();

@@ -54,8 +54,7 @@ void TestReportPrint::withoutADefaultPrinterSaysSoBeforeAnyDialog() {
         auto* box = qobject_cast<QMessageBox*>(window);
         seen = {QString::fromLatin1(window->metaObject()->className()), window->windowTitle(),
                 box ? box->text() : QString(),
-                box && box->icon() == QMessageBox::Critical ? QStringLiteral("critical")
-                                                            : QString()};
+                box && box->icon() == QMessageBox::Critical ? QStringLiteral("critical") : QString()};
         window->reject();
     });
     const QString before = Form2->Memo1->text();
