@@ -28,9 +28,10 @@ for speaker in Ann Bob Cyd; do
     xdotool key --window "$APP_WID" F1
     wait_until "[ \$(idle_lamps) -gt $idle ]" 10 || fail "F1 did not stop the clock for $speaker"
     wait_until 'PROMPT=$(prompts | head -n1); [ -n "$PROMPT" ]' 10 || { for w in $(xdotool search --name ""); do echo "$w $(xdotool getwindowname $w) $(xwininfo -id $w | grep -E "Map State" )"; done; fail "no name prompt for $speaker"; }
-    xdotool type --window "$PROMPT" "$speaker"
-    # The prompt closes at the press: the release that follows finds its window gone.
-    xdotool key --window "$PROMPT" Return 2>/dev/null || true
+    # The name is typed as the user would, into the prompt that has the focus: a key sent to the
+    # prompt's window would stay held down on the X server once the prompt closes at the press.
+    xdotool type --delay 2 "$speaker"
+    xdotool key Return
     wait_until '[ -z "$(prompts)" ]' 10 || fail "the name prompt for $speaker did not close"
 done
 
