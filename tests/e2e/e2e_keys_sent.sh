@@ -27,7 +27,7 @@ for speaker in Ann Bob Cyd; do
     idle=$(idle_lamps)
     xdotool key --window "$APP_WID" F1
     wait_until "[ \$(idle_lamps) -gt $idle ]" 10 || fail "F1 did not stop the clock for $speaker"
-    wait_until 'PROMPT=$(prompts | head -n1); [ -n "$PROMPT" ]' 10 || { for w in $(xdotool search --name ""); do echo "$w $(xdotool getwindowname $w) $(xwininfo -id $w | grep -E "Map State" )"; done; fail "no name prompt for $speaker"; }
+    wait_until '[ -n "$(prompts)" ]' 10 || fail "no name prompt for $speaker"
     # The name is typed as the user would, into the prompt that has the focus: a key sent to the
     # prompt's window would stay held down on the X server once the prompt closes at the press.
     xdotool type --delay 2 "$speaker"
@@ -35,7 +35,7 @@ for speaker in Ann Bob Cyd; do
     wait_until '[ -z "$(prompts)" ]' 10 || fail "the name prompt for $speaker did not close"
 done
 
-# The clock stands still after the third stop: a tick would have written a new time by now.
+# F2 resets the clock only while it stands, and no tick comes between: the third stop held.
 last=$(tail -n1 "$LECTERNLAMP_TRACE")
 ticks=$(clock_lines)
 xdotool key --window "$APP_WID" F2
