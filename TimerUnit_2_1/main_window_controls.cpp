@@ -21,69 +21,78 @@ constexpr LayoutFontSpec arialHeading{"Arial", 13, true};
 constexpr LayoutFontSpec rangeFont{"Tahoma", 13};
 constexpr LayoutFontSpec letterFont{"Tahoma", 11, true, true};
 
+using Kind = ControlKind;
+
 // A preset's radio button: name and caption come from the range table.
-constexpr ControlSpec preset(std::size_t index, int top, int tabPlace) {
-    return {presetRanges[index].buttonName, ControlKind::RangeButton, "Panel3", {32, top, 113, 17},
-            presetRanges[index].caption,    rangeFont,                KeyBound, tabPlace};
+constexpr ControlSpec preset(std::size_t index, int top, int tabPlace, unsigned flags = 0) {
+    return {presetRanges[index].buttonName,
+            ControlKind::RangeButton,
+            "Panel3",
+            {32, top, 113, 17},
+            presetRanges[index].caption,
+            rangeFont,
+            KeyBound | flags,
+            tabPlace};
 }
 } // namespace
 
 // clang-format off
 const std::array<ControlSpec, 38> mainWindowControls{{
-    {"Panel1", ControlKind::Panel, nullptr, {0, 0, 697, 313}, nullptr, {}, 0, 0, {.colour = qRgb(0, 0, 0)}},
-    {"Shape1", ControlKind::Lamp, "Panel1", {0, 48, 241, 217}, "Green", {}, 0, 0,
+    {"Panel1", Kind::Panel, nullptr, {0, 0, 697, 313}, nullptr, {}, 0, 0, {.colour = qRgb(0, 0, 0)}},
+    {"Shape1", Kind::Lamp, "Panel1", {0, 48, 241, 217}, "Green", {}, 0, 0,
      {.colour = qRgb(0, 128, 0), .brightColour = qRgb(0, 255, 0)}},
-    {"Shape2", ControlKind::Lamp, "Panel1", {228, 48, 241, 217}, "Yellow", {}, 0, 0,
+    {"Shape2", Kind::Lamp, "Panel1", {228, 48, 241, 217}, "Yellow", {}, 0, 0,
      {.colour = qRgb(128, 128, 0), .brightColour = qRgb(255, 255, 0)}},
-    {"Shape3", ControlKind::Lamp, "Panel1", {456, 48, 241, 217}, "Red", {}, 0, 0,
+    {"Shape3", Kind::Lamp, "Panel1", {456, 48, 241, 217}, "Red", {}, 0, 0,
      {.colour = qRgb(128, 0, 0), .brightColour = qRgb(255, 0, 0)}},
-    {"Panel2", ControlKind::Panel, nullptr, {0, 320, 697, 177}, nullptr, {}, 0, 0, {.colour = qRgb(0, 0, 128)}},
-    {"Label1", ControlKind::Label, "Panel2", {1, 1, 695, 175}, "00 : 00", {"Arial Black", 97}, FillsParent, 0,
+    {"Panel2", Kind::Panel, nullptr, {0, 320, 697, 177}, nullptr, {}, 0, 0, {.colour = qRgb(0, 0, 128)}},
+    {"Label1", Kind::Label, "Panel2", {1, 1, 695, 175}, "00 : 00", {"Arial Black", 97}, FillsParent, 0,
      {.colour = qRgb(0, 0, 128), .brightColour = qRgb(255, 255, 0)}},
-    {"ProgressBar1", ControlKind::ProgressBar, "Panel2", {1, 152, 696, 26}, nullptr, {}, Hidden, 0},
-    {"Panel3", ControlKind::Panel, nullptr, {713, 0, 176, 377}, nullptr, {}, 0, 0},
-    {"Label2", ControlKind::Label, "Panel3", {24, 8, 62, 16}, "Speeches", arialHeading, 0, 0},
-    {"ColorButton", ControlKind::SmallButton, "Panel3", {128, 8, 19, 17}, "c", letterFont, KeepsSize | ClickFocus, 18},
-    {"Button1", ControlKind::SmallButton, "Panel3", {152, 8, 19, 17}, "?", letterFont, KeepsSize | ClickFocus, 16},
+    {"ProgressBar1", Kind::ProgressBar, "Panel2", {1, 152, 696, 26}, nullptr, {}, Hidden, 0},
+    {"Panel3", Kind::Panel, nullptr, {713, 0, 176, 377}, nullptr, {}, 0, 0},
+    {"Label2", Kind::Label, "Panel3", {24, 8, 62, 16}, "Speeches", arialHeading, 0, 0},
+    {"ColorButton", Kind::SmallButton, "Panel3", {128, 8, 19, 17}, "c", letterFont,
+     KeepsSize | ClickFocus, 18},
+    {"Button1", Kind::SmallButton, "Panel3", {152, 8, 19, 17}, "?", letterFont,
+     KeepsSize | ClickFocus, 16},
     preset(0, 32, 4),
     preset(1, 48, 5),
     preset(2, 64, 6),
     preset(3, 80, 7),
     preset(4, 96, 8),
     preset(5, 112, 9),
-    {presetRanges[6].buttonName, ControlKind::RangeButton, "Panel3", {32, 128, 113, 17}, presetRanges[6].caption,
-     rangeFont, KeyBound | Checked, 10},
-    {"Label3", ControlKind::Label, "Panel3", {24, 150, 67, 16}, "Evaluation", arialHeading, 0, 0},
+    preset(6, 128, 10, Checked),
+    {"Label3", Kind::Label, "Panel3", {24, 150, 67, 16}, "Evaluation", arialHeading, 0, 0},
     preset(7, 171, 11),
-    {"Label4", ControlKind::Label, "Panel3", {24, 194, 81, 16}, "Table Topics", arialHeading, 0, 0},
+    {"Label4", Kind::Label, "Panel3", {24, 194, 81, 16}, "Table Topics", arialHeading, 0, 0},
     preset(8, 216, 12),
-    {"Label5", ControlKind::Label, "Panel3", {24, 240, 47, 16}, "Manual", arialHeading, 0, 0},
-    {"Label6", ControlKind::Label, "Panel3", {56, 256, 16, 13}, "Min", mainWindowFont, 0, 0,
+    {"Label5", Kind::Label, "Panel3", {24, 240, 47, 16}, "Manual", arialHeading, 0, 0},
+    {"Label6", Kind::Label, "Panel3", {56, 256, 16, 13}, "Min", mainWindowFont, 0, 0,
      {.buddy = "manSpinEditmin"}},
-    {"Label7", ControlKind::Label, "Panel3", {104, 256, 20, 13}, "Max", mainWindowFont, 0, 0,
+    {"Label7", Kind::Label, "Panel3", {104, 256, 20, 13}, "Max", mainWindowFont, 0, 0,
      {.buddy = "manSpinEditmax"}},
-    {"manSpinEditmin", ControlKind::SpinEdit, "Panel3", {56, 272, 41, 21}, nullptr, {}, ClickFocus, 14,
+    {"manSpinEditmin", Kind::SpinEdit, "Panel3", {56, 272, 41, 21}, nullptr, {}, ClickFocus, 14,
      {.maximum = 60, .value = 0}},
-    {"manSpinEditmax", ControlKind::SpinEdit, "Panel3", {104, 272, 41, 21}, nullptr, {}, ClickFocus, 15,
+    {"manSpinEditmax", Kind::SpinEdit, "Panel3", {104, 272, 41, 21}, nullptr, {}, ClickFocus, 15,
      {.maximum = 120, .value = 0}},
-    {manualRangeName, ControlKind::RangeButton, "Panel3", {32, 273, 17, 17}, nullptr, {}, KeyBound, 13,
+    {manualRangeName, Kind::RangeButton, "Panel3", {32, 273, 17, 17}, nullptr, {}, KeyBound, 13,
      {.accessibleName = "Manual"}},
-    {"Shape4", ControlKind::Rule, "Panel3", {8, 304, 153, 1}, nullptr, {}, 0, 0, {.accessibleName = "Rule"}},
-    {"PlaySounds", ControlKind::WrapCheckBox, "Panel3", {8, 313, 73, 25}, "Play Sounds", {},
+    {"Shape4", Kind::Rule, "Panel3", {8, 304, 153, 1}, nullptr, {}, 0, 0, {.accessibleName = "Rule"}},
+    {"PlaySounds", Kind::WrapCheckBox, "Panel3", {8, 313, 73, 25}, "Play Sounds", {},
      KeyBound | ClickFocus | Checked, 3},
-    {"Label8", ControlKind::Label, "Panel3", {96, 317, 21, 13}, "PMA", mainWindowFont, 0, 0,
+    {"Label8", Kind::Label, "Panel3", {96, 317, 21, 13}, "PMA", mainWindowFont, 0, 0,
      {.buddy = "PostSpinEdit"}},
-    {"PostSpinEdit", ControlKind::SpinEdit, "Panel3", {120, 316, 41, 21}, nullptr, {}, ClickFocus, 17,
+    {"PostSpinEdit", Kind::SpinEdit, "Panel3", {120, 316, 41, 21}, nullptr, {}, ClickFocus, 17,
      {.maximum = 60, .value = 15}},
-    {"Button2", ControlKind::PushButton, "Panel3", {96, 344, 65, 25}, "T-Report", {}, KeyBound | KeepsSize, 20},
-    {"Recordtimes", ControlKind::CheckBox, "Panel3", {8, 346, 89, 17}, "Record Times", {}, KeyBound, 19},
-    {"StartB", ControlKind::BitBtn, nullptr, {713, 385, 80, 49}, "Start", {}, KeyBound, 1,
+    {"Button2", Kind::PushButton, "Panel3", {96, 344, 65, 25}, "T-Report", {}, KeyBound | KeepsSize, 20},
+    {"Recordtimes", Kind::CheckBox, "Panel3", {8, 346, 89, 17}, "Record Times", {}, KeyBound, 19},
+    {"StartB", Kind::BitBtn, nullptr, {713, 385, 80, 49}, "Start", {}, KeyBound, 1,
      {.picture = ":/pictures/start.png", .pictureSize = 16}},
-    {"StopB", ControlKind::BitBtn, nullptr, {714, 448, 80, 49}, "Stop", {}, KeyBound, 2,
+    {"StopB", Kind::BitBtn, nullptr, {714, 448, 80, 49}, "Stop", {}, KeyBound, 2,
      {.picture = ":/pictures/stop.png", .pictureSize = 16}},
-    {"CDown", ControlKind::BitBtn, nullptr, {809, 385, 80, 49}, "CntDown", {}, 0, 21,
+    {"CDown", Kind::BitBtn, nullptr, {809, 385, 80, 49}, "CntDown", {}, 0, 21,
      {.picture = ":/pictures/cdown.png", .pictureSize = 17}},
-    {"BitBtn1", ControlKind::BitBtn, nullptr, {809, 448, 80, 49}, "Podiumcrafts International",
+    {"BitBtn1", Kind::BitBtn, nullptr, {809, 448, 80, 49}, "Podiumcrafts International",
      {"Comic Sans MS", 11}, WordWrap, 22},
 }};
 // clang-format on
@@ -113,8 +122,8 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
     case ControlKind::Panel:
         return makePanel(spec, parent);
     case ControlKind::Lamp:
-        return new Lamp(caption, QColor::fromRgb(*spec.details.colour), QColor::fromRgb(*spec.details.brightColour),
-                        parent);
+        return new Lamp(caption, QColor::fromRgb(*spec.details.colour),
+                        QColor::fromRgb(*spec.details.brightColour), parent);
     case ControlKind::Label: {
         auto* label = new QLabel(caption, parent);
         if (spec.details.colour) {
@@ -170,8 +179,8 @@ QVector<QWidget*> buildMainWindowControls(QWidget* clientArea) {
         control->setObjectName(text(spec.name));
         control->setGeometry(spec.place);
         if (spec.font.family)
-            control->setFont(
-                layoutFont(text(spec.font.family), spec.font.pixelHeight, spec.font.bold, spec.font.underline));
+            control->setFont(layoutFont(text(spec.font.family), spec.font.pixelHeight, spec.font.bold,
+                                        spec.font.underline));
         if (spec.details.accessibleName)
             control->setAccessibleName(text(spec.details.accessibleName));
         if (spec.has(ClickFocus))
@@ -186,7 +195,8 @@ QVector<QWidget*> buildMainWindowControls(QWidget* clientArea) {
     // A buddy may come after its label.
     for (const ControlSpec& spec : mainWindowControls) {
         if (spec.details.buddy)
-            static_cast<QLabel*>(byName.value(text(spec.name)))->setBuddy(byName.value(text(spec.details.buddy)));
+            static_cast<QLabel*>(byName.value(text(spec.name)))
+                ->setBuddy(byName.value(text(spec.details.buddy)));
     }
     return built;
 }

@@ -17,6 +17,7 @@
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QKeyEvent>
+#include <QMap>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -112,8 +113,7 @@ void TForm1::createControls() {
         control->installEventFilter(this);
 }
 
-template <class Control>
-void TForm1::bind(Control*& member, const char* name) {
+template <class Control> void TForm1::bind(Control*& member, const char* name) {
     member = m_clientArea->findChild<Control*>(QLatin1String(name));
     Q_ASSERT(member);
 }

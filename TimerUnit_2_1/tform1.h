@@ -133,8 +133,7 @@ protected:
 private:
     void createControls();
     void bindControls();
-    template <class Control>
-    void bind(Control*& member, const char* name);
+    template <class Control> void bind(Control*& member, const char* name);
     void connectHandlers();
     void setTabOrder();
     void fitClientArea();

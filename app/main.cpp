@@ -9,7 +9,6 @@
 #include "report/tform2.h"
 #include "signals/audio_cue_player.h"
 
-
 int main(int argc, char** argv) {
     // The main window is laid out in pixels and never scaled to the screen's resolution; the
     // about and report windows scale themselves by the screen's logical resolution.

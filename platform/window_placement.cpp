@@ -13,5 +13,6 @@ void centreOnScreen(QWidget* window, QScreen* screen) {
     // Before the window is first shown its frame geometry is its client geometry.
     const QSize outer = window->frameGeometry().size();
     // move() places the frame's top-left corner.
-    window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    window->move(area.x() + (area.width() - outer.width()) / 2,
+                 area.y() + (area.height() - outer.height()) / 2);
 }
