@@ -6,12 +6,12 @@
 #include "About/web_links.h"
 #include "platform/fonts.h"
 #include "platform/trace.h"
+#include "platform/window_placement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 TAboutBox* AboutBox = nullptr;
 
@@ -115,9 +115,7 @@ void TAboutBox::JvLabel1Click() {
 void TAboutBox::showEvent(QShowEvent* event) {
     // Centred on the screen at every showing, not over the main window.
     if (!event->spontaneous()) {
-        // The frame's size is known once the window has been shown under a window manager.
-        const QSize outer = frameGeometry().size();
-        move(screen()->geometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
+        centreOnScreen(this);
     }
     QDialog::showEvent(event);
     if (!event->spontaneous())

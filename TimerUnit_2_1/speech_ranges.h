@@ -3,7 +3,8 @@
 #include <QString>
 #include <array>
 
-// One preset speech range of the range panel: its radio button and its minutes.
+// One preset speech range of the range panel: its radio button's layout name and caption, which
+// the control table takes, and its minutes.
 struct PresetRange {
     const char* buttonName;
     const char* caption;

@@ -2,6 +2,7 @@
 
 #include "About/taboutbox.h"
 #include "About/web_links.h"
+#include "TimerUnit_2_1/main_window_controls.h"
 #include "TimerUnit_2_1/signal_schedule.h"
 #include "TimerUnit_2_1/speech_ranges.h"
 #include "platform/clock.h"
@@ -13,85 +14,23 @@
 #include "signals/show_light.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QColorDialog>
 #include <QKeyEvent>
+#include <QMap>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 TForm1* Form1 = nullptr;
 
 namespace {
-const QColor clBlack(0, 0, 0);
-const QColor clNavy(0, 0, 128);
-const QColor clYellow(255, 255, 0);
-const QColor clGreen(0, 128, 0);
-const QColor clLime(0, 255, 0);
-const QColor clOlive(128, 128, 0);
-const QColor clMaroon(128, 0, 0);
-const QColor clRed(255, 0, 0);
-
 QColor clBtnFace() {
     return QApplication::palette().color(QPalette::Button);
 }
 
-// Places a new control by its layout name at its design place and size.
-template <class Control>
-Control* place(Control* control, const char* name, int left, int top, int width, int height) {
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-QFrame* makePanel(QWidget* parent, const char* name, const QColor& background, int left, int top, int width,
-                  int height) {
-    auto* panel = place(new QFrame(parent), name, left, top, width, height);
-    // One raised bevel, one pixel wide.
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, background);
-    panel->setPalette(palette);
-    panel->setAutoFillBackground(true);
-    return panel;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font, int left,
-                  int top, int width, int height) {
-    auto* label = place(new QLabel(caption, parent), name, left, top, width, height);
-    label->setFont(font);
-    return label;
-}
-
-QRadioButton* makeRange(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                        int width, int height) {
-    auto* radio = place(new QRadioButton(caption, parent), name, left, top, width, height);
-    radio->setFont(layoutFont(QStringLiteral("Tahoma"), 13));
-    return radio;
-}
-
-SpinEdit* makeSpinEdit(QWidget* parent, const char* name, int maximum, int value, int left, int top) {
-    auto* spin = place(new SpinEdit(parent), name, left, top, 41, 21);
-    spin->setRange(0, maximum);
-    spin->setValue(value);
-    spin->setFocusPolicy(Qt::ClickFocus);
-    return spin;
-}
-
-BitBtn* makeBitBtn(QWidget* parent, const char* name, const QString& caption, const char* picture,
-                   int pictureSize, int left, int top) {
-    auto* button = place(new BitBtn(caption, parent), name, left, top, 80, 49);
-    if (picture) {
-        button->setIcon(QIcon(QLatin1String(picture)));
-        button->setIconSize(QSize(pictureSize, pictureSize));
-    }
-    return button;
-}
-
-QPushButton* makeSmallButton(QWidget* parent, const char* name, const QString& caption, int left, int top) {
-    auto* button = place(new QPushButton(caption, parent), name, left, top, 19, 17);
-    button->setFont(layoutFont(QStringLiteral("Tahoma"), 11, true, true));
-    button->setFocusPolicy(Qt::ClickFocus);
-    return button;
+// The window's command keys: a control bound to the window's keys passes these to it.
+bool isCommandKey(int key) {
+    return key >= Qt::Key_F1 && key <= Qt::Key_F4;
 }
 } // namespace
 
@@ -101,7 +40,7 @@ TForm1::TForm1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Lecternlamp"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/lecternlamp.png")));
-    setFont(layoutFont(QStringLiteral("Tahoma"), 11));
+    setFont(layoutFont(QString::fromLatin1(mainWindowFont.family), mainWindowFont.pixelHeight));
     setColor(clBtnFace());
     setAutoFillBackground(true);
 
@@ -134,15 +73,9 @@ TForm1::TForm1(QWidget* parent)
 
     JvFormAutoSize1 = new FormAutoSize(this);
     JvFormAutoSize1->setObjectName(QStringLiteral("JvFormAutoSize1"));
-    // The controls stand on the window or on a panel; what lies deeper is part of a control (a spin
-    // edit's edit field). The clock label is aligned to its panel instead.
-    for (QWidget* parent : {m_clientArea, static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel2),
-                            static_cast<QWidget*>(Panel3)}) {
-        for (QWidget* control : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (control != Label1)
-                JvFormAutoSize1->addControl(control, control == ColorButton || control == Button1 ||
-                                                         control == Button2);
-        }
+    for (qsizetype i = 0; i < m_controls.size(); ++i) {
+        if (!mainWindowControls[i].has(FillsParent))
+            JvFormAutoSize1->addControl(m_controls[i], mainWindowControls[i].has(KeepsSize));
     }
     connect(JvFormAutoSize1, &FormAutoSize::relaidOut, this, &TForm1::fitClientArea);
     m_scroll->viewport()->installEventFilter(this);
@@ -161,88 +94,83 @@ TForm1::~TForm1() {
 }
 
 void TForm1::createControls() {
-    QWidget* window = m_clientArea;
-    const QFont arialHeading = layoutFont(QStringLiteral("Arial"), 13, true);
+    m_controls = buildMainWindowControls(m_clientArea);
+    bindControls();
 
-    Panel1 = makePanel(window, "Panel1", clBlack, 0, 0, 697, 313);
-    Shape1 = place(new Lamp(QStringLiteral("Green"), clGreen, clLime, Panel1), "Shape1", 0, 48, 241, 217);
-    Shape2 =
-        place(new Lamp(QStringLiteral("Yellow"), clOlive, clYellow, Panel1), "Shape2", 228, 48, 241, 217);
-    Shape3 = place(new Lamp(QStringLiteral("Red"), clMaroon, clRed, Panel1), "Shape3", 456, 48, 241, 217);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop); // the clock's digits
 
-    Panel2 = makePanel(window, "Panel2", clNavy, 0, 320, 697, 177);
-    Label1 = makeLabel(Panel2, "Label1", QStringLiteral("00 : 00"),
-                       layoutFont(QStringLiteral("Arial Black"), 97), 1, 1, 695, 175);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    {
-        QPalette palette = Label1->palette();
-        palette.setColor(QPalette::Window, clNavy);
-        palette.setColor(QPalette::WindowText, clYellow);
-        Label1->setPalette(palette);
-        Label1->setAutoFillBackground(true);
+    m_ranges = new QButtonGroup(this);
+    for (std::size_t i = 0; i < presetRanges.size(); ++i)
+        m_ranges->addButton(m_clientArea->findChild<QRadioButton*>(QLatin1String(presetRanges[i].buttonName)),
+                            int(i));
+    m_ranges->addButton(buttonman, manualRangeId);
+
+    for (qsizetype i = 0; i < m_controls.size(); ++i) {
+        if (mainWindowControls[i].has(KeyBound))
+            m_keyBound.append(m_controls[i]);
     }
-    ProgressBar1 = place(new ProgressBar(Panel2), "ProgressBar1", 1, 152, 696, 26);
-    ProgressBar1->hide();
-
-    Panel3 = makePanel(window, "Panel3", clBtnFace(), 713, 0, 176, 377);
-    Label2 = makeLabel(Panel3, "Label2", QStringLiteral("Speeches"), arialHeading, 24, 8, 62, 16);
-    ColorButton = makeSmallButton(Panel3, "ColorButton", QStringLiteral("c"), 128, 8);
-    Button1 = makeSmallButton(Panel3, "Button1", QStringLiteral("?"), 152, 8);
-    button1520 = makeRange(Panel3, "button1520", QStringLiteral("15 - 20 minutes"), 32, 32, 113, 17);
-    button1215 = makeRange(Panel3, "button1215", QStringLiteral("12 - 15 minutes"), 32, 48, 113, 17);
-    button1012 = makeRange(Panel3, "button1012", QStringLiteral("10 - 12 minutes"), 32, 64, 113, 17);
-    button0810 = makeRange(Panel3, "button0810", QStringLiteral("08 - 10 minutes"), 32, 80, 113, 17);
-    button0608 = makeRange(Panel3, "button0608", QStringLiteral("06 - 08 minutes"), 32, 96, 113, 17);
-    button0507 = makeRange(Panel3, "button0507", QStringLiteral("05 - 07 minutes"), 32, 112, 113, 17);
-    button0406 = makeRange(Panel3, "button0406", QStringLiteral("04 - 06 minutes"), 32, 128, 113, 17);
-    button0406->setChecked(true);
-    Label3 = makeLabel(Panel3, "Label3", QStringLiteral("Evaluation"), arialHeading, 24, 150, 67, 16);
-    button0203 = makeRange(Panel3, "button0203", QStringLiteral("02 - 03 minutes"), 32, 171, 113, 17);
-    Label4 = makeLabel(Panel3, "Label4", QStringLiteral("Table Topics"), arialHeading, 24, 194, 81, 16);
-    button0102 = makeRange(Panel3, "button0102", QStringLiteral("01 - 02 minutes"), 32, 216, 113, 17);
-    Label5 = makeLabel(Panel3, "Label5", QStringLiteral("Manual"), arialHeading, 24, 240, 47, 16);
-    Label6 = makeLabel(Panel3, "Label6", QStringLiteral("Min"), font(), 56, 256, 16, 13);
-    Label7 = makeLabel(Panel3, "Label7", QStringLiteral("Max"), font(), 104, 256, 20, 13);
-    manSpinEditmin = makeSpinEdit(Panel3, "manSpinEditmin", 60, 0, 56, 272);
-    manSpinEditmax = makeSpinEdit(Panel3, "manSpinEditmax", 120, 0, 104, 272);
-    Label6->setBuddy(manSpinEditmin);
-    Label7->setBuddy(manSpinEditmax);
-    buttonman = place(new QRadioButton(Panel3), "buttonman", 32, 273, 17, 17);
-    buttonman->setAccessibleName(QStringLiteral("Manual"));
-    Shape4 = place(new Shape(Shape::Kind::Rectangle, Panel3), "Shape4", 8, 304, 153, 1);
-    Shape4->setAccessibleName(QStringLiteral("Rule"));
-    PlaySounds = place(new WrapCheckBox(QStringLiteral("Play Sounds"), Panel3), "PlaySounds", 8, 313, 73, 25);
-    PlaySounds->setChecked(true);
-    PlaySounds->setFocusPolicy(Qt::ClickFocus);
-    Label8 = makeLabel(Panel3, "Label8", QStringLiteral("PMA"), font(), 96, 317, 21, 13);
-    PostSpinEdit = makeSpinEdit(Panel3, "PostSpinEdit", 60, 15, 120, 316);
-    Label8->setBuddy(PostSpinEdit);
-    Button2 = place(new QPushButton(QStringLiteral("T-Report"), Panel3), "Button2", 96, 344, 65, 25);
-    Recordtimes = place(new QCheckBox(QStringLiteral("Record Times"), Panel3), "Recordtimes", 8, 346, 89, 17);
-
-    StartB = makeBitBtn(window, "StartB", QStringLiteral("Start"), ":/pictures/start.png", 16, 713, 385);
-    StopB = makeBitBtn(window, "StopB", QStringLiteral("Stop"), ":/pictures/stop.png", 16, 714, 448);
-    CDown = makeBitBtn(window, "CDown", QStringLiteral("CntDown"), ":/pictures/cdown.png", 17, 809, 385);
-    BitBtn1 =
-        makeBitBtn(window, "BitBtn1", QStringLiteral("Podiumcrafts International"), nullptr, 0, 809, 448);
-    BitBtn1->setFont(layoutFont(QStringLiteral("Comic Sans MS"), 11));
-    BitBtn1->setWordWrap(true);
-
-    m_keyBound = {StartB,     StopB,      button1520, button1215,  button1012,
-                  button0810, button0608, button0507, button0406,  button0203,
-                  button0102, buttonman,  PlaySounds, Recordtimes, Button2};
     for (QWidget* control : std::as_const(m_keyBound))
         control->installEventFilter(this);
 }
 
+template <class Control> void TForm1::bind(Control*& member, const char* name) {
+    member = m_clientArea->findChild<Control*>(QLatin1String(name));
+    Q_ASSERT(member);
+}
+
+void TForm1::bindControls() {
+    bind(Panel1, "Panel1");
+    bind(Shape1, "Shape1");
+    bind(Shape2, "Shape2");
+    bind(Shape3, "Shape3");
+    bind(Panel2, "Panel2");
+    bind(Label1, "Label1");
+    bind(ProgressBar1, "ProgressBar1");
+    bind(Panel3, "Panel3");
+    bind(Label2, "Label2");
+    bind(ColorButton, "ColorButton");
+    bind(Button1, "Button1");
+    bind(button1520, "button1520");
+    bind(button1215, "button1215");
+    bind(button1012, "button1012");
+    bind(button0810, "button0810");
+    bind(button0608, "button0608");
+    bind(button0507, "button0507");
+    bind(button0406, "button0406");
+    bind(Label3, "Label3");
+    bind(button0203, "button0203");
+    bind(Label4, "Label4");
+    bind(button0102, "button0102");
+    bind(Label5, "Label5");
+    bind(Label6, "Label6");
+    bind(Label7, "Label7");
+    bind(manSpinEditmin, "manSpinEditmin");
+    bind(manSpinEditmax, "manSpinEditmax");
+    bind(buttonman, manualRangeName);
+    bind(Shape4, "Shape4");
+    bind(PlaySounds, "PlaySounds");
+    bind(Label8, "Label8");
+    bind(PostSpinEdit, "PostSpinEdit");
+    bind(Button2, "Button2");
+    bind(Recordtimes, "Recordtimes");
+    bind(StartB, "StartB");
+    bind(StopB, "StopB");
+    bind(CDown, "CDown");
+    bind(BitBtn1, "BitBtn1");
+}
+
 void TForm1::setTabOrder() {
-    const QList<QWidget*> order = {StartB,     StopB,        PlaySounds,  button1520,     button1215,
-                                   button1012, button0810,   button0608,  button0507,     button0406,
-                                   button0203, button0102,   buttonman,   manSpinEditmin, manSpinEditmax,
-                                   Button1,    PostSpinEdit, ColorButton, Recordtimes,    Button2,
-                                   CDown,      BitBtn1};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    QMap<int, QWidget*> order;
+    for (qsizetype i = 0; i < m_controls.size(); ++i) {
+        if (mainWindowControls[i].tabPlace > 0)
+            order.insert(mainWindowControls[i].tabPlace, m_controls[i]);
+    }
+    QWidget* previous = nullptr;
+    for (QWidget* control : std::as_const(order)) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 void TForm1::connectHandlers() {
@@ -297,9 +225,14 @@ void TForm1::fitClientArea() {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && m_keyBound.contains(watched)) {
-        // Remember the key so that it is not taken a second time if it passes on to the window.
-        m_keyTakenByControl = static_cast<QKeyEvent*>(event);
-        FormKeyDown(m_keyTakenByControl->key());
+        // A bound control hands the command keys to the window and keeps them from going further:
+        // the window sees each key once, whether it came to a control or to the window itself.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (isCommandKey(key)) {
+            event->accept();
+            FormKeyDown(key);
+            return true;
+        }
     } else if (event->type() == QEvent::Resize && watched == Panel2)
         Label1->setGeometry(Panel2->contentsRect()); // the clock always fills its panel
     else if (event->type() == QEvent::Resize && watched == m_scroll->viewport())
@@ -311,27 +244,24 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     // The window's own binding counts only when no control of it has the focus; a key that a
     // control left unhandled passes through here on its way up and is no command.
     QWidget* focused = focusWidget();
-    const bool takenByControl = event == m_keyTakenByControl;
-    m_keyTakenByControl = nullptr;
-    if (!takenByControl && (!focused || focused == this))
+    if (!focused || focused == this)
         FormKeyDown(event->key());
     QWidget::keyPressEvent(event);
 }
 
 QVector<QRadioButton*> TForm1::presetButtons() const {
-    return {button1520, button1215, button1012, button0810, button0608,
-            button0507, button0406, button0203, button0102};
+    QVector<QRadioButton*> presets;
+    for (int id = 0; id < int(presetRanges.size()); ++id)
+        presets.append(static_cast<QRadioButton*>(m_ranges->button(id)));
+    return presets;
 }
 
 void TForm1::selectedRangeMinutes(int& minMinutes, int& maxMinutes) const {
-    const QVector<QRadioButton*> presets = presetButtons();
-    for (qsizetype i = 0; i < presets.size(); ++i) {
-        if (presets[i]->isChecked()) {
-            minMinutes = presetRanges[i].minMinutes;
-            maxMinutes = presetRanges[i].maxMinutes;
-        }
-    }
-    if (buttonman->isChecked()) {
+    const int id = m_ranges->checkedId();
+    if (id >= 0 && id < int(presetRanges.size())) {
+        minMinutes = presetRanges[id].minMinutes;
+        maxMinutes = presetRanges[id].maxMinutes;
+    } else if (id == manualRangeId) {
         minMinutes = manSpinEditmin->value();
         maxMinutes = manSpinEditmax->value();
     }
@@ -435,13 +365,10 @@ void TForm1::FormKeyDown(int key) {
         if (running)
             break;
         // Shortest to longest, then back to the shortest; the manual range lies outside the cycle.
-        const QVector<QRadioButton*> presets = presetButtons();
-        for (qsizetype i = 0; i < presets.size(); ++i) {
-            if (presets[i]->isChecked()) {
-                presets[i == 0 ? presets.size() - 1 : i - 1]->setChecked(true);
-                break;
-            }
-        }
+        const int id = m_ranges->checkedId();
+        const int presets = int(presetRanges.size());
+        if (id >= 0 && id < presets)
+            m_ranges->button(id == 0 ? presets - 1 : id - 1)->setChecked(true);
         break;
     }
     default:

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
+class QButtonGroup;
 class QScrollArea;
 
 // The main window: the lamps, the clock, the range panel and the four large buttons, laid out in
@@ -121,6 +122,9 @@ public:
 
     // The nine preset radio buttons, in the order of the range table (longest first).
     QVector<QRadioButton*> presetButtons() const;
+    // The range panel's radio buttons: a preset's id is its index in the range table, the manual
+    // range's is manualRangeId.
+    QButtonGroup* rangeGroup() const { return m_ranges; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -128,6 +132,8 @@ protected:
 
 private:
     void createControls();
+    void bindControls();
+    template <class Control> void bind(Control*& member, const char* name);
     void connectHandlers();
     void setTabOrder();
     void fitClientArea();
@@ -139,8 +145,10 @@ private:
     // Monotonic milliseconds at the last Start, and the elapsed seconds of the tick before.
     qint64 m_startMs = 0;
     int m_previousElapsed = -1;
+    // The controls in the order of the control table.
+    QVector<QWidget*> m_controls;
     QVector<QWidget*> m_keyBound;
-    const QKeyEvent* m_keyTakenByControl = nullptr;
+    QButtonGroup* m_ranges;
 };
 
 // The main window's one instance.

@@ -4,11 +4,11 @@
 #include "TimerUnit_2_1/tform1.h"
 #include "platform/fonts.h"
 #include "platform/no_settings.h"
+#include "platform/window_placement.h"
 #include "report/tform2.h"
 #include "signals/audio_cue_player.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char** argv) {
     // The main window is laid out in pixels and never scaled to the screen's resolution; the
@@ -28,9 +28,7 @@ int main(int argc, char** argv) {
     AboutBox = new TAboutBox;
     Form2 = new TForm2;
 
-    const QRect screen = form1.screen()->availableGeometry();
-    form1.move(screen.x() + (screen.width() - form1.width()) / 2,
-               screen.y() + (screen.height() - form1.height()) / 2);
+    centreOnScreen(&form1);
     form1.show();
     const int result = QApplication::exec();
     delete Form2;

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+
+// Built from Qt alone, the bare window compiles the program's centring rule itself.
+#include "../platform/window_placement.cpp"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -44,9 +46,7 @@ int main(int argc, char** argv) {
         timer.start();
     }
 
-    const QRect screen = window.screen()->availableGeometry();
-    window.move(screen.x() + (screen.width() - window.width()) / 2,
-                screen.y() + (screen.height() - window.height()) / 2);
+    centreOnScreen(&window);
     window.show();
     return QApplication::exec();
 }

@@ -1,9 +1,10 @@
 #include "report/input_query.h"
 
+#include "platform/window_placement.h"
+
 #include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
-#include <QScreen>
 
 InputQueryDialog::InputQueryDialog(const QString& caption, const QString& prompt, const QString& value,
                                    QWidget* parent)
@@ -25,11 +26,7 @@ void InputQueryDialog::showEvent(QShowEvent* event) {
         layout()->activate();
     }
     QInputDialog::showEvent(event);
-    const QRect screen =
-        (this->screen() ? this->screen() : QApplication::primaryScreen())->availableGeometry();
-    const QSize frame = frameGeometry().size();
-    move(screen.x() + (screen.width() - frame.width()) / 2,
-         screen.y() + (screen.height() - frame.height()) / 2);
+    centreOnScreen(this);
 }
 
 bool InputQuery(const QString& caption, const QString& prompt, QString& value) {

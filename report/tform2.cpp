@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/print_job.h"
 #include "platform/trace.h"
+#include "platform/window_placement.h"
 #include "report/memo.h"
 #include "report/report_file.h"
 #include "report/report_printing.h"
@@ -16,7 +17,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QScreen>
 
 TForm2* Form2 = nullptr;
 
@@ -109,11 +109,7 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 void TForm2::showEvent(QShowEvent* event) {
     traceEvent(QStringLiteral("report shown"));
     QDialog::showEvent(event);
-    const QRect screen =
-        (this->screen() ? this->screen() : QApplication::primaryScreen())->availableGeometry();
-    const QSize frame = frameGeometry().size();
-    move(screen.x() + (screen.width() - frame.width()) / 2,
-         screen.y() + (screen.height() - frame.height()) / 2);
+    centreOnScreen(this);
 }
 
 void TForm2::Button1Click() {

@@ -1,8 +1,12 @@
 // The function keys F1 to F4: which controls take them, and what each does with the clock
 // running and halted, whatever modifier is held.
 
+#include "report/input_query.h"
+#include "report/memo.h"
+#include "support/modal_script.h"
 #include "support/program_fixture.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -19,6 +23,12 @@ QString checkedRange(TForm1& form) {
         if (b->isChecked())
             return b->objectName();
     return form.buttonman->isChecked() ? QStringLiteral("buttonman") : QString();
+}
+
+// Sends a key press and release to the window as the window system delivers them: to the window's
+// focused control, or to the window itself when none has the focus.
+void keyToWindow(TForm1& form, Qt::Key key) {
+    QTest::keyClick(form.windowHandle(), key);
 }
 
 Observed observe(TForm1& form) {
@@ -44,6 +54,8 @@ private slots:
     void heldKeysRepeatTheirCommand();
     void spaceStillPressesTheFocusedButton();
     void f1StopsExactlyAsTheStopButton();
+    void threeRecordedSpeakersTimedWithKeysSentToTheWindow();
+    void aKeyAControlKeepsDoesNotSwallowTheNextF1();
 };
 
 void KeysTest::routing_data() {
@@ -192,6 +204,55 @@ void KeysTest::f1StopsExactlyAsTheStopButton() {
     QCOMPARE(form.clockText(), QStringLiteral("00 : 12"));
     QCOMPARE(lampLookName(form.Shape1->look()), QStringLiteral("idle"));
     QVERIFY(form.Panel3->isEnabled());
+}
+
+void KeysTest::threeRecordedSpeakersTimedWithKeysSentToTheWindow() {
+    ProgramFixture f;
+    TForm1& form = f.form();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Recordtimes->setChecked(true);
+    const QStringList speakers = {"Ann", "Bob", "Cyd"};
+    for (const QString& speaker : speakers) {
+        keyToWindow(form, Qt::Key_F1);
+        QVERIFY2(form.Timer1->enabled(), qPrintable(speaker));
+        f.seconds(5);
+        ModalScript script;
+        script.then<InputQueryDialog>([speaker](InputQueryDialog* prompt) {
+            auto* field = prompt->findChild<QLineEdit*>();
+            field->selectAll();
+            QTest::keyClicks(field, speaker);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        keyToWindow(form, Qt::Key_F1);
+        QVERIFY2(!form.Timer1->enabled(), qPrintable(speaker));
+        QCOMPARE(script.answered(), 1);
+    }
+    const QString report = Form2->Memo1->text();
+    for (const QString& speaker : speakers)
+        QVERIFY2(report.contains(QStringLiteral("  ") + speaker + QStringLiteral("  -->  00 : 05  [4/6]")),
+                 qPrintable(report));
+}
+
+void KeysTest::aKeyAControlKeepsDoesNotSwallowTheNextF1() {
+    // Space unchecks "Play Sounds" and goes no further; the count-down then starts the clock, which
+    // disables the range panel and takes the focus from the check box, so the next F1 comes to the
+    // window itself and must stop the clock.
+    ProgramFixture f;
+    TForm1& form = f.form();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.PlaySounds->setFocus();
+    keyToWindow(form, Qt::Key_Space);
+    QVERIFY(!form.PlaySounds->isChecked());
+    form.CDown->click();
+    f.seconds(12);
+    QVERIFY(form.Timer1->enabled());
+    QVERIFY(!form.focusWidget() || form.focusWidget() == &form);
+    keyToWindow(form, Qt::Key_F1);
+    QVERIFY(!form.Timer1->enabled());
 }
 
 QTEST_MAIN(KeysTest)

@@ -1,0 +1,202 @@
+#include "TimerUnit_2_1/main_window_controls.h"
+
+#include "platform/bit_btn.h"
+#include "platform/fonts.h"
+#include "platform/progress_bar.h"
+#include "platform/shape.h"
+#include "platform/spin_edit.h"
+#include "signals/lamp.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QHash>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+constexpr LayoutFontSpec arialHeading{"Arial", 13, true};
+constexpr LayoutFontSpec rangeFont{"Tahoma", 13};
+constexpr LayoutFontSpec letterFont{"Tahoma", 11, true, true};
+
+using Kind = ControlKind;
+
+// A preset's radio button: name and caption come from the range table.
+constexpr ControlSpec preset(std::size_t index, int top, int tabPlace, unsigned flags = 0) {
+    return {presetRanges[index].buttonName,
+            ControlKind::RangeButton,
+            "Panel3",
+            {32, top, 113, 17},
+            presetRanges[index].caption,
+            rangeFont,
+            KeyBound | flags,
+            tabPlace};
+}
+} // namespace
+
+// clang-format off
+const std::array<ControlSpec, 38> mainWindowControls{{
+    {"Panel1", Kind::Panel, nullptr, {0, 0, 697, 313}, nullptr, {}, 0, 0, {.colour = qRgb(0, 0, 0)}},
+    {"Shape1", Kind::Lamp, "Panel1", {0, 48, 241, 217}, "Green", {}, 0, 0,
+     {.colour = qRgb(0, 128, 0), .brightColour = qRgb(0, 255, 0)}},
+    {"Shape2", Kind::Lamp, "Panel1", {228, 48, 241, 217}, "Yellow", {}, 0, 0,
+     {.colour = qRgb(128, 128, 0), .brightColour = qRgb(255, 255, 0)}},
+    {"Shape3", Kind::Lamp, "Panel1", {456, 48, 241, 217}, "Red", {}, 0, 0,
+     {.colour = qRgb(128, 0, 0), .brightColour = qRgb(255, 0, 0)}},
+    {"Panel2", Kind::Panel, nullptr, {0, 320, 697, 177}, nullptr, {}, 0, 0, {.colour = qRgb(0, 0, 128)}},
+    {"Label1", Kind::Label, "Panel2", {1, 1, 695, 175}, "00 : 00", {"Arial Black", 97}, FillsParent, 0,
+     {.colour = qRgb(0, 0, 128), .brightColour = qRgb(255, 255, 0)}},
+    {"ProgressBar1", Kind::ProgressBar, "Panel2", {1, 152, 696, 26}, nullptr, {}, Hidden, 0},
+    {"Panel3", Kind::Panel, nullptr, {713, 0, 176, 377}, nullptr, {}, 0, 0},
+    {"Label2", Kind::Label, "Panel3", {24, 8, 62, 16}, "Speeches", arialHeading, 0, 0},
+    {"ColorButton", Kind::SmallButton, "Panel3", {128, 8, 19, 17}, "c", letterFont,
+     KeepsSize | ClickFocus, 18},
+    {"Button1", Kind::SmallButton, "Panel3", {152, 8, 19, 17}, "?", letterFont,
+     KeepsSize | ClickFocus, 16},
+    preset(0, 32, 4),
+    preset(1, 48, 5),
+    preset(2, 64, 6),
+    preset(3, 80, 7),
+    preset(4, 96, 8),
+    preset(5, 112, 9),
+    preset(6, 128, 10, Checked),
+    {"Label3", Kind::Label, "Panel3", {24, 150, 67, 16}, "Evaluation", arialHeading, 0, 0},
+    preset(7, 171, 11),
+    {"Label4", Kind::Label, "Panel3", {24, 194, 81, 16}, "Table Topics", arialHeading, 0, 0},
+    preset(8, 216, 12),
+    {"Label5", Kind::Label, "Panel3", {24, 240, 47, 16}, "Manual", arialHeading, 0, 0},
+    {"Label6", Kind::Label, "Panel3", {56, 256, 16, 13}, "Min", mainWindowFont, 0, 0,
+     {.buddy = "manSpinEditmin"}},
+    {"Label7", Kind::Label, "Panel3", {104, 256, 20, 13}, "Max", mainWindowFont, 0, 0,
+     {.buddy = "manSpinEditmax"}},
+    {"manSpinEditmin", Kind::SpinEdit, "Panel3", {56, 272, 41, 21}, nullptr, {}, ClickFocus, 14,
+     {.maximum = 60, .value = 0}},
+    {"manSpinEditmax", Kind::SpinEdit, "Panel3", {104, 272, 41, 21}, nullptr, {}, ClickFocus, 15,
+     {.maximum = 120, .value = 0}},
+    {manualRangeName, Kind::RangeButton, "Panel3", {32, 273, 17, 17}, nullptr, {}, KeyBound, 13,
+     {.accessibleName = "Manual"}},
+    {"Shape4", Kind::Rule, "Panel3", {8, 304, 153, 1}, nullptr, {}, 0, 0, {.accessibleName = "Rule"}},
+    {"PlaySounds", Kind::WrapCheckBox, "Panel3", {8, 313, 73, 25}, "Play Sounds", {},
+     KeyBound | ClickFocus | Checked, 3},
+    {"Label8", Kind::Label, "Panel3", {96, 317, 21, 13}, "PMA", mainWindowFont, 0, 0,
+     {.buddy = "PostSpinEdit"}},
+    {"PostSpinEdit", Kind::SpinEdit, "Panel3", {120, 316, 41, 21}, nullptr, {}, ClickFocus, 17,
+     {.maximum = 60, .value = 15}},
+    {"Button2", Kind::PushButton, "Panel3", {96, 344, 65, 25}, "T-Report", {}, KeyBound | KeepsSize, 20},
+    {"Recordtimes", Kind::CheckBox, "Panel3", {8, 346, 89, 17}, "Record Times", {}, KeyBound, 19},
+    {"StartB", Kind::BitBtn, nullptr, {713, 385, 80, 49}, "Start", {}, KeyBound, 1,
+     {.picture = ":/pictures/start.png", .pictureSize = 16}},
+    {"StopB", Kind::BitBtn, nullptr, {714, 448, 80, 49}, "Stop", {}, KeyBound, 2,
+     {.picture = ":/pictures/stop.png", .pictureSize = 16}},
+    {"CDown", Kind::BitBtn, nullptr, {809, 385, 80, 49}, "CntDown", {}, 0, 21,
+     {.picture = ":/pictures/cdown.png", .pictureSize = 17}},
+    {"BitBtn1", Kind::BitBtn, nullptr, {809, 448, 80, 49}, "Podiumcrafts International",
+     {"Comic Sans MS", 11}, WordWrap, 22},
+}};
+// clang-format on
+
+namespace {
+QString text(const char* latin1) {
+    return QString::fromLatin1(latin1);
+}
+
+QFrame* makePanel(const ControlSpec& spec, QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    // One raised bevel, one pixel wide.
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    // A panel without a colour of its own keeps the button face when the window's colour changes.
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, spec.details.colour ? QColor::fromRgb(*spec.details.colour)
+                                                           : QApplication::palette().color(QPalette::Button));
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
+    const QString caption = text(spec.caption);
+    switch (spec.kind) {
+    case ControlKind::Panel:
+        return makePanel(spec, parent);
+    case ControlKind::Lamp:
+        return new Lamp(caption, QColor::fromRgb(*spec.details.colour),
+                        QColor::fromRgb(*spec.details.brightColour), parent);
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, parent);
+        if (spec.details.colour) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::Window, QColor::fromRgb(*spec.details.colour));
+            palette.setColor(QPalette::WindowText, QColor::fromRgb(*spec.details.brightColour));
+            label->setPalette(palette);
+            label->setAutoFillBackground(true);
+        }
+        return label;
+    }
+    case ControlKind::ProgressBar:
+        return new ProgressBar(parent);
+    case ControlKind::SmallButton:
+    case ControlKind::PushButton:
+        return new QPushButton(caption, parent);
+    case ControlKind::RangeButton:
+        return new QRadioButton(caption, parent);
+    case ControlKind::SpinEdit: {
+        auto* spin = new SpinEdit(parent);
+        spin->setRange(0, spec.details.maximum);
+        spin->setValue(spec.details.value);
+        return spin;
+    }
+    case ControlKind::Rule:
+        return new Shape(Shape::Kind::Rectangle, parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(caption, parent);
+    case ControlKind::WrapCheckBox:
+        return new WrapCheckBox(caption, parent);
+    case ControlKind::BitBtn: {
+        auto* button = new BitBtn(caption, parent);
+        if (spec.details.picture) {
+            button->setIcon(QIcon(text(spec.details.picture)));
+            button->setIconSize(QSize(spec.details.pictureSize, spec.details.pictureSize));
+        }
+        if (spec.has(WordWrap))
+            button->setWordWrap(true);
+        return button;
+    }
+    }
+    Q_UNREACHABLE();
+}
+} // namespace
+
+QVector<QWidget*> buildMainWindowControls(QWidget* clientArea) {
+    QVector<QWidget*> built;
+    QHash<QString, QWidget*> byName;
+    for (const ControlSpec& spec : mainWindowControls) {
+        QWidget* parent = spec.parent ? byName.value(text(spec.parent)) : clientArea;
+        Q_ASSERT(parent); // a panel comes before what stands on it
+        QWidget* control = makeControl(spec, parent);
+        control->setObjectName(text(spec.name));
+        control->setGeometry(spec.place);
+        if (spec.font.family)
+            control->setFont(layoutFont(text(spec.font.family), spec.font.pixelHeight, spec.font.bold,
+                                        spec.font.underline));
+        if (spec.details.accessibleName)
+            control->setAccessibleName(text(spec.details.accessibleName));
+        if (spec.has(ClickFocus))
+            control->setFocusPolicy(Qt::ClickFocus);
+        if (spec.has(Checked))
+            static_cast<QAbstractButton*>(control)->setChecked(true);
+        if (spec.has(Hidden))
+            control->hide();
+        built.append(control);
+        byName.insert(control->objectName(), control);
+    }
+    // A buddy may come after its label.
+    for (const ControlSpec& spec : mainWindowControls) {
+        if (spec.details.buddy)
+            static_cast<QLabel*>(byName.value(text(spec.name)))
+                ->setBuddy(byName.value(text(spec.details.buddy)));
+    }
+    return built;
+}
