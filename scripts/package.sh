@@ -50,13 +50,13 @@ if ! (cd "$copy" && dpkg-buildpackage -b -us -uc -j"$(nproc)") >"$out/build.log"
     echo "the package build failed; the whole log is $out/build.log" >&2
     exit 1
 fi
-deb="$(ls "$work"/lecternlamp_"${version}"_*.deb)"
-mv "$deb" "$work"/*.buildinfo "$work"/*.changes "$out"/
-deb="$out/$(basename "$deb")"
+# The package, its debug symbols' package and the record of the build.
+deb="$out/$(cd "$work" && ls lecternlamp_"${version}"_*.deb)"
+mv "$work"/*.deb "$work"/*.buildinfo "$work"/*.changes "$out"/
 
 # Errors fail the build; the warnings lintian still gives are shown.
 echo "lintian:"
-lintian --fail-on error "$deb" | sed 's/^/  /'
+lintian --fail-on error "$deb" 2>&1 | { grep -v '^running with root privileges' || true; } | sed 's/^/  /'
 
 # The menu entry and the AppStream data as they are installed.
 unpacked="$work/unpacked"
