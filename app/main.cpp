@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lecternlamp"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(LECTERNLAMP_APP_ID));
     keepNothingBetweenRuns();
     registerProgramFonts();
     AudioCuePlayer cuePlayer;

@@ -13,18 +13,17 @@ const QColor gold(218, 170, 40);
 const QColor darkGold(140, 96, 16);
 const QColor paleGold(255, 226, 130);
 const QColor navy(24, 44, 104);
+const QColor teal(0, 128, 128);
 
 QPointF onCircle(QPointF centre, double radius, double degreesFromTwelve) {
     const double radians = degreesFromTwelve * std::numbers::pi / 180.0;
     return centre + QPointF(radius * std::sin(radians), -radius * std::cos(radians));
 }
-} // namespace
 
-QImage windowIcon() {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(QColor(0, 128, 128));
-    QPainter painter(&image);
+// The watch on its teal ground in a 32 x 32 square; the painter's transformation sets the size.
+void paintWatch(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(0.0, 0.0, 32.0, 32.0), teal);
 
     const QPointF centre(16.0, 18.5);
     // The bow and the crown above the case.
@@ -57,8 +56,24 @@ QImage windowIcon() {
     painter.setPen(Qt::NoPen);
     painter.setBrush(darkGold);
     painter.drawEllipse(centre, 1.1, 1.1);
+}
+} // namespace
+
+QImage windowIcon() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    paintWatch(painter);
     painter.end();
     return toPaletteImageReduced(image);
+}
+
+QImage desktopIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    painter.scale(size / 32.0, size / 32.0);
+    paintWatch(painter);
+    painter.end();
+    return image;
 }
 
 QImage aboutEmblem() {
