@@ -4,11 +4,11 @@
 # private Xvfb and PulseAudio, and prints the table of figures (also kept in bench/out/table.md,
 # with the raw results beside it, and the tick-offset plot in bench/out/tick-offsets.png).
 #   bash bench/run.sh [--publish]
-# --publish also copies the table into bench/PERFORMANCE.md and the plot to bench/tick-offsets.png.
+# --publish also writes the table into the README's Performance section and the plot to
+# bench/tick-offsets.png.
 # About four minutes after the build; the 60-second measurements run once each.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-ROOT=$PWD
+source "$(dirname "$0")/../scripts/lib.sh"
 PUBLISH=""
 [ "${1:-}" = "--publish" ] && PUBLISH=1
 
@@ -17,32 +17,10 @@ CUE_RUNS=20
 SAVE_RUNS=5
 PRINT_RUNS=3
 
-# --- what the benchmarks need ------------------------------------------------------------------
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libpulse-dev qt6-qpa-plugins libgl-dev
-          fonts-wine fonts-croscore fonts-liberation2 fonts-comic-neue fonts-inter fonts-dejavu-core
-          xvfb xdotool pulseaudio pulseaudio-utils gnuplot-nox)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}" >&2
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
-
-BUILD=$ROOT/build-bench
-if [ ! -f "$BUILD/build.ninja" ]; then
-    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLECTERNLAMP_BENCH=ON >/dev/null
-elif ! grep -q '^LECTERNLAMP_BENCH:BOOL=ON' "$BUILD/CMakeCache.txt"; then
-    cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DLECTERNLAMP_BENCH=ON >/dev/null
-fi
+install_packages build session bench
 echo "Building into build-bench/ ..." >&2
-cmake --build "$BUILD" --target lecternlamp bench_bare_window bench_paint_probe bench_launch bench_proc \
-    bench_pcm_onsets bench_meeting bench_report_scale >"$BUILD/bench-build.log" 2>&1 \
-    || { cat "$BUILD/bench-build.log"; exit 1; }
+build_preset bench
+BUILD=$(preset_dir bench)
 APP=$BUILD/lecternlamp
 BIN=$BUILD/bench
 OUT=$ROOT/bench/out
@@ -175,11 +153,13 @@ sed 's/^/  /' "$OUT/halted-wakeups.txt"
 
 if [ -n "$PUBLISH" ]; then
     [ -f "$OUT/tick-offsets.png" ] && cp "$OUT/tick-offsets.png" bench/tick-offsets.png
+    # The figures have one home, the README's Performance section, between its two markers.
+    grep -q '<!-- figures:begin -->' README.md || die "README.md has no <!-- figures:begin --> marker"
     awk -v table="$OUT/table.md" -v machine="$machine" '
         /<!-- figures:begin -->/ { print; print ""; print "Machine: " machine; print ""
                                    while ((getline line < table) > 0) print line; print ""; skip = 1; next }
         /<!-- figures:end -->/ { skip = 0 }
-        !skip' bench/PERFORMANCE.md >"$OUT/PERFORMANCE.md" && cp "$OUT/PERFORMANCE.md" bench/PERFORMANCE.md
+        !skip' README.md >"$OUT/README.md" && cp "$OUT/README.md" README.md
     echo
-    echo "Published to bench/PERFORMANCE.md and bench/tick-offsets.png"
+    echo "Published to README.md (Performance) and bench/tick-offsets.png"
 fi

@@ -1,39 +1,26 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (clang's libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer)
-# into build-fuzz/ and runs each for a bounded time: first every input kept in fuzz/regressions/
-# once, then fresh inputs grown from the seed corpus in fuzz/corpus/. Prints a table of the
-# executions per target and fails if any target found a fault; a failing input is kept under
-# build-fuzz/artifacts/.
+# Builds the fuzz targets (the fuzz preset: clang's libFuzzer with AddressSanitizer and
+# UndefinedBehaviorSanitizer) into build-fuzz/ and runs each for a bounded time: first every input
+# kept in fuzz/regressions/ once, then fresh inputs grown from the seed corpus in fuzz/corpus/.
+# Prints a table of the executions per target and fails if any target found a fault; a failing
+# input is kept under build-fuzz/artifacts/.
 # Usage: fuzz/run.sh [seconds per target, default 60] [target ...]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-ROOT=$PWD
-BUILD=$ROOT/build-fuzz
+source "$(dirname "$0")/../scripts/lib.sh"
 SECONDS_EACH=${1:-60}
 shift || true
-TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(fuzz_ansi_codec fuzz_line_layout fuzz_relayout fuzz_main_window_resize
-                                     fuzz_spin_edit fuzz_report_append)
 
-# Qt and clang from Debian's packages, installed as for the tests (which also builds build/).
-bash scripts/setup.sh --tests
-if [ ! -f "$BUILD/build.ninja" ]; then
-    cmake -S fuzz -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
-fi
-if ! cmake --build "$BUILD" -- -j"$(nproc)" >"$BUILD/build.log" 2>&1; then
-    cat "$BUILD/build.log"
-    exit 1
-fi
-grep -E 'warning:' "$BUILD/build.log" || true
+install_packages build fuzz
+build_preset fuzz
+BUILD=$(preset_dir fuzz)
+TARGETS=("$@")
+[ ${#TARGETS[@]} -gt 0 ] || mapfile -t TARGETS <"$BUILD/fuzz-targets.txt"
 
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8
-export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 export XDG_RUNTIME_DIR="$BUILD/runtime" XDG_CONFIG_HOME="$BUILD/config"
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
-export ASAN_OPTIONS="halt_on_error=1:print_stacktrace=1:detect_leaks=1"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-suppressions.txt:print_suppressions=0"
+export_sanitizer_options
 
 status=0
 summary="| target | regression inputs | executions | per second | corpus | result |

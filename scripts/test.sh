@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit, in-process window tests and the
-# end-to-end checks of the real program under Xvfb, PulseAudio and CUPS.
+# end-to-end checks of the real program under Xvfb, PulseAudio and CUPS. Fails when CTest finds no
+# test at all, as when nothing was built.
+# Usage: scripts/test.sh [ctest arguments]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
+
 bash scripts/setup.sh --tests
-cd "${LECTERNLAMP_BUILD_DIR:-build}"
-ctest --output-on-failure -j"$(nproc)" "$@"
+ctest --test-dir "$(preset_dir default)" --output-on-failure --no-tests=error -j"$(nproc)" "$@"
