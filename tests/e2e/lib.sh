@@ -5,6 +5,8 @@ set -euo pipefail
 
 APP="${1:?usage: $0 path/to/lecternlamp}"
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+# Where the check's own PDF printer (start_cups) writes its jobs.
+E2E_PDF_DIR="$E2E_TMP/pdf"
 
 # Records the null sink's monitor as raw signed 16-bit mono at 48 kHz into $1 until stopped.
 start_recording() {
@@ -132,7 +134,7 @@ DefaultAuthType None
 CONF
     cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" >"$root/log/cupsd.out" 2>&1 &
     E2E_PIDS+=($!)
-    export CUPS_SERVER="$root/cups.sock" E2E_PDF_DIR="$E2E_TMP/pdf"
+    export CUPS_SERVER="$root/cups.sock"
     unset PRINTER LPDEST
     # lpstat -r answers 0 whether or not the scheduler runs: read what it says.
     wait_until '[ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]' 15 || fail "cupsd did not start: $(cat "$root/log/cupsd.out" "$root/log/error_log" 2>/dev/null)"
