@@ -86,6 +86,7 @@ TForm1::TForm1(QWidget* parent)
     connectHandlers();
     FormCreate();
     StartB->setFocus();
+    traceFirstPaint(this, QStringLiteral("main window painted"));
 }
 
 TForm1::~TForm1() {

@@ -37,17 +37,6 @@ thread_wakeups() {
         "$OUT/threads-$1.txt" "$OUT/threads-$2.txt"
 }
 
-# Starts the program with its trace in $1; sets APP_PID and APP_WID.
-start_app() {
-    export LECTERNLAMP_TRACE=$1
-    : >"$LECTERNLAMP_TRACE"
-    start_program app "$APP"
-    unset LECTERNLAMP_TRACE
-    APP_PID=$LAST_PID
-    find_window "$APP_PID" '^Lecternlamp$'
-    APP_WID=$WID
-}
-
 # F1 on the main window (Start on a halted clock, Stop on a running one).
 press_f1() {
     xdotool windowfocus --sync "$APP_WID"
@@ -79,7 +68,7 @@ measure_running() {
     stop_pid "$bare_pid"
 
     press_f1
-    wait_for_trace "$OUT/trace-idle.txt" ' start$' 5 || fail "Start did not take"
+    wait_for_trace ' start$' 5 || fail "Start did not take"
     sleep 0.5
     snapshot "$APP_PID" "$f" timing0
     snapshot "$floor_pid" "$f" floor0
@@ -130,14 +119,14 @@ measure_cues() {
     start_app "$OUT/trace-cues.txt"
     sleep 2.5 # an idle null sink takes up to 2 s to deliver its first samples to a new recorder
 
-    click_at "$APP_WID" $MANUAL_RADIO_XY
-    click_at "$APP_WID" $MANUAL_MAX_XY
+    click_in "$APP_WID" $MANUAL_RADIO_XY
+    click_in "$APP_WID" $MANUAL_MAX_XY
     xdotool key --window "$APP_WID" Up
     for ((i = 1; i <= runs; i++)); do
-        click_at "$APP_WID" $START_XY
+        click_in "$APP_WID" $START_XY
         wait_until "[ \$(grep -c 'Green lamp lit' '$OUT/trace-cues.txt') -ge $i ]" 5 || fail "cue run $i: no green lamp"
         sleep 0.9
-        click_at "$APP_WID" $STOP_XY
+        click_in "$APP_WID" $STOP_XY
         sleep 0.2
     done
     # Halted again, once the last cue has played out: does the sound connection keep waking the

@@ -12,9 +12,8 @@ start_xvfb
 start_pulse
 if declare -F start_cups >/dev/null; then
     start_cups
-    # What cups-pdf prints lands in ~/PDF of the user as the user database names it: this
-    # check's own jobs are removed from there at the end.
-    PDF_DIR="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
+    # What the check's own PDF printer prints lands in a folder of its own, outside the home.
+    PDF_DIR=$E2E_PDF_DIR
     touch "$E2E_TMP/before-jobs"
     trap '[ -d "$PDF_DIR" ] && find "$PDF_DIR" -maxdepth 1 -type f -newer "$E2E_TMP/before-jobs" -delete; e2e_cleanup' EXIT
 else

@@ -3,8 +3,8 @@
 # user that the report was not printed, and prints it once the server is back.
 source "$(dirname "$0")/lib.sh"
 
-# cups-pdf writes each job into ~/PDF of the submitting user as the user database names it.
-PDF_DIR="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
+# The check's own PDF printer writes each job into a folder of its own.
+PDF_DIR=$E2E_PDF_DIR
 mkdir -p "$PDF_DIR"
 touch "$E2E_TMP/before-jobs"
 new_jobs() { find "$PDF_DIR" -maxdepth 1 -type f -newer "$E2E_TMP/before-jobs" -printf '%f\n'; }

@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 
 HEADER="Lecternlamp - https://lecternlamp.example.org/"
 TYPED_LINES=150
-PDF_DIR=/root/PDF # cups-pdf's folder for jobs that root submits
+PDF_DIR=$E2E_PDF_DIR # the folder of the check's own PDF printer
 
 start_cups
 start_xvfb

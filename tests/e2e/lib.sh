@@ -1,37 +1,18 @@
-# Shared helpers of the end-to-end checks: a private X server, sound server and print server for
-# each check, the program started with its trace, screenshots, pixels and lamps. Source it; it
-# cleans up everything it started, by PID, when the check ends (see session.sh).
+# Shared helpers of the end-to-end checks: a private X server, sound server, accessibility bus and
+# print server for each check, the program started with its trace (session.sh), screenshots,
+# pixels and lamps. Source it; it cleans up everything it started, by PID, when the check ends.
 set -euo pipefail
 
 APP="${1:?usage: $0 path/to/lecternlamp}"
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+# Where the check's own PDF printer (start_cups) writes its jobs.
+E2E_PDF_DIR="$E2E_TMP/pdf"
 
 # Records the null sink's monitor as raw signed 16-bit mono at 48 kHz into $1 until stopped.
 start_recording() {
     parec -d nullsink.monitor --latency-msec=20 --raw --format=s16le --rate=48000 --channels=1 >"$1" &
     E2E_PIDS+=($!)
     E2E_RECORDER_PID=$!
-}
-
-# Starts the program with its trace; sets APP_PID and APP_WID.
-start_app() {
-    export LECTERNLAMP_TRACE="$E2E_TMP/trace"
-    : >"$LECTERNLAMP_TRACE"
-    "$APP" >"$E2E_TMP/app.log" 2>&1 &
-    APP_PID=$!
-    E2E_PIDS+=($APP_PID)
-    # A sanitized build on a busy machine can take its time; a program that ended says why.
-    wait_until 'APP_WID=$(xdotool search --onlyvisible --name "^Lecternlamp$" 2>/dev/null | head -n1); [ -n "$APP_WID" ] \
-                || ! kill -0 "$APP_PID" 2>/dev/null' 60
-    [ -n "${APP_WID:-}" ] || fail "the main window did not appear: $(tail -n 20 "$E2E_TMP/app.log")"
-    sleep 0.5
-}
-
-# The main window's top-left corner on the screen: sets WIN_X and WIN_Y.
-window_origin() {
-    eval "$(xdotool getwindowgeometry --shell "$APP_WID")"
-    WIN_X=$X
-    WIN_Y=$Y
 }
 
 # Takes a screenshot of the whole screen into $1.
@@ -48,9 +29,6 @@ expect_pixel() {
     got=$(pixel "$1" "$2" "$3")
     [ "$got" = "$4" ] || fail "$5: pixel ($2, $3) is $got, expected $4"
 }
-
-# Waits up to $2 seconds for a trace line matching the extended regular expression $1.
-wait_for_trace() { wait_until "grep -qE '$1' '$LECTERNLAMP_TRACE'" "${2:-10}"; }
 
 # How many cues named $1 (1k, 2k, klaxon) the trace shows started.
 cues_started() { grep -c " cue $1\$" "$LECTERNLAMP_TRACE" || true; }
@@ -73,7 +51,18 @@ start_accessibility() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
     E2E_PIDS+=($!)
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    sleep 0.5
+    # The program looks for the accessibility bus once, as it starts.
+    wait_until a11y_bus_answers 10 || fail "the accessibility bus did not start: $(cat "$E2E_TMP/atspi.log")"
+}
+
+# Whether the session bus names the accessibility bus and that bus answers.
+a11y_bus_answers() {
+    local address
+    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        2>/dev/null) || return 1
+    address=${address//[[:space:]]/}
+    [ -n "$address" ] && dbus-send --bus="$address" --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.GetId >/dev/null 2>&1
 }
 
 # Prints what AT-SPI reads of the running program: see tests/e2e/a11y.py.
@@ -91,11 +80,26 @@ wait_for_a11y() {
     return 1
 }
 
+# A cups-pdf instance of the check's own: the device URI cups-pdf:/NAME makes cups-pdf read
+# /etc/cups/cups-pdf-NAME.conf, whose Out sets the folder (otherwise ~/PDF of the user that the
+# user database names, whatever $HOME says). Sets CUPS_PDF_INSTANCE to NAME; the file goes at the
+# end of the check.
+cups_pdf_instance() {
+    CUPS_PDF_INSTANCE="lecternlamp${E2E_TMP##*.}"
+    local conf="/etc/cups/cups-pdf-$CUPS_PDF_INSTANCE.conf"
+    if [ ! -f "$conf" ]; then
+        mkdir -p "$E2E_PDF_DIR" "$E2E_TMP/cups/pdf-log"
+        E2E_FILES+=("$conf")
+        printf 'Out %s\nLog %s\n' "$E2E_PDF_DIR" "$E2E_TMP/cups/pdf-log" >"$conf"
+    fi
+}
+
 # A CUPS server of this check's own, listening on a socket under $E2E_TMP, with a PDF printer
 # "PDF" (cups-pdf) as its default; exports CUPS_SERVER so that the program and the CUPS tools
-# talk to it. cups-pdf writes each job as a PDF into ~/PDF of the user who submits it, taken from
-# the user database (/root/PDF for root), whatever $HOME says; its fonts are Type 3, so check the
-# pages as images (pdftoppm) or count them (pdfinfo).
+# talk to it. The printer writes each job as a PDF into the check's own folder E2E_PDF_DIR, so
+# that checks running side by side never see each other's jobs; the PDFs' fonts are Type 3, so
+# check the pages as images (pdftoppm) or count them (pdfinfo). Called again, it starts the
+# server again with the same printer and folder.
 start_cups() {
     local root="$E2E_TMP/cups"
     mkdir -p "$root/spool/tmp" "$root/cache" "$root/state" "$root/log" "$root/ppd"
@@ -134,9 +138,17 @@ CONF
     unset PRINTER LPDEST
     # lpstat -r answers 0 whether or not the scheduler runs: read what it says.
     wait_until '[ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]' 15 || fail "cupsd did not start: $(cat "$root/log/cupsd.out" "$root/log/error_log" 2>/dev/null)"
+    cups_pdf_instance
     # lpadmin warns on every use that printer drivers are deprecated: keep that in the log.
-    lpadmin -p PDF -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -E 2>>"$root/log/lpadmin" \
+    lpadmin -p PDF -v "cups-pdf:/$CUPS_PDF_INSTANCE" -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -E 2>>"$root/log/lpadmin" \
         || fail "lpadmin could not add the PDF printer: $(cat "$root/log/lpadmin")"
     lpadmin -d PDF 2>>"$root/log/lpadmin" || fail "lpadmin could not make PDF the default: $(cat "$root/log/lpadmin")"
     wait_until '[ "$(lpstat -d 2>/dev/null)" = "system default destination: PDF" ]' 10 || fail "PDF is not the default"
+}
+
+# Waits up to $1 seconds (default 30) until the PDF printer has finished its jobs and written a
+# PDF; sets PDF to the newest in E2E_PDF_DIR. A job leaves the queue once its PDF is complete.
+wait_for_pdf() {
+    wait_until 'PDF=$(ls -t "$E2E_PDF_DIR"/*.pdf 2>/dev/null | head -n1); [ -n "$PDF" ] && [ -z "$(lpstat -o 2>/dev/null)" ]' \
+        "${1:-30}"
 }
