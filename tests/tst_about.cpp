@@ -6,8 +6,10 @@
 #include "About/web_links.h"
 #include "platform/fonts.h"
 #include "support/program_fixture.h"
+#include "support/skip_or_fail.h"
 
 #include <QClipboard>
+#include <QFontInfo>
 #include <QDesktopServices>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -209,7 +211,9 @@ void AboutTest::captionsAndFonts_data() {
     QTest::addColumn<int>("pixelHeight");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("underline");
-    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    // The layout's "MS Sans Serif" and "Arial" are drawn with their look-alikes: the program's
+    // own Tahoma clone and Arimo.
+    const QString sansSerif = QStringLiteral("Tahoma");
     QTest::newRow("ProductName") << "ProductName"
                                  << "Lecternlamp" << sansSerif << 15 << true << false;
     QTest::newRow("Version") << "Version"
@@ -219,7 +223,7 @@ void AboutTest::captionsAndFonts_data() {
                               << " Visit Me Online " << sansSerif << 12 << true << true;
     QTest::newRow("OKButton") << "OKButton"
                               << "Close" << sansSerif << 11 << false << false;
-    QTest::newRow("Memo1") << "Memo1" << QString() << "Arial" << 13 << false << false;
+    QTest::newRow("Memo1") << "Memo1" << QString() << "Arimo" << 13 << false << false;
     QTest::newRow("window") << "AboutBox"
                             << "About" << sansSerif << 11 << false << false;
 }
@@ -240,7 +244,8 @@ void AboutTest::captionsAndFonts() {
     else if (widget == AboutBox)
         QCOMPARE(AboutBox->windowTitle(), caption);
     const QFont font = widget->font();
-    QCOMPARE(font.family(), resolvedFamily(family));
+    QCOMPARE(font.family(), family);
+    QCOMPARE(QFontInfo(font).family(), family);
     QCOMPARE(font.pixelSize(), pixelHeight);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.underline(), underline);
@@ -257,7 +262,7 @@ void AboutTest::placesAndSizes_data() {
 
 void AboutTest::placesAndSizes() {
     if (AboutBox->logicalDpiX() != 96)
-        QSKIP("laid out for 96 dots per inch; the scaled layout has a test of its own");
+        skipOrFailInCi("a screen of 96 dots per inch (QT_FONT_DPI is set?); the scaled layout has a test of its own");
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
     auto* widget = AboutBox->findChild<QWidget*>(control);

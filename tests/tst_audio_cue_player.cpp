@@ -5,6 +5,7 @@
 #include "signals/cue_wave.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
 #include <QtTest>
@@ -153,11 +154,19 @@ void TestAudioCuePlayer::soundLibraryIsLoadedAtTheFirstCue() {
 void TestAudioCuePlayer::playingWithoutSoundServerStaysSilent() {
     AudioCuePlayer player;
     CuePlayer::install(&player);
-    // Each returns at once; a hang fails the test by its time limit.
+    // Each returns at once: the player never waits for the server. The bound is generous for a
+    // busy machine and still far below the wait of a blocking connection attempt.
+    constexpr qint64 longestPlayMs = 25;
     for (int round = 0; round < 20; ++round) {
         for (const QString& name : {QStringLiteral("1k"), QStringLiteral("2k"), QStringLiteral("klaxon"),
-                                    QStringLiteral("applause"), QStringLiteral("nothing")})
+                                    QStringLiteral("applause"), QStringLiteral("nothing")}) {
+            QElapsedTimer call;
+            call.start();
             playCue(name);
+            const qint64 took = call.elapsed();
+            QVERIFY2(took <= longestPlayMs,
+                     qPrintable(QStringLiteral("round %1: playing %2 took %3 ms").arg(round).arg(name).arg(took)));
+        }
         QCoreApplication::processEvents();
     }
     CuePlayer::install(nullptr);

@@ -10,6 +10,7 @@
 #include "report/report_printing.h"
 #include "support/modal_script.h"
 #include "support/program_fixture.h"
+#include "support/skip_or_fail.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -159,7 +160,7 @@ QString TestFaultReportContent::printedText() {
 
 void TestFaultReportContent::pastedMegabytesAreSavedAndPrintedWhole() {
     if (m_pdftotext.isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+        skipOrFailInCi("pdftotext (poppler-utils) is not installed");
     qputenv("LC_ALL", "en_GB.UTF-8");
     // Some 2.5 MB of entries, with what the code page renders as a look-alike or a "?", and the
     // bytes Save must write for them, worked out by hand.
@@ -206,7 +207,7 @@ void TestFaultReportContent::pastedMegabytesAreSavedAndPrintedWhole() {
 
 void TestFaultReportContent::lineOfAMegabyteIsPrintedWhole() {
     if (m_pdftotext.isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+        skipOrFailInCi("pdftotext (poppler-utils) is not installed");
     QString line;
     for (int i = 0; line.size() < 1'000'000; ++i)
         line += QStringLiteral("word%1 ").arg(i);
@@ -305,7 +306,7 @@ void TestFaultReportContent::oddNamesAreRecordedSavedAndPrinted() {
 
     // Printed: the report as the code page renders it, read back from the page.
     if (m_pdftotext.isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+        skipOrFailInCi("pdftotext (poppler-utils) is not installed");
     const QString printed = printedText();
     QVERIFY(!printed.isEmpty());
     QCOMPARE(visible(printed, rightToLeft), visible(codec.decode(saved), rightToLeft));

@@ -2,11 +2,13 @@
 
 #include "platform/fonts.h"
 #include "support/control_table.h"
+#include "support/modal_script.h"
 #include "support/program_fixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -143,32 +145,33 @@ void MainWindowTest::startsHaltedWithItsDefaults() {
 void MainWindowTest::fontsAreTheLayoutFamiliesOrTheirLookAlikes() {
     ProgramFixture fixture;
     TForm1& form = fixture.form();
+    // The layout's families as the look-alikes that draw them here: the program's own Tahoma
+    // clone, Arimo for Arial, Inter at black weight for Arial Black, Comic Neue for Comic Sans MS.
     struct Expect {
         QWidget* widget;
         const char* family;
         int pixels;
-        bool bold;
+        int weight;
     };
     const Expect expected[] = {
-        {&form, "Tahoma", 11, false},
-        {form.Label1, "Arial Black", 97, false},
-        {form.Label2, "Arial", 13, true},
-        {form.button1520, "Tahoma", 13, false},
-        {form.ColorButton, "Tahoma", 11, true},
-        {form.BitBtn1, "Comic Sans MS", 11, false},
-        {form.Recordtimes, "Tahoma", 11, false},
+        {&form, "Tahoma", 11, QFont::Normal},
+        {form.Label1, "Inter", 97, QFont::Black},
+        {form.Label2, "Arimo", 13, QFont::Bold},
+        {form.button1520, "Tahoma", 13, QFont::Normal},
+        {form.ColorButton, "Tahoma", 11, QFont::Bold},
+        {form.BitBtn1, "Comic Neue", 11, QFont::Normal},
+        {form.Recordtimes, "Tahoma", 11, QFont::Normal},
     };
     for (const Expect& e : expected) {
         const QFont font = e.widget->font();
-        QCOMPARE(font.family(), resolvedFamily(QLatin1String(e.family)));
+        QCOMPARE(font.family(), QLatin1String(e.family));
+        QCOMPARE(QFontInfo(font).family(), QLatin1String(e.family));
         QCOMPARE(font.pixelSize(), e.pixels);
-        if (qstrcmp(e.family, "Arial Black") != 0)
-            QCOMPARE(font.bold(), e.bold);
+        QCOMPARE(font.weight(), QFont::Weight(e.weight));
     }
     QVERIFY(form.ColorButton->font().underline());
     // The free Tahoma clone is registered by the program itself.
-    QCOMPARE(resolvedFamily(QStringLiteral("Tahoma")), QStringLiteral("Tahoma"));
-    QCOMPARE(QFontInfo(form.font()).family(), QStringLiteral("Tahoma"));
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Tahoma")));
 }
 
 void MainWindowTest::tabOrderFollowsTheLayout() {
@@ -334,14 +337,14 @@ void MainWindowTest::colourButtonConfirmedColoursTheWindowOnly() {
     form.show();
     const QColor face = form.Panel3->palette().color(QPalette::Window);
     QColor offered;
-    answerNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QColorDialog*>(modal);
-        QVERIFY(dialog);
+    ModalScript chooseRed;
+    chooseRed.then<QColorDialog>([&](QColorDialog* dialog) {
         offered = dialog->currentColor();
         dialog->setCurrentColor(Qt::red);
         dialog->accept();
     });
     QTest::mouseClick(form.ColorButton, Qt::LeftButton);
+    QVERIFY(chooseRed.finished());
     QCOMPARE(offered, QColor(Qt::black));
     QCOMPARE(form.color(), QColor(Qt::red));
     QCOMPARE(form.Panel1->palette().color(QPalette::Window), QColor(0, 0, 0));
@@ -351,11 +354,13 @@ void MainWindowTest::colourButtonConfirmedColoursTheWindowOnly() {
     QCOMPARE(form.grab().toImage().pixelColor(705, 100), QColor(Qt::red)); // between the panels
 
     // Opened again, it offers red.
-    answerNextModal([&](QWidget* modal) {
-        offered = static_cast<QColorDialog*>(modal)->currentColor();
-        static_cast<QDialog*>(modal)->reject();
+    ModalScript cancel;
+    cancel.then<QColorDialog>([&](QColorDialog* dialog) {
+        offered = dialog->currentColor();
+        dialog->reject();
     });
     QTest::mouseClick(form.ColorButton, Qt::LeftButton);
+    QVERIFY(cancel.finished());
     QCOMPARE(offered, QColor(Qt::red));
 }
 
@@ -364,11 +369,13 @@ void MainWindowTest::colourButtonCancelledChangesNothing() {
     TForm1& form = fixture.form();
     form.show();
     const QColor before = form.color();
-    answerNextModal([](QWidget* modal) {
-        static_cast<QColorDialog*>(modal)->setCurrentColor(Qt::blue);
-        static_cast<QDialog*>(modal)->reject();
+    ModalScript cancel;
+    cancel.then<QColorDialog>([](QColorDialog* dialog) {
+        dialog->setCurrentColor(Qt::blue);
+        dialog->reject();
     });
     QTest::mouseClick(form.ColorButton, Qt::LeftButton);
+    QVERIFY(cancel.finished());
     QCOMPARE(form.color(), before);
     QCOMPARE(form.lastChosenColor(), QColor(Qt::black));
 }

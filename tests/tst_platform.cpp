@@ -45,15 +45,28 @@ void PlatformTest::timerEnabledFromDisabledStartsAFreshPeriod() {
 void PlatformTest::timerEnabledAgainKeepsItsRhythm() {
     PlatformTimer timer;
     timer.setInterval(200);
-    QSignalSpy ticks(&timer, &PlatformTimer::tick);
     QElapsedTimer since;
+    QList<qint64> tickTimes;
+    connect(&timer, &PlatformTimer::tick, this, [&] { tickTimes.append(since.elapsed()); });
     timer.setEnabled(true);
     since.start();
     QTest::qWait(120);
+    const qint64 enabledAgain = since.elapsed();
     timer.setEnabled(true); // already enabled: changes nothing
-    QVERIFY(ticks.wait(1000));
-    // The tick still comes 200 ms after the first enabling, not 200 ms after the second.
-    QVERIFY2(since.elapsed() < 300, qPrintable(QString::number(since.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(tickTimes.size() >= 3, 5000);
+    // The ticks keep the rhythm of the first enabling: tick n comes n × 200 ms after it, late by
+    // no more than a busy machine's delay, whereas a fresh period would put every tick
+    // (enabledAgain mod 200) ms later. A tick is never early, so the least lateness tells them
+    // apart even when each tick is late by a different amount.
+    qint64 leastLateness = std::numeric_limits<qint64>::max();
+    for (qsizetype n = 0; n < tickTimes.size(); ++n)
+        leastLateness = qMin(leastLateness, tickTimes[n] - 200 * (n + 1));
+    const qint64 freshPeriodLateness = enabledAgain % 200;
+    QStringList shown;
+    for (const qint64 at : std::as_const(tickTimes))
+        shown.append(QString::number(at));
+    QVERIFY2(leastLateness >= -5 && leastLateness < qMax<qint64>(freshPeriodLateness / 2, 5),
+             qPrintable(QStringLiteral("enabled again at %1 ms, ticks at %2 ms").arg(enabledAgain).arg(shown.join(u','))));
 }
 
 void PlatformTest::timerDisabledDeliversNothing() {
