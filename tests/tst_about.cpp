@@ -8,9 +8,10 @@
 #include "support/program_fixture.h"
 #include "support/skip_or_fail.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
-#include <QFontInfo>
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -51,7 +52,7 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
-class AboutTest : public QObject {
+class TestAbout : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -91,20 +92,20 @@ private:
     UrlRecorder m_browser;
 };
 
-void AboutTest::init() {
+void TestAbout::init() {
     m_fixture = std::make_unique<ProgramFixture>();
     m_browser.opened.clear();
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
 }
 
-void AboutTest::cleanup() {
+void TestAbout::cleanup() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     m_fixture.reset();
 }
 
-void AboutTest::helpTextLine_data() {
+void TestAbout::helpTextLine_data() {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
     const auto row = [](int line, const QString& text) { QTest::addRow("line %d", line) << line << text; };
@@ -180,7 +181,7 @@ void AboutTest::helpTextLine_data() {
     row(68, dedication());
 }
 
-void AboutTest::helpTextLine() {
+void TestAbout::helpTextLine() {
     QFETCH(int, line);
     QFETCH(QString, text);
     const QTextBlock block = AboutBox->Memo1->document()->findBlockByNumber(line - 1);
@@ -188,7 +189,7 @@ void AboutTest::helpTextLine() {
     QCOMPARE(block.text(), text);
 }
 
-void AboutTest::helpTextHasSixtyEightLinesAndTheChosenTexts() {
+void TestAbout::helpTextHasSixtyEightLinesAndTheChosenTexts() {
     QCOMPARE(AboutBox->Memo1->document()->blockCount(), 68);
     QCOMPARE(helpTextLines().size(), 68);
     // The texts the program chooses: a one-line notice with the sign, years and a name; the
@@ -204,7 +205,7 @@ void AboutTest::helpTextHasSixtyEightLinesAndTheChosenTexts() {
     QVERIFY(makerWebAddress() != organisationWebAddress());
 }
 
-void AboutTest::captionsAndFonts_data() {
+void TestAbout::captionsAndFonts_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("family");
@@ -228,7 +229,7 @@ void AboutTest::captionsAndFonts_data() {
                             << "About" << sansSerif << 11 << false << false;
 }
 
-void AboutTest::captionsAndFonts() {
+void TestAbout::captionsAndFonts() {
     QFETCH(QString, control);
     QFETCH(QString, caption);
     QFETCH(QString, family);
@@ -251,7 +252,7 @@ void AboutTest::captionsAndFonts() {
     QCOMPARE(font.underline(), underline);
 }
 
-void AboutTest::placesAndSizes_data() {
+void TestAbout::placesAndSizes_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
     QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 481, 385);
@@ -260,9 +261,10 @@ void AboutTest::placesAndSizes_data() {
     QTest::newRow("OKButton") << "OKButton" << QRect(7, 396, 482, 21);
 }
 
-void AboutTest::placesAndSizes() {
+void TestAbout::placesAndSizes() {
     if (AboutBox->logicalDpiX() != 96)
-        skipOrFailInCi("a screen of 96 dots per inch (QT_FONT_DPI is set?); the scaled layout has a test of its own");
+        skipOrFailInCi(
+            "a screen of 96 dots per inch (QT_FONT_DPI is set?); the scaled layout has a test of its own");
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
     auto* widget = AboutBox->findChild<QWidget*>(control);
@@ -272,7 +274,7 @@ void AboutTest::placesAndSizes() {
     QCOMPARE(AboutBox->Panel1->contentsRect(), QRect(2, 2, 477, 381)); // inside the two bevels
 }
 
-void AboutTest::labelsShowTheirWholeText() {
+void TestAbout::labelsShowTheirWholeText() {
     // The labels size themselves to their text from their design corner, and the longest, the
     // notice, still ends inside the panel.
     const QList<std::pair<QLabel*, QPoint>> labels = {{AboutBox->ProductName, QPoint(128, 16)},
@@ -292,7 +294,7 @@ void AboutTest::labelsShowTheirWholeText() {
     QVERIFY(AboutBox->JvLabel1->width() > linkMetrics.horizontalAdvance(QStringLiteral("Visit Me Online")));
 }
 
-void AboutTest::windowSettings() {
+void TestAbout::windowSettings() {
     TAboutBox& box = *AboutBox;
     QCOMPARE(box.windowTitle(), QStringLiteral("About"));
     QVERIFY(!box.isVisible());
@@ -316,7 +318,7 @@ void AboutTest::windowSettings() {
              qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
 }
 
-void AboutTest::linkLabelLooksTheSameUnderTheMouse() {
+void TestAbout::linkLabelLooksTheSameUnderTheMouse() {
     LinkLabel* link = AboutBox->JvLabel1;
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
@@ -337,13 +339,13 @@ void AboutTest::linkLabelLooksTheSameUnderTheMouse() {
     AboutBox->hide();
 }
 
-void AboutTest::closingPaths_data() {
+void TestAbout::closingPaths_data() {
     QTest::addColumn<bool>("byCloseBox");
     QTest::newRow("Close button") << false;
     QTest::newRow("close box") << true;
 }
 
-void AboutTest::closingPaths() {
+void TestAbout::closingPaths() {
     QFETCH(bool, byCloseBox);
     bool wasVisible = false;
     QTimer::singleShot(0, [&] {
@@ -360,7 +362,7 @@ void AboutTest::closingPaths() {
     QVERIFY(AboutBox->Memo1->document()->blockCount() == 68);
 }
 
-void AboutTest::escapeLeavesTheWindowOpen() {
+void TestAbout::escapeLeavesTheWindowOpen() {
     bool stillOpen = false;
     QTimer::singleShot(0, [&] {
         QTest::keyClick(AboutBox->Memo1, Qt::Key_Escape);
@@ -372,28 +374,24 @@ void AboutTest::escapeLeavesTheWindowOpen() {
     QVERIFY(stillOpen);
 }
 
-void AboutTest::questionMarkOpensOnlyWhileTheClockIsHalted_data() {
-    QTest::addColumn<QString>("before");
+void TestAbout::questionMarkOpensOnlyWhileTheClockIsHalted_data() {
+    QTest::addColumn<QStringList>("clickedBefore"); // buttons by layout name, two seconds apart
     QTest::addColumn<bool>("opens");
-    QTest::newRow("halted") << "" << true;
-    QTest::newRow("clock running") << "start" << false;
-    QTest::newRow("clock stopped again") << "start stop" << true;
-    QTest::newRow("during a count-down") << "countdown" << true;
+    QTest::newRow("halted") << QStringList() << true;
+    QTest::newRow("clock running") << QStringList{"StartB"} << false;
+    QTest::newRow("clock stopped again") << QStringList{"StartB", "StopB"} << true;
+    QTest::newRow("during a count-down") << QStringList{"CDown"} << true;
 }
 
-void AboutTest::questionMarkOpensOnlyWhileTheClockIsHalted() {
-    QFETCH(QString, before);
+void TestAbout::questionMarkOpensOnlyWhileTheClockIsHalted() {
+    QFETCH(QStringList, clickedBefore);
     QFETCH(bool, opens);
     showProgram(*m_fixture);
     TForm1& form = m_fixture->form();
-    const QStringList steps = before.split(u' ', Qt::SkipEmptyParts);
-    for (const QString& step : steps) {
-        if (step == u"start")
-            form.StartB->click();
-        else if (step == u"stop")
-            form.StopB->click();
-        else if (step == u"countdown")
-            form.CDown->click();
+    for (const QString& name : std::as_const(clickedBefore)) {
+        auto* button = form.findChild<QAbstractButton*>(name);
+        QVERIFY2(button, qPrintable(name));
+        button->click();
         m_fixture->seconds(2);
     }
     const QString clockBefore = form.clockText();
@@ -404,7 +402,7 @@ void AboutTest::questionMarkOpensOnlyWhileTheClockIsHalted() {
     QVERIFY(m_browser.opened.isEmpty());
 }
 
-void AboutTest::countDownEndsAndStartsWhileTheWindowIsOpen() {
+void TestAbout::countDownEndsAndStartsWhileTheWindowIsOpen() {
     showProgram(*m_fixture);
     TForm1& form = m_fixture->form();
     form.CDown->click();
@@ -431,7 +429,7 @@ void AboutTest::countDownEndsAndStartsWhileTheWindowIsOpen() {
     QCOMPARE(form.clockText(), QStringLiteral("00 : 06"));
 }
 
-void AboutTest::secondShowingKeepsTheTextAndScrollPosition() {
+void TestAbout::secondShowingKeepsTheTextAndScrollPosition() {
     showProgram(*m_fixture);
     TForm1& form = m_fixture->form();
     QPlainTextEdit* memo = AboutBox->Memo1;
@@ -463,7 +461,7 @@ void AboutTest::secondShowingKeepsTheTextAndScrollPosition() {
     QCOMPARE(secondText, helpTextLines());
 }
 
-void AboutTest::focusStartsInTheMemoAndTabsToClose() {
+void TestAbout::focusStartsInTheMemoAndTabsToClose() {
     showProgram(*m_fixture);
     QWidget* first = nullptr;
     QWidget* afterTab = nullptr;
@@ -480,7 +478,7 @@ void AboutTest::focusStartsInTheMemoAndTabsToClose() {
     QCOMPARE(afterSecondTab, AboutBox->Memo1); // the link label and the picture take no focus
 }
 
-void AboutTest::links_data() {
+void TestAbout::links_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<bool>("clockRunning");
     QTest::addColumn<QString>("address");
@@ -489,7 +487,7 @@ void AboutTest::links_data() {
     QTest::newRow("organisation: button, clock running") << "BitBtn1" << true << organisationWebAddress();
 }
 
-void AboutTest::links() {
+void TestAbout::links() {
     QFETCH(QString, link);
     QFETCH(bool, clockRunning);
     QFETCH(QString, address);
@@ -518,7 +516,7 @@ void AboutTest::links() {
     }
 }
 
-void AboutTest::memoTakesNoEdits_data() {
+void TestAbout::memoTakesNoEdits_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -530,7 +528,7 @@ void AboutTest::memoTakesNoEdits_data() {
     QTest::newRow("undo") << "" << int(Qt::Key_Z) << int(Qt::ControlModifier);
 }
 
-void AboutTest::memoTakesNoEdits() {
+void TestAbout::memoTakesNoEdits() {
     QFETCH(QString, keys);
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -553,7 +551,7 @@ void AboutTest::memoTakesNoEdits() {
     AboutBox->hide();
 }
 
-void AboutTest::memoTextCanBeCopied() {
+void TestAbout::memoTextCanBeCopied() {
     QPlainTextEdit* memo = AboutBox->Memo1;
     QGuiApplication::clipboard()->clear();
     AboutBox->show();
@@ -570,5 +568,5 @@ void AboutTest::memoTextCanBeCopied() {
     AboutBox->hide();
 }
 
-QTEST_MAIN(AboutTest)
+QTEST_MAIN(TestAbout)
 #include "tst_about.moc"

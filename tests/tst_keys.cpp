@@ -34,9 +34,11 @@ const char* const unboundControls[] = {"CDown",          "BitBtn1",        "Butt
 const char* const enabledWhileRunning[] = {"Form1", "StartB", "StopB", "CDown", "BitBtn1"};
 } // namespace
 
-class KeysTest : public QObject {
+class TestKeys : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void routing_data();
     void routing();
     void f4CyclesThroughThePresets();
@@ -44,9 +46,20 @@ private slots:
     void heldKeysRepeatTheirCommand();
     void spaceStillPressesTheFocusedButton();
     void f1StopsExactlyAsTheStopButton();
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
 };
 
-void KeysTest::routing_data() {
+void TestKeys::init() {
+    m_program = std::make_unique<ProgramFixture>();
+}
+
+void TestKeys::cleanup() {
+    m_program.reset();
+}
+
+void TestKeys::routing_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("bound");
     QTest::addColumn<bool>("running");
@@ -74,13 +87,13 @@ void KeysTest::routing_data() {
     }
 }
 
-void KeysTest::routing() {
+void TestKeys::routing() {
     QFETCH(QString, target);
     QFETCH(bool, bound);
     QFETCH(bool, running);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    ProgramFixture f;
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -120,8 +133,8 @@ void KeysTest::routing() {
         QCOMPARE(form.CountDownValue, 11);
 }
 
-void KeysTest::f4CyclesThroughThePresets() {
-    ProgramFixture f;
+void TestKeys::f4CyclesThroughThePresets() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     form.button0102->setChecked(true);
@@ -135,8 +148,8 @@ void KeysTest::f4CyclesThroughThePresets() {
     QCOMPARE(form.focusWidget(), form.StartB); // the focus stays where it was
 }
 
-void KeysTest::f4LeavesTheManualRangeAlone() {
-    ProgramFixture f;
+void TestKeys::f4LeavesTheManualRangeAlone() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     form.buttonman->setChecked(true);
@@ -145,8 +158,8 @@ void KeysTest::f4LeavesTheManualRangeAlone() {
     QCOMPARE(checkedRange(form), QStringLiteral("buttonman"));
 }
 
-void KeysTest::heldKeysRepeatTheirCommand() {
-    ProgramFixture f;
+void TestKeys::heldKeysRepeatTheirCommand() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     form.StopB->setFocus();
@@ -163,8 +176,8 @@ void KeysTest::heldKeysRepeatTheirCommand() {
     QVERIFY(!form.Timer1->enabled());
 }
 
-void KeysTest::spaceStillPressesTheFocusedButton() {
-    ProgramFixture f;
+void TestKeys::spaceStillPressesTheFocusedButton() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     QApplication::setActiveWindow(&form);
@@ -176,8 +189,8 @@ void KeysTest::spaceStillPressesTheFocusedButton() {
     QVERIFY(!form.Timer1->enabled());
 }
 
-void KeysTest::f1StopsExactlyAsTheStopButton() {
-    ProgramFixture f;
+void TestKeys::f1StopsExactlyAsTheStopButton() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     QSignalSpy stopClicked(form.StopB, &QPushButton::clicked);
@@ -191,5 +204,5 @@ void KeysTest::f1StopsExactlyAsTheStopButton() {
     QVERIFY(form.Panel3->isEnabled());
 }
 
-QTEST_MAIN(KeysTest)
+QTEST_MAIN(TestKeys)
 #include "tst_keys.moc"

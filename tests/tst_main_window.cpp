@@ -40,9 +40,11 @@ void resizeOuter(TForm1& form, QSize outer) {
 }
 } // namespace
 
-class MainWindowTest : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void controlsStandAtTheirDesignPlaces_data();
     void controlsStandAtTheirDesignPlaces();
     void startsHaltedWithItsDefaults();
@@ -52,15 +54,27 @@ private slots:
     void heightOnlyChangeLeavesLeftsAndWidths();
     void ratiosRoundHalfToEven_data();
     void ratiosRoundHalfToEven();
-    void ruleVanishesAfterOneHalvingButNotInSmallSteps();
+    void ruleVanishesAfterOneHalving();
+    void ruleStaysInSmallStepsDownToHalf();
     void clockAlwaysFillsItsPanel();
     void scrollBarsShowWhenControlsReachBeyondTheClientArea();
     void colourButtonConfirmedColoursTheWindowOnly();
     void colourButtonCancelledChangesNothing();
     void controlsExposeThemselvesToAssistiveTechnology();
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
 };
 
-void MainWindowTest::controlsStandAtTheirDesignPlaces_data() {
+void TestMainWindow::init() {
+    m_program = std::make_unique<ProgramFixture>();
+}
+
+void TestMainWindow::cleanup() {
+    m_program.reset();
+}
+
+void TestMainWindow::controlsStandAtTheirDesignPlaces_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
@@ -70,12 +84,12 @@ void MainWindowTest::controlsStandAtTheirDesignPlaces_data() {
                                 << row.geometry << (row.caption ? QString::fromUtf8(row.caption) : QString());
 }
 
-void MainWindowTest::controlsStandAtTheirDesignPlaces() {
+void TestMainWindow::controlsStandAtTheirDesignPlaces() {
     QFETCH(QString, kind);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
-    ProgramFixture fixture;
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -90,8 +104,8 @@ void MainWindowTest::controlsStandAtTheirDesignPlaces() {
         QCOMPARE(captionOf(w), caption);
 }
 
-void MainWindowTest::startsHaltedWithItsDefaults() {
-    ProgramFixture fixture;
+void TestMainWindow::startsHaltedWithItsDefaults() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     QApplication::setActiveWindow(&form);
@@ -142,8 +156,8 @@ void MainWindowTest::startsHaltedWithItsDefaults() {
     QVERIFY(!form.windowIcon().isNull());
 }
 
-void MainWindowTest::fontsAreTheLayoutFamiliesOrTheirLookAlikes() {
-    ProgramFixture fixture;
+void TestMainWindow::fontsAreTheLayoutFamiliesOrTheirLookAlikes() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     // The layout's families as the look-alikes that draw them here: the program's own Tahoma
     // clone, Arimo for Arial, Inter at black weight for Arial Black, Comic Neue for Comic Sans MS.
@@ -174,8 +188,8 @@ void MainWindowTest::fontsAreTheLayoutFamiliesOrTheirLookAlikes() {
     QVERIFY(QFontDatabase::families().contains(QStringLiteral("Tahoma")));
 }
 
-void MainWindowTest::tabOrderFollowsTheLayout() {
-    ProgramFixture fixture;
+void TestMainWindow::tabOrderFollowsTheLayout() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -212,8 +226,8 @@ void MainWindowTest::tabOrderFollowsTheLayout() {
         QVERIFY2(!(noStop->focusPolicy() & Qt::TabFocus), qPrintable(noStop->objectName()));
 }
 
-void MainWindowTest::widerByHalfScalesEveryControlButThePlainButtonsSizes() {
-    ProgramFixture fixture;
+void TestMainWindow::widerByHalfScalesEveryControlButThePlainButtonsSizes() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -236,8 +250,8 @@ void MainWindowTest::widerByHalfScalesEveryControlButThePlainButtonsSizes() {
     QCOMPARE(form.Label1->font().pixelSize(), 97);
 }
 
-void MainWindowTest::heightOnlyChangeLeavesLeftsAndWidths() {
-    ProgramFixture fixture;
+void TestMainWindow::heightOnlyChangeLeavesLeftsAndWidths() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -254,7 +268,7 @@ void MainWindowTest::heightOnlyChangeLeavesLeftsAndWidths() {
     }
 }
 
-void MainWindowTest::ratiosRoundHalfToEven_data() {
+void TestMainWindow::ratiosRoundHalfToEven_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<double>("ratio");
     QTest::addColumn<int>("expected");
@@ -265,7 +279,7 @@ void MainWindowTest::ratiosRoundHalfToEven_data() {
     QTest::newRow("plain rounding up") << 10 << 1.07 << 11;
 }
 
-void MainWindowTest::ratiosRoundHalfToEven() {
+void TestMainWindow::ratiosRoundHalfToEven() {
     QFETCH(int, value);
     QFETCH(double, ratio);
     QFETCH(int, expected);
@@ -280,32 +294,31 @@ void MainWindowTest::ratiosRoundHalfToEven() {
     QCOMPARE(child.geometry(), QRect(expected, expected, expected, expected));
 }
 
-void MainWindowTest::ruleVanishesAfterOneHalvingButNotInSmallSteps() {
-    {
-        ProgramFixture fixture;
-        TForm1& form = fixture.form();
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QSize outer = form.JvFormAutoSize1->rememberedOuterSize();
-        resizeOuter(form, QSize(outer.width(), outer.height() / 2));
-        QCOMPARE(form.Shape4->height(), 0);
-        resizeOuter(form, outer);
-        QCOMPARE(form.Shape4->height(), 0);
-    }
-    {
-        ProgramFixture fixture;
-        TForm1& form = fixture.form();
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QSize outer = form.JvFormAutoSize1->rememberedOuterSize();
-        for (int h = outer.height() - 10; h >= outer.height() / 2; h -= 10)
-            resizeOuter(form, QSize(outer.width(), h));
-        QCOMPARE(form.Shape4->height(), 1);
-    }
+void TestMainWindow::ruleVanishesAfterOneHalving() {
+    ProgramFixture& fixture = *m_program;
+    TForm1& form = fixture.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize outer = form.JvFormAutoSize1->rememberedOuterSize();
+    resizeOuter(form, QSize(outer.width(), outer.height() / 2));
+    QCOMPARE(form.Shape4->height(), 0);
+    resizeOuter(form, outer);
+    QCOMPARE(form.Shape4->height(), 0);
 }
 
-void MainWindowTest::clockAlwaysFillsItsPanel() {
-    ProgramFixture fixture;
+void TestMainWindow::ruleStaysInSmallStepsDownToHalf() {
+    ProgramFixture& fixture = *m_program;
+    TForm1& form = fixture.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize outer = form.JvFormAutoSize1->rememberedOuterSize();
+    for (int h = outer.height() - 10; h >= outer.height() / 2; h -= 10)
+        resizeOuter(form, QSize(outer.width(), h));
+    QCOMPARE(form.Shape4->height(), 1);
+}
+
+void TestMainWindow::clockAlwaysFillsItsPanel() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -316,8 +329,8 @@ void MainWindowTest::clockAlwaysFillsItsPanel() {
     }
 }
 
-void MainWindowTest::scrollBarsShowWhenControlsReachBeyondTheClientArea() {
-    ProgramFixture fixture;
+void TestMainWindow::scrollBarsShowWhenControlsReachBeyondTheClientArea() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -331,8 +344,8 @@ void MainWindowTest::scrollBarsShowWhenControlsReachBeyondTheClientArea() {
                 form.scrollArea()->verticalScrollBar()->isVisible());
 }
 
-void MainWindowTest::colourButtonConfirmedColoursTheWindowOnly() {
-    ProgramFixture fixture;
+void TestMainWindow::colourButtonConfirmedColoursTheWindowOnly() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     const QColor face = form.Panel3->palette().color(QPalette::Window);
@@ -364,8 +377,8 @@ void MainWindowTest::colourButtonConfirmedColoursTheWindowOnly() {
     QCOMPARE(offered, QColor(Qt::red));
 }
 
-void MainWindowTest::colourButtonCancelledChangesNothing() {
-    ProgramFixture fixture;
+void TestMainWindow::colourButtonCancelledChangesNothing() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     const QColor before = form.color();
@@ -380,8 +393,8 @@ void MainWindowTest::colourButtonCancelledChangesNothing() {
     QCOMPARE(form.lastChosenColor(), QColor(Qt::black));
 }
 
-void MainWindowTest::controlsExposeThemselvesToAssistiveTechnology() {
-    ProgramFixture fixture;
+void TestMainWindow::controlsExposeThemselvesToAssistiveTechnology() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -406,5 +419,5 @@ void MainWindowTest::controlsExposeThemselvesToAssistiveTechnology() {
     QCOMPARE(lamp->text(QAccessible::Description), QStringLiteral("armed"));
 }
 
-QTEST_MAIN(MainWindowTest)
+QTEST_MAIN(TestMainWindow)
 #include "tst_main_window.moc"

@@ -5,9 +5,11 @@
 
 #include <QtTest>
 
-class StopCountDownTest : public QObject {
+class TestStopCountDown : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void stopFreezesThenResets();
     void stopWithinTheFirstSecondLeavesTheEarlierText();
     void stopAfterALampTestMakesTheLampsIdleSilently();
@@ -19,10 +21,21 @@ private slots:
     void startDuringACountDownTimesTwice();
     void stopWhileTimingDuringACountDownKeepsCounting();
     void rangeChangedDuringACountDownIsTheOneStarted();
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
 };
 
-void StopCountDownTest::stopFreezesThenResets() {
-    ProgramFixture f;
+void TestStopCountDown::init() {
+    m_program = std::make_unique<ProgramFixture>();
+}
+
+void TestStopCountDown::cleanup() {
+    m_program.reset();
+}
+
+void TestStopCountDown::stopFreezesThenResets() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.StartB->click();
     f.seconds(245);
@@ -45,8 +58,8 @@ void StopCountDownTest::stopFreezesThenResets() {
     QCOMPARE(f.cues.played, QStringList{"1k"});
 }
 
-void StopCountDownTest::stopWithinTheFirstSecondLeavesTheEarlierText() {
-    ProgramFixture f;
+void TestStopCountDown::stopWithinTheFirstSecondLeavesTheEarlierText() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.StartB->click();
     f.seconds(7);
@@ -58,8 +71,8 @@ void StopCountDownTest::stopWithinTheFirstSecondLeavesTheEarlierText() {
     QVERIFY(!form.Timer1->enabled());
 }
 
-void StopCountDownTest::stopAfterALampTestMakesTheLampsIdleSilently() {
-    ProgramFixture f;
+void TestStopCountDown::stopAfterALampTestMakesTheLampsIdleSilently() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -71,8 +84,8 @@ void StopCountDownTest::stopAfterALampTestMakesTheLampsIdleSilently() {
     QCOMPARE(form.clockText(), QStringLiteral("00 : 00"));
 }
 
-void StopCountDownTest::lampTestWorksDuringACountDown() {
-    ProgramFixture f;
+void TestStopCountDown::lampTestWorksDuringACountDown() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -84,8 +97,8 @@ void StopCountDownTest::lampTestWorksDuringACountDown() {
     QVERIFY(form.Timer2->enabled());
 }
 
-void StopCountDownTest::countDownTimeline() {
-    ProgramFixture f;
+void TestStopCountDown::countDownTimeline() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.CDown->click();
     QCOMPARE(form.CountDownValue, 11);
@@ -108,8 +121,8 @@ void StopCountDownTest::countDownTimeline() {
     QCOMPARE(form.clockText(), QStringLiteral("00 : 01"));
 }
 
-void StopCountDownTest::cntDownAgainRestartsTheCount() {
-    ProgramFixture f;
+void TestStopCountDown::cntDownAgainRestartsTheCount() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.CDown->click();
     f.seconds(5);
@@ -123,8 +136,8 @@ void StopCountDownTest::cntDownAgainRestartsTheCount() {
     QCOMPARE(form.clockText(), QStringLiteral("10"));
 }
 
-void StopCountDownTest::cntDownWhileRunningDoesNothing() {
-    ProgramFixture f;
+void TestStopCountDown::cntDownWhileRunningDoesNothing() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.StartB->click();
     f.seconds(2);
@@ -135,8 +148,8 @@ void StopCountDownTest::cntDownWhileRunningDoesNothing() {
     QCOMPARE(form.clockText(), QStringLiteral("00 : 03"));
 }
 
-void StopCountDownTest::stopDuringACountDownResetsUntilTheNextNumber() {
-    ProgramFixture f;
+void TestStopCountDown::stopDuringACountDownResetsUntilTheNextNumber() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.Recordtimes->setChecked(true);
     form.CDown->click();
@@ -150,8 +163,8 @@ void StopCountDownTest::stopDuringACountDownResetsUntilTheNextNumber() {
     QVERIFY(form.Timer1->enabled()); // the count-down still starts the clock
 }
 
-void StopCountDownTest::startDuringACountDownTimesTwice() {
-    ProgramFixture f;
+void TestStopCountDown::startDuringACountDownTimesTwice() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.CDown->click();
     f.seconds(3);
@@ -173,8 +186,8 @@ void StopCountDownTest::startDuringACountDownTimesTwice() {
     QCOMPARE(form.clockText(), QStringLiteral("00 : 01"));
 }
 
-void StopCountDownTest::stopWhileTimingDuringACountDownKeepsCounting() {
-    ProgramFixture f;
+void TestStopCountDown::stopWhileTimingDuringACountDownKeepsCounting() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.CDown->click();
     f.seconds(2);
@@ -189,8 +202,8 @@ void StopCountDownTest::stopWhileTimingDuringACountDownKeepsCounting() {
     QCOMPARE(form.clockText(), QStringLiteral("8"));
 }
 
-void StopCountDownTest::rangeChangedDuringACountDownIsTheOneStarted() {
-    ProgramFixture f;
+void TestStopCountDown::rangeChangedDuringACountDownIsTheOneStarted() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     form.CDown->click();
@@ -204,5 +217,5 @@ void StopCountDownTest::rangeChangedDuringACountDownIsTheOneStarted() {
     QCOMPARE(form.MaxSecs, 420);
 }
 
-QTEST_MAIN(StopCountDownTest)
+QTEST_MAIN(TestStopCountDown)
 #include "tst_stop_countdown.moc"

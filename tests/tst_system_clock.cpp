@@ -83,10 +83,13 @@ void TestSystemClock::elapsedTimeFollowsAShiftedMonotonicClockNotTheWallClock() 
     QCOMPARE(read.size(), 2);
     const qint64 elapsed = read[0].toLongLong() - shiftSeconds * 1000;
     const qint64 local = read[1].toLongLong();
-    QVERIFY2(before <= elapsed && elapsed <= after,
-             qPrintable(QStringLiteral("shifted back, %1 is not within %2 .. %3").arg(elapsed).arg(before).arg(after)));
-    QVERIFY2(wallBefore <= local && local <= wallAfter,
-             qPrintable(QStringLiteral("%1 is not within %2 .. %3").arg(local).arg(wallBefore).arg(wallAfter)));
+    QVERIFY2(
+        before <= elapsed && elapsed <= after,
+        qPrintable(
+            QStringLiteral("shifted back, %1 is not within %2 .. %3").arg(elapsed).arg(before).arg(after)));
+    QVERIFY2(
+        wallBefore <= local && local <= wallAfter,
+        qPrintable(QStringLiteral("%1 is not within %2 .. %3").arg(local).arg(wallBefore).arg(wallAfter)));
 }
 
 int main(int argc, char** argv) {
