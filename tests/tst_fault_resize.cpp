@@ -79,14 +79,15 @@ void TestFaultResize::shrunkToAFewPixelsAndEnlargedAgain() {
     };
 
     for (const QSize& size : std::as_const(sizes)) {
-        const QSize from = form.size();
+        const QSize from = form.frameGeometry().size(); // the rule scales by the outer size
         form.resize(size);
         QCoreApplication::processEvents();
         // Qt keeps a window above the least size its layout needs (68 × 68 here); the real
         // program under X goes below it in the end-to-end check.
         QCOMPARE(form.size(), size.expandedTo(form.minimumSize()));
+        const QSize to = form.frameGeometry().size();
         for (auto it = expected.begin(); it != expected.end(); ++it)
-            *it = relaidOut(*it, double(form.width()) / from.width(), double(form.height()) / from.height(),
+            *it = relaidOut(*it, double(to.width()) / from.width(), double(to.height()) / from.height(),
                             keepsItsSize(it.key()));
         // The clock fills its panel at every size, and the client area always covers the view.
         QCOMPARE(form.Label1->geometry(), form.Panel2->contentsRect());
