@@ -39,8 +39,9 @@ def main():
         print(" ".join(looks.get(c + " lamp", "?") for c in ("Green", "Yellow", "Red")))
         return
     elif what == "size":
+        # The first top-level window (a frame, or a filler without a window manager) is the main one.
         for node in app:
-            if node is not None and node.getRoleName() == "frame" and node.name == "Lecternlamp":
+            if node is not None and node.name == "Lecternlamp":
                 extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 print("%dx%d" % (extents.width, extents.height))
                 return

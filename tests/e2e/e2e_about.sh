@@ -134,7 +134,7 @@ wait_until '[ -s "$E2E_TMP/opened" ]' 10 || fail "the link label opened nothing"
 # Scroll the help text down with the mouse wheel and keep a picture of the memo, the caret left
 # out of sight at the top.
 memo_area="465x257+$((AX + 16))+$((AY + 125))"
-top=$(/usr/bin/convert "$E2E_TMP/about.png" -crop "$memo_area" +repage rgb:- | md5sum | cut -d' ' -f1)
+top=$(region_digest "$memo_area" "$E2E_TMP/about.png")
 xdotool mousemove --sync $((AX + 200)) $((AY + 250)) click --repeat 4 5
 wait_until '[ "$(region_digest "$memo_area")" != "$top" ]' 5 || fail "the mouse wheel did not scroll the help text"
 # The four steps may be painted one by one: wait until the memo is still between two looks.
@@ -142,8 +142,7 @@ shown=""
 wait_until 'before=$shown; shown=$(region_digest "$memo_area"); [ "$shown" = "$before" ]' 5 \
     || fail "the help text did not come to rest after scrolling"
 screenshot "$E2E_TMP/scrolled.png"
-/usr/bin/convert "$E2E_TMP/scrolled.png" -crop "$memo_area" +repage "$E2E_TMP/memo-first.png"
-first=$(/usr/bin/convert "$E2E_TMP/memo-first.png" rgb:- | md5sum | cut -d' ' -f1)
+first=$(region_digest "$memo_area" "$E2E_TMP/scrolled.png")
 [ "$first" != "$top" ] || fail "the mouse wheel did not scroll the help text"
 
 # The close box: the window hides, the program goes on.

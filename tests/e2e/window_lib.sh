@@ -12,5 +12,12 @@ wait_for_pixel() {
     wait_until "screenshot '$4' && [ \"\$(pixel '$4' $1 $2)\" = '$3' ]" "${5:-10}"
 }
 
-# Prints a digest of the screen's rectangle $1 (WxH+X+Y), to tell when what it shows changes.
-region_digest() { /usr/bin/import -window root -crop "$1" +repage rgb:- | md5sum | cut -d' ' -f1; }
+# Prints a digest of the rectangle $1 (WxH+X+Y) of image $2, or of the screen without $2, to tell
+# when what it shows changes.
+region_digest() {
+    if [ -n "${2:-}" ]; then
+        /usr/bin/convert "$2" -crop "$1" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
+    else
+        /usr/bin/import -window root png:- | /usr/bin/convert - -crop "$1" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
+    fi
+}
