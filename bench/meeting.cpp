@@ -7,7 +7,7 @@
 //   bench_meeting OUTPUT_FOLDER
 #include "About/taboutbox.h"
 #include "TimerUnit_2_1/tform1.h"
-#include "modal_answer.h"
+#include "support/modal_script.h"
 #include "platform/clock.h"
 #include "platform/error_box.h"
 #include "platform/fonts.h"
@@ -157,7 +157,8 @@ private:
 
         // Stop freezes the time and asks for the speaker's name; now and then a second Stop resets.
         const QString name = names[index % int(std::size(names))];
-        answerNext<InputQueryDialog>([name](InputQueryDialog* prompt) {
+        ModalScript answerName;
+        answerName.then<InputQueryDialog>([name](InputQueryDialog* prompt) {
             prompt->setTextValue(name);
             prompt->accept();
         });
@@ -189,16 +190,18 @@ private:
     // T-Report, Save under a new name, Close.
     void saveReport() {
         const QString path = QDir(m_folder).filePath(QStringLiteral("report-%1.txt").arg(++m_saves));
-        answerNext<TForm2>([path](TForm2* report) {
-            answerNext<SaveDialog>([path](SaveDialog* dialog) {
+        ModalScript saveAndClose;
+        saveAndClose
+            .then<TForm2>([](TForm2* report) {
+                report->Button4->click();
+                report->Button2->click();
+            })
+            .then<SaveDialog>([path](SaveDialog* dialog) {
                 dialog->selectFile(path);
                 // QFileDialog hides accept(); through QDialog it is still its own, which takes the typed
                 // name.
                 static_cast<QDialog*>(dialog)->accept();
             });
-            report->Button4->click();
-            report->Button2->click();
-        });
         m_form.Button2->click();
         second();
     }

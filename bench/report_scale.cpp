@@ -6,7 +6,7 @@
 // the whole print job. One line per run:
 //   "save_ms=... bytes=..."  and  "print_ms=..."
 //   bench_report_scale OUTPUT_FOLDER [ENTRIES [SAVE_RUNS [PRINT_RUNS]]]
-#include "modal_answer.h"
+#include "support/modal_script.h"
 #include "platform/error_box.h"
 #include "platform/fonts.h"
 #include "platform/no_settings.h"
@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
     for (int run = 1; run <= saveRuns; ++run) {
         const QString path = QDir(folder).filePath(QStringLiteral("scale-%1.txt").arg(run));
         QFile::remove(path);
-        answerNext<SaveDialog>([path](SaveDialog* dialog) {
+        ModalScript answerSave;
+        answerSave.then<SaveDialog>([path](SaveDialog* dialog) {
             dialog->selectFile(path);
             // QFileDialog hides accept(); through QDialog it is still its own, which takes the typed name.
             static_cast<QDialog*>(dialog)->accept();

@@ -6,9 +6,12 @@
 #include "About/web_links.h"
 #include "platform/fonts.h"
 #include "support/program_fixture.h"
+#include "support/skip_or_fail.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -49,7 +52,7 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
-class AboutTest : public QObject {
+class TestAbout : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -89,20 +92,20 @@ private:
     UrlRecorder m_browser;
 };
 
-void AboutTest::init() {
+void TestAbout::init() {
     m_fixture = std::make_unique<ProgramFixture>();
     m_browser.opened.clear();
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
 }
 
-void AboutTest::cleanup() {
+void TestAbout::cleanup() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     m_fixture.reset();
 }
 
-void AboutTest::helpTextLine_data() {
+void TestAbout::helpTextLine_data() {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
     const auto row = [](int line, const QString& text) { QTest::addRow("line %d", line) << line << text; };
@@ -178,7 +181,7 @@ void AboutTest::helpTextLine_data() {
     row(68, dedication());
 }
 
-void AboutTest::helpTextLine() {
+void TestAbout::helpTextLine() {
     QFETCH(int, line);
     QFETCH(QString, text);
     const QTextBlock block = AboutBox->Memo1->document()->findBlockByNumber(line - 1);
@@ -186,7 +189,7 @@ void AboutTest::helpTextLine() {
     QCOMPARE(block.text(), text);
 }
 
-void AboutTest::helpTextHasSixtyEightLinesAndTheChosenTexts() {
+void TestAbout::helpTextHasSixtyEightLinesAndTheChosenTexts() {
     QCOMPARE(AboutBox->Memo1->document()->blockCount(), 68);
     QCOMPARE(helpTextLines().size(), 68);
     // The texts the program chooses: a one-line notice with the sign, years and a name; the
@@ -202,14 +205,16 @@ void AboutTest::helpTextHasSixtyEightLinesAndTheChosenTexts() {
     QVERIFY(makerWebAddress() != organisationWebAddress());
 }
 
-void AboutTest::captionsAndFonts_data() {
+void TestAbout::captionsAndFonts_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixelHeight");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("underline");
-    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    // The layout's "MS Sans Serif" and "Arial" are drawn with their look-alikes: the program's
+    // own Tahoma clone and Arimo.
+    const QString sansSerif = QStringLiteral("Tahoma");
     QTest::newRow("ProductName") << "ProductName"
                                  << "Lecternlamp" << sansSerif << 15 << true << false;
     QTest::newRow("Version") << "Version"
@@ -219,12 +224,12 @@ void AboutTest::captionsAndFonts_data() {
                               << " Visit Me Online " << sansSerif << 12 << true << true;
     QTest::newRow("OKButton") << "OKButton"
                               << "Close" << sansSerif << 11 << false << false;
-    QTest::newRow("Memo1") << "Memo1" << QString() << "Arial" << 13 << false << false;
+    QTest::newRow("Memo1") << "Memo1" << QString() << "Arimo" << 13 << false << false;
     QTest::newRow("window") << "AboutBox"
                             << "About" << sansSerif << 11 << false << false;
 }
 
-void AboutTest::captionsAndFonts() {
+void TestAbout::captionsAndFonts() {
     QFETCH(QString, control);
     QFETCH(QString, caption);
     QFETCH(QString, family);
@@ -240,13 +245,14 @@ void AboutTest::captionsAndFonts() {
     else if (widget == AboutBox)
         QCOMPARE(AboutBox->windowTitle(), caption);
     const QFont font = widget->font();
-    QCOMPARE(font.family(), resolvedFamily(family));
+    QCOMPARE(font.family(), family);
+    QCOMPARE(QFontInfo(font).family(), family);
     QCOMPARE(font.pixelSize(), pixelHeight);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.underline(), underline);
 }
 
-void AboutTest::placesAndSizes_data() {
+void TestAbout::placesAndSizes_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
     QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 481, 385);
@@ -255,9 +261,10 @@ void AboutTest::placesAndSizes_data() {
     QTest::newRow("OKButton") << "OKButton" << QRect(7, 396, 482, 21);
 }
 
-void AboutTest::placesAndSizes() {
+void TestAbout::placesAndSizes() {
     if (AboutBox->logicalDpiX() != 96)
-        QSKIP("laid out for 96 dots per inch; the scaled layout has a test of its own");
+        skipOrFailInCi(
+            "a screen of 96 dots per inch (QT_FONT_DPI is set?); the scaled layout has a test of its own");
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
     auto* widget = AboutBox->findChild<QWidget*>(control);
@@ -267,7 +274,7 @@ void AboutTest::placesAndSizes() {
     QCOMPARE(AboutBox->Panel1->contentsRect(), QRect(2, 2, 477, 381)); // inside the two bevels
 }
 
-void AboutTest::labelsShowTheirWholeText() {
+void TestAbout::labelsShowTheirWholeText() {
     // The labels size themselves to their text from their design corner, and the longest, the
     // notice, still ends inside the panel.
     const QList<std::pair<QLabel*, QPoint>> labels = {{AboutBox->ProductName, QPoint(128, 16)},
@@ -287,7 +294,7 @@ void AboutTest::labelsShowTheirWholeText() {
     QVERIFY(AboutBox->JvLabel1->width() > linkMetrics.horizontalAdvance(QStringLiteral("Visit Me Online")));
 }
 
-void AboutTest::windowSettings() {
+void TestAbout::windowSettings() {
     TAboutBox& box = *AboutBox;
     QCOMPARE(box.windowTitle(), QStringLiteral("About"));
     QVERIFY(!box.isVisible());
@@ -311,7 +318,7 @@ void AboutTest::windowSettings() {
              qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
 }
 
-void AboutTest::linkLabelLooksTheSameUnderTheMouse() {
+void TestAbout::linkLabelLooksTheSameUnderTheMouse() {
     LinkLabel* link = AboutBox->JvLabel1;
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
@@ -332,13 +339,13 @@ void AboutTest::linkLabelLooksTheSameUnderTheMouse() {
     AboutBox->hide();
 }
 
-void AboutTest::closingPaths_data() {
+void TestAbout::closingPaths_data() {
     QTest::addColumn<bool>("byCloseBox");
     QTest::newRow("Close button") << false;
     QTest::newRow("close box") << true;
 }
 
-void AboutTest::closingPaths() {
+void TestAbout::closingPaths() {
     QFETCH(bool, byCloseBox);
     bool wasVisible = false;
     QTimer::singleShot(0, [&] {
@@ -355,7 +362,7 @@ void AboutTest::closingPaths() {
     QVERIFY(AboutBox->Memo1->document()->blockCount() == 68);
 }
 
-void AboutTest::escapeLeavesTheWindowOpen() {
+void TestAbout::escapeLeavesTheWindowOpen() {
     bool stillOpen = false;
     QTimer::singleShot(0, [&] {
         QTest::keyClick(AboutBox->Memo1, Qt::Key_Escape);
@@ -367,28 +374,24 @@ void AboutTest::escapeLeavesTheWindowOpen() {
     QVERIFY(stillOpen);
 }
 
-void AboutTest::questionMarkOpensOnlyWhileTheClockIsHalted_data() {
-    QTest::addColumn<QString>("before");
+void TestAbout::questionMarkOpensOnlyWhileTheClockIsHalted_data() {
+    QTest::addColumn<QStringList>("clickedBefore"); // buttons by layout name, two seconds apart
     QTest::addColumn<bool>("opens");
-    QTest::newRow("halted") << "" << true;
-    QTest::newRow("clock running") << "start" << false;
-    QTest::newRow("clock stopped again") << "start stop" << true;
-    QTest::newRow("during a count-down") << "countdown" << true;
+    QTest::newRow("halted") << QStringList() << true;
+    QTest::newRow("clock running") << QStringList{"StartB"} << false;
+    QTest::newRow("clock stopped again") << QStringList{"StartB", "StopB"} << true;
+    QTest::newRow("during a count-down") << QStringList{"CDown"} << true;
 }
 
-void AboutTest::questionMarkOpensOnlyWhileTheClockIsHalted() {
-    QFETCH(QString, before);
+void TestAbout::questionMarkOpensOnlyWhileTheClockIsHalted() {
+    QFETCH(QStringList, clickedBefore);
     QFETCH(bool, opens);
     showProgram(*m_fixture);
     TForm1& form = m_fixture->form();
-    const QStringList steps = before.split(u' ', Qt::SkipEmptyParts);
-    for (const QString& step : steps) {
-        if (step == u"start")
-            form.StartB->click();
-        else if (step == u"stop")
-            form.StopB->click();
-        else if (step == u"countdown")
-            form.CDown->click();
+    for (const QString& name : std::as_const(clickedBefore)) {
+        auto* button = form.findChild<QAbstractButton*>(name);
+        QVERIFY2(button, qPrintable(name));
+        button->click();
         m_fixture->seconds(2);
     }
     const QString clockBefore = form.clockText();
@@ -399,7 +402,7 @@ void AboutTest::questionMarkOpensOnlyWhileTheClockIsHalted() {
     QVERIFY(m_browser.opened.isEmpty());
 }
 
-void AboutTest::countDownEndsAndStartsWhileTheWindowIsOpen() {
+void TestAbout::countDownEndsAndStartsWhileTheWindowIsOpen() {
     showProgram(*m_fixture);
     TForm1& form = m_fixture->form();
     form.CDown->click();
@@ -428,7 +431,7 @@ void AboutTest::countDownEndsAndStartsWhileTheWindowIsOpen() {
     QCOMPARE(form.clockText(), QStringLiteral("00 : 06"));
 }
 
-void AboutTest::secondShowingKeepsTheTextAndScrollPosition() {
+void TestAbout::secondShowingKeepsTheTextAndScrollPosition() {
     showProgram(*m_fixture);
     TForm1& form = m_fixture->form();
     QPlainTextEdit* memo = AboutBox->Memo1;
@@ -460,7 +463,7 @@ void AboutTest::secondShowingKeepsTheTextAndScrollPosition() {
     QCOMPARE(secondText, helpTextLines());
 }
 
-void AboutTest::focusStartsInTheMemoAndTabsToClose() {
+void TestAbout::focusStartsInTheMemoAndTabsToClose() {
     showProgram(*m_fixture);
     QWidget* first = nullptr;
     QWidget* afterTab = nullptr;
@@ -477,7 +480,7 @@ void AboutTest::focusStartsInTheMemoAndTabsToClose() {
     QCOMPARE(afterSecondTab, AboutBox->Memo1); // the link label and the picture take no focus
 }
 
-void AboutTest::links_data() {
+void TestAbout::links_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<bool>("clockRunning");
     QTest::addColumn<QString>("address");
@@ -486,7 +489,7 @@ void AboutTest::links_data() {
     QTest::newRow("organisation: button, clock running") << "BitBtn1" << true << organisationWebAddress();
 }
 
-void AboutTest::links() {
+void TestAbout::links() {
     QFETCH(QString, link);
     QFETCH(bool, clockRunning);
     QFETCH(QString, address);
@@ -515,7 +518,7 @@ void AboutTest::links() {
     }
 }
 
-void AboutTest::memoTakesNoEdits_data() {
+void TestAbout::memoTakesNoEdits_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -527,7 +530,7 @@ void AboutTest::memoTakesNoEdits_data() {
     QTest::newRow("undo") << "" << int(Qt::Key_Z) << int(Qt::ControlModifier);
 }
 
-void AboutTest::memoTakesNoEdits() {
+void TestAbout::memoTakesNoEdits() {
     QFETCH(QString, keys);
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -550,7 +553,7 @@ void AboutTest::memoTakesNoEdits() {
     AboutBox->hide();
 }
 
-void AboutTest::memoTextCanBeCopied() {
+void TestAbout::memoTextCanBeCopied() {
     QPlainTextEdit* memo = AboutBox->Memo1;
     QGuiApplication::clipboard()->clear();
     AboutBox->show();
@@ -567,5 +570,5 @@ void AboutTest::memoTextCanBeCopied() {
     AboutBox->hide();
 }
 
-QTEST_MAIN(AboutTest)
+QTEST_MAIN(TestAbout)
 #include "tst_about.moc"

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-class AboutScalingTest : public QObject {
+class TestAboutScaling : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -24,14 +24,14 @@ private:
     std::unique_ptr<TAboutBox> m_box;
 };
 
-void AboutScalingTest::initTestCase() {
+void TestAboutScaling::initTestCase() {
     registerProgramFonts();
     m_box = std::make_unique<TAboutBox>();
     QCOMPARE(m_box->logicalDpiX(), 144);
     QCOMPARE(m_box->devicePixelRatio(), 1.0);
 }
 
-void AboutScalingTest::placesAndSizes_data() {
+void TestAboutScaling::placesAndSizes_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
     // Each place and size times 1.5, halves rounded up.
@@ -41,7 +41,7 @@ void AboutScalingTest::placesAndSizes_data() {
     QTest::newRow("OKButton") << "OKButton" << QRect(11, 594, 723, 32);
 }
 
-void AboutScalingTest::placesAndSizes() {
+void TestAboutScaling::placesAndSizes() {
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
     auto* widget = m_box->findChild<QWidget*>(control);
@@ -56,7 +56,7 @@ void AboutScalingTest::placesAndSizes() {
     QVERIFY(m_box->Panel1->contentsRect().contains(m_box->Copyright->geometry()));
 }
 
-void AboutScalingTest::fonts_data() {
+void TestAboutScaling::fonts_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("pixelHeight");
     QTest::newRow("window") << "AboutBox" << 17;
@@ -67,7 +67,7 @@ void AboutScalingTest::fonts_data() {
     QTest::newRow("Memo1") << "Memo1" << 20;
 }
 
-void AboutScalingTest::fonts() {
+void TestAboutScaling::fonts() {
     QFETCH(QString, control);
     QFETCH(int, pixelHeight);
     QWidget* widget = control == u"AboutBox" ? m_box.get() : m_box->findChild<QWidget*>(control);
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     qputenv("QT_FONT_DPI", "144");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
-    AboutScalingTest test;
+    TestAboutScaling test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -5,9 +5,12 @@
 #include "signals/cue_wave.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 QByteArray resource(const QString& path) {
@@ -153,13 +156,27 @@ void TestAudioCuePlayer::soundLibraryIsLoadedAtTheFirstCue() {
 void TestAudioCuePlayer::playingWithoutSoundServerStaysSilent() {
     AudioCuePlayer player;
     CuePlayer::install(&player);
-    // Each returns at once; a hang fails the test by its time limit.
+    // Each returns at once: the player never waits for the server. A typical call takes well under
+    // a few milliseconds; on a busy machine one may be held up by the scheduler, never for the
+    // seconds a blocking connection attempt would take.
+    QList<qint64> tookMs;
     for (int round = 0; round < 20; ++round) {
         for (const QString& name : {QStringLiteral("1k"), QStringLiteral("2k"), QStringLiteral("klaxon"),
-                                    QStringLiteral("applause"), QStringLiteral("nothing")})
+                                    QStringLiteral("applause"), QStringLiteral("nothing")}) {
+            QElapsedTimer call;
+            call.start();
             playCue(name);
+            tookMs.append(call.elapsed());
+            QVERIFY2(tookMs.last() < 250, qPrintable(QStringLiteral("round %1: playing %2 took %3 ms")
+                                                         .arg(round)
+                                                         .arg(name)
+                                                         .arg(tookMs.last())));
+        }
         QCoreApplication::processEvents();
     }
+    std::sort(tookMs.begin(), tookMs.end());
+    QVERIFY2(tookMs[tookMs.size() / 2] <= 3,
+             qPrintable(QStringLiteral("median %1 ms").arg(tookMs[tookMs.size() / 2])));
     CuePlayer::install(nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "report/report_printing.h"
 #include "support/modal_script.h"
 #include "support/program_fixture.h"
+#include "support/skip_or_fail.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -160,7 +161,7 @@ QString TestFaultReportContent::printedText() {
 
 void TestFaultReportContent::pastedMegabytesAreSavedAndPrintedWhole() {
     if (m_pdftotext.isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+        skipOrFailInCi("pdftotext (poppler-utils) is not installed");
     qputenv("LC_ALL", "en_GB.UTF-8");
     // Some 2.5 MB of entries, with what the code page renders as a look-alike or a "?", and the
     // bytes Save must write for them, worked out by hand.
@@ -207,7 +208,7 @@ void TestFaultReportContent::pastedMegabytesAreSavedAndPrintedWhole() {
 
 void TestFaultReportContent::lineOfAMegabyteIsPrintedWhole() {
     if (m_pdftotext.isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+        skipOrFailInCi("pdftotext (poppler-utils) is not installed");
     QString line;
     for (int i = 0; line.size() < 1'000'000; ++i)
         line += QStringLiteral("word%1 ").arg(i);
@@ -240,40 +241,55 @@ void TestFaultReportContent::longLineCostsInProportionToItsLength() {
 void TestFaultReportContent::oddNamesAreRecordedSavedAndPrinted_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("savedName"); // the recorded name in the locale's code page
     QTest::addColumn<bool>("rightToLeft");
 
     // Control and format characters of every kind a line edit takes.
     QString controls = QStringLiteral("Ann\tLee \u0001\u0002\u0007\u0008\u000b\u000c\u001b\u007f\u0085\u00ad"
                                       "\u200b\u200e\u200f\u202e\u2066\ufeff end ");
+    // In code page 1252 the controls stay, the soft hyphen is 0xAD, the zero-width space and the
+    // byte order mark vanish, and what has no look-alike is "?".
+    const QByteArray controlsSaved = QByteArray("Ann\tLee \x01\x02\x07\x08\x0b\x0c\x1b\x7f?\xad???? end ") +
+                                     QByteArray(255 - controls.size(), 'c');
     controls += QString(255 - controls.size(), u'c');
-    QTest::newRow("control characters") << "en_GB.UTF-8" << controls << false;
+    QTest::newRow("control characters") << "en_GB.UTF-8" << controls << controlsSaved << false;
 
     // Hebrew and Arabic with digits and Latin inside, in a Hebrew locale, whose code page has the
     // Hebrew letters but not the Arabic ones.
     QString rtl = QStringLiteral(
         "\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd 123 Ann \u0645\u0631\u062d\u0628\u0627 ");
+    // Code page 1255: the Hebrew letters from 0xE0 on, a "?" for each Arabic one.
+    const QByteArray rtlSaved = QByteArray("\xf9\xec\xe5\xed \xf2\xe5\xec\xed 123 Ann ????? ") +
+                                QByteArray(255 - rtl.size(), '\xe0');
     rtl += QString(255 - rtl.size(), u'\u05d0');
-    QTest::newRow("right-to-left") << "he_IL.UTF-8" << rtl << true;
+    QTest::newRow("right-to-left") << "he_IL.UTF-8" << rtl << rtlSaved << true;
 
     // Emoji: pairs of surrogates, sequences joined by zero-width joiners, flags and skin tones,
     // 255 code units ending on a whole character.
     QString emoji =
         QStringLiteral("Zo\u00eb \U0001F600\U0001F469\u200d\U0001F469\u200d\U0001F467 \U0001F1F3\U0001F1FF"
                        " \U0001F44D\U0001F3FD ");
-    while (emoji.size() < 253)
+    // Code page 1252: ë is 0xEB, every emoji and joiner a "?".
+    QByteArray emojiSaved("Zo\xeb ?????? ?? ?? ");
+    while (emoji.size() < 253) {
         emoji += QStringLiteral("\U0001F3A4");
+        emojiSaved += '?';
+    }
+    emojiSaved += QByteArray(255 - emoji.size(), '!');
     emoji += QString(255 - emoji.size(), u'!');
-    QTest::newRow("emoji") << "en_GB.UTF-8" << emoji << false;
+    QTest::newRow("emoji") << "en_GB.UTF-8" << emoji << emojiSaved << false;
 
     // The field takes 255 code units, as the platform's does, even where that parts the last
     // emoji: its first half is recorded, saved and printed as the "?" of a lone surrogate.
     QTest::newRow("emoji beyond the field's length")
-        << "en_GB.UTF-8" << QString(254, u'a') + QStringLiteral("\U0001F600") << false;
+        << "en_GB.UTF-8" << QString(254, u'a') + QStringLiteral("\U0001F600") << QByteArray(254, 'a') + '?'
+        << false;
 }
 
 void TestFaultReportContent::oddNamesAreRecordedSavedAndPrinted() {
     QFETCH(QString, locale);
     QFETCH(QString, typed);
+    QFETCH(QByteArray, savedName);
     QFETCH(bool, rightToLeft);
     const QString name = typed.left(255);
     qputenv("LC_ALL", locale.toLatin1());
@@ -281,7 +297,7 @@ void TestFaultReportContent::oddNamesAreRecordedSavedAndPrinted() {
     form.Recordtimes->setChecked(true);
 
     // Recorded: the name as typed, whole, twice in a row (the second time as offered).
-    const QString entry = recordLine(name, QStringLiteral("00 : 42"), 240, 360);
+    const QString entry = QStringLiteral("  ") + name + QStringLiteral("  -->  00 : 42  [4/6]");
     for (int speech = 0; speech < 2; ++speech) {
         form.StartB->click();
         m_program->seconds(42);
@@ -301,12 +317,13 @@ void TestFaultReportContent::oddNamesAreRecordedSavedAndPrinted() {
     const QString path = m_dir->filePath(QStringLiteral("names.txt"));
     saveAs(path);
     const QByteArray saved = contents(path);
-    QCOMPARE(saved, codec.encode(report));
-    QCOMPARE(saved.count("\r\n"), 5);
+    const QByteArray savedEntry = "  " + savedName + "  -->  00 : 42  [4/6]";
+    QCOMPARE(saved, QByteArray("Lecternlamp - https://lecternlamp.example.org/\r\n  \r\n") + savedEntry +
+                        "\r\n  \r\n" + savedEntry + "\r\n");
 
     // Printed: the report as the code page renders it, read back from the page.
     if (m_pdftotext.isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+        skipOrFailInCi("pdftotext (poppler-utils) is not installed");
     const QString printed = printedText();
     QVERIFY(!printed.isEmpty());
     QCOMPARE(visible(printed, rightToLeft), visible(codec.decode(saved), rightToLeft));

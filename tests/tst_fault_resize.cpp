@@ -1,6 +1,7 @@
 // The main window shrunk to a few pixels and enlarged again, in one step or many. The re-layout
 // rule lets controls that shrank to nothing stay nothing, but the window goes on: it paints, times
 // a speech with its lamps and cues, takes the function keys and opens the report.
+#include "support/control_table.h"
 #include "support/lamp_looks.h"
 #include "support/modal_script.h"
 #include "support/program_fixture.h"
@@ -9,7 +10,20 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cmath>
+
 Q_DECLARE_METATYPE(QList<QSize>)
+
+namespace {
+// One step of the re-layout rule: place and size times the window's change of width and height,
+// each to the nearest whole number with halves to the even one; plain push buttons keep their
+// size and only move.
+QRect relaidOut(const QRect& g, double wr, double hr, bool keepSize) {
+    const auto nearest = [](double v) { return int(std::nearbyint(v)); }; // ties to even by default
+    return QRect(nearest(g.x() * wr), nearest(g.y() * hr), keepSize ? g.width() : nearest(g.width() * wr),
+                 keepSize ? g.height() : nearest(g.height() * hr));
+}
+} // namespace
 
 class TestFaultResize : public QObject {
     Q_OBJECT
@@ -50,17 +64,31 @@ void TestFaultResize::shrunkToAFewPixelsAndEnlargedAgain_data() {
 void TestFaultResize::shrunkToAFewPixelsAndEnlargedAgain() {
     QFETCH(QList<QSize>, sizes);
     TForm1& form = m_program->form();
-    const QList<QWidget*> controls = form.clientArea()->findChildren<QWidget*>();
-    QHash<QWidget*, QSize> before;
-    for (QWidget* control : controls)
-        before.insert(control, control->size());
+    // Where each control of the layout must end up, worked out step by step by the rule (the
+    // clock's label is left out: it fills its panel).
+    QHash<QWidget*, QRect> expected;
+    for (const ControlRow& row : mainWindowControls()) {
+        if (qstrcmp(row.name, "Label1") == 0)
+            continue;
+        auto* control = form.findChild<QWidget*>(QLatin1String(row.name));
+        QVERIFY2(control, row.name);
+        expected.insert(control, control->geometry());
+    }
+    const auto keepsItsSize = [&form](QWidget* control) {
+        return control == form.ColorButton || control == form.Button1 || control == form.Button2;
+    };
 
     for (const QSize& size : std::as_const(sizes)) {
+        const QSize from = form.frameGeometry().size(); // the rule scales by the outer size
         form.resize(size);
         QCoreApplication::processEvents();
         // Qt keeps a window above the least size its layout needs (68 × 68 here); the real
         // program under X goes below it in the end-to-end check.
         QCOMPARE(form.size(), size.expandedTo(form.minimumSize()));
+        const QSize to = form.frameGeometry().size();
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            *it = relaidOut(*it, double(to.width()) / from.width(), double(to.height()) / from.height(),
+                            keepsItsSize(it.key()));
         // The clock fills its panel at every size, and the client area always covers the view.
         QCOMPARE(form.Label1->geometry(), form.Panel2->contentsRect());
         QVERIFY(form.scrollArea()->widget()->width() >= form.scrollArea()->viewport()->width());
@@ -70,12 +98,16 @@ void TestFaultResize::shrunkToAFewPixelsAndEnlargedAgain() {
     }
     QCOMPARE(form.size(), TForm1::designClientSize);
 
-    // By the rule the plain push buttons keep their size; the others may have shrunk to nothing.
-    for (QWidget* control : controls) {
-        if (control == form.ColorButton || control == form.Button1 || control == form.Button2)
-            QCOMPARE(control->size(), before.value(control));
-        QVERIFY(control->width() >= 0 && control->height() >= 0);
-    }
+    // Every control is where the rule puts it: the plain push buttons at their design size, the
+    // others as rounding left them, those that shrank to nothing still nothing.
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QVERIFY2(it.key()->geometry() == it.value(),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                .arg(it.key()->objectName())
+                                .arg(it.key()->x())
+                                .arg(it.key()->y())
+                                .arg(it.key()->width())
+                                .arg(it.key()->height())));
 
     // The window goes on: F1 starts the clock, which lights the green lamp with its cue at the
     // minute and counts on; F1 stops it, F2 resets it.

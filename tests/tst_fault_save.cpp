@@ -3,11 +3,11 @@
 // what it should and loses nothing: the memo keeps its text, an old file keeps its content, no
 // stray file is left behind, and a later save succeeds.
 #include "About/web_links.h"
-#include "platform/ansi_codec.h"
 #include "report/memo.h"
 #include "support/modal_script.h"
 #include "support/private_mounts.h"
 #include "support/program_fixture.h"
+#include "support/skip_or_fail.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -75,8 +75,14 @@ private:
     // Saves through the dialog: types path and accepts; then answers the message boxes that come,
     // up to two (Yes where offered, else OK), and returns the text of each.
     QStringList save(const QString& path);
-    // The bytes Save must write for the memo as it stands.
-    QByteArray expectedFile() const { return AnsiCodec::system().encode(Form2->Memo1->text()); }
+    // The bytes Save must write for the memo as init() fills it, in CR LF lines and code page
+    // 1252 (the ë is 0xEB), then the ASCII lines a test appended.
+    static QByteArray expectedFile(const QByteArray& appendedLines = {}) {
+        return QByteArray("Lecternlamp - https://lecternlamp.example.org/\r\n"
+                          "  \r\n"
+                          "  Zo\xeb  -->  05 : 42  [4/6]\r\n") +
+               appendedLines;
+    }
 
     std::unique_ptr<ProgramFixture> m_program;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -192,7 +198,7 @@ void TestFaultSave::fileHeldOpenByAnotherProcess() {
 
 void TestFaultSave::fullDiskThenRoomAgain() {
     if (!PrivateMounts::available())
-        QSKIP("no mount namespace of our own (needs root)");
+        skipOrFailInCi("no mount namespace of our own (needs root and CAP_SYS_ADMIN)");
     const QString mountPoint = m_mounts.mount(m_dir->filePath(QStringLiteral("disk")), "size=1m");
     QVERIFY(!mountPoint.isEmpty());
     const QString path = mountPoint + QStringLiteral("/report.txt");
@@ -212,7 +218,7 @@ void TestFaultSave::fullDiskThenRoomAgain() {
     // Once there is room again, the same Save writes the whole report.
     QVERIFY(QFile::remove(filler));
     QCOMPARE(save(path).size(), 1);
-    QCOMPARE(contents(path), expectedFile());
+    QCOMPARE(contents(path), expectedFile(QByteArray(400'000, 'x') + "\r\n"));
     QCOMPARE(entries(mountPoint), QStringList{QStringLiteral("report.txt")});
 }
 

@@ -44,9 +44,11 @@ const char* const unboundControls[] = {"CDown",          "BitBtn1",        "Butt
 const char* const enabledWhileRunning[] = {"Form1", "StartB", "StopB", "CDown", "BitBtn1"};
 } // namespace
 
-class KeysTest : public QObject {
+class TestKeys : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void routing_data();
     void routing();
     void f4CyclesThroughThePresets();
@@ -56,9 +58,20 @@ private slots:
     void f1StopsExactlyAsTheStopButton();
     void threeRecordedSpeakersTimedWithKeysSentToTheWindow();
     void aKeyAControlKeepsDoesNotSwallowTheNextF1();
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
 };
 
-void KeysTest::routing_data() {
+void TestKeys::init() {
+    m_program = std::make_unique<ProgramFixture>();
+}
+
+void TestKeys::cleanup() {
+    m_program.reset();
+}
+
+void TestKeys::routing_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("bound");
     QTest::addColumn<bool>("running");
@@ -86,13 +99,13 @@ void KeysTest::routing_data() {
     }
 }
 
-void KeysTest::routing() {
+void TestKeys::routing() {
     QFETCH(QString, target);
     QFETCH(bool, bound);
     QFETCH(bool, running);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    ProgramFixture f;
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -132,8 +145,8 @@ void KeysTest::routing() {
         QCOMPARE(form.CountDownValue, 11);
 }
 
-void KeysTest::f4CyclesThroughThePresets() {
-    ProgramFixture f;
+void TestKeys::f4CyclesThroughThePresets() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     form.button0102->setChecked(true);
@@ -150,8 +163,8 @@ void KeysTest::f4CyclesThroughThePresets() {
     QCOMPARE(form.focusWidget(), form.StartB); // the focus stays where it was
 }
 
-void KeysTest::f4LeavesTheManualRangeAlone() {
-    ProgramFixture f;
+void TestKeys::f4LeavesTheManualRangeAlone() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     form.buttonman->setChecked(true);
@@ -160,8 +173,8 @@ void KeysTest::f4LeavesTheManualRangeAlone() {
     QCOMPARE(checkedRange(form), QStringLiteral("buttonman"));
 }
 
-void KeysTest::heldKeysRepeatTheirCommand() {
-    ProgramFixture f;
+void TestKeys::heldKeysRepeatTheirCommand() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     form.StopB->setFocus();
@@ -178,8 +191,8 @@ void KeysTest::heldKeysRepeatTheirCommand() {
     QVERIFY(!form.Timer1->enabled());
 }
 
-void KeysTest::spaceStillPressesTheFocusedButton() {
-    ProgramFixture f;
+void TestKeys::spaceStillPressesTheFocusedButton() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     QApplication::setActiveWindow(&form);
@@ -191,8 +204,8 @@ void KeysTest::spaceStillPressesTheFocusedButton() {
     QVERIFY(!form.Timer1->enabled());
 }
 
-void KeysTest::f1StopsExactlyAsTheStopButton() {
-    ProgramFixture f;
+void TestKeys::f1StopsExactlyAsTheStopButton() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     QSignalSpy stopClicked(form.StopB, &QPushButton::clicked);
@@ -206,8 +219,8 @@ void KeysTest::f1StopsExactlyAsTheStopButton() {
     QVERIFY(form.Panel3->isEnabled());
 }
 
-void KeysTest::threeRecordedSpeakersTimedWithKeysSentToTheWindow() {
-    ProgramFixture f;
+void TestKeys::threeRecordedSpeakersTimedWithKeysSentToTheWindow() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     QApplication::setActiveWindow(&form);
@@ -235,11 +248,11 @@ void KeysTest::threeRecordedSpeakersTimedWithKeysSentToTheWindow() {
                  qPrintable(report));
 }
 
-void KeysTest::aKeyAControlKeepsDoesNotSwallowTheNextF1() {
+void TestKeys::aKeyAControlKeepsDoesNotSwallowTheNextF1() {
     // Space unchecks "Play Sounds" and goes no further; the count-down then starts the clock, which
     // disables the range panel and takes the focus from the check box, so the next F1 comes to the
     // window itself and must stop the clock.
-    ProgramFixture f;
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     QApplication::setActiveWindow(&form);
@@ -255,5 +268,5 @@ void KeysTest::aKeyAControlKeepsDoesNotSwallowTheNextF1() {
     QVERIFY(!form.Timer1->enabled());
 }
 
-QTEST_MAIN(KeysTest)
+QTEST_MAIN(TestKeys)
 #include "tst_keys.moc"

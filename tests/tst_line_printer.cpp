@@ -3,6 +3,7 @@
 // a real paged device (pages, font size, the code page's rendering).
 #include "platform/line_layout.h"
 #include "platform/line_printer.h"
+#include "support/skip_or_fail.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -236,7 +237,7 @@ void TestLinePrinter::scalesThePointSizeToTheDevice() {
 void TestLinePrinter::printsTheTextAsTheCodePageRendersIt() {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+        skipOrFailInCi("pdftotext (poppler-utils) is not installed");
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("out.pdf"));
     {
@@ -258,7 +259,7 @@ void TestLinePrinter::printsTheTextAsTheCodePageRendersIt() {
 void TestLinePrinter::controlCharactersDrawNothing() {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+        skipOrFailInCi("pdftotext (poppler-utils) is not installed");
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("out.pdf"));
     {

@@ -2,11 +2,13 @@
 
 #include "platform/fonts.h"
 #include "support/control_table.h"
+#include "support/modal_script.h"
 #include "support/program_fixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -38,9 +40,11 @@ void resizeOuter(TForm1& form, QSize outer) {
 }
 } // namespace
 
-class MainWindowTest : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void controlsStandAtTheirDesignPlaces_data();
     void controlsStandAtTheirDesignPlaces();
     void startsHaltedWithItsDefaults();
@@ -50,15 +54,27 @@ private slots:
     void heightOnlyChangeLeavesLeftsAndWidths();
     void ratiosRoundHalfToEven_data();
     void ratiosRoundHalfToEven();
-    void ruleVanishesAfterOneHalvingButNotInSmallSteps();
+    void ruleVanishesAfterOneHalving();
+    void ruleStaysInSmallStepsDownToHalf();
     void clockAlwaysFillsItsPanel();
     void scrollBarsShowWhenControlsReachBeyondTheClientArea();
     void colourButtonConfirmedColoursTheWindowOnly();
     void colourButtonCancelledChangesNothing();
     void controlsExposeThemselvesToAssistiveTechnology();
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
 };
 
-void MainWindowTest::controlsStandAtTheirDesignPlaces_data() {
+void TestMainWindow::init() {
+    m_program = std::make_unique<ProgramFixture>();
+}
+
+void TestMainWindow::cleanup() {
+    m_program.reset();
+}
+
+void TestMainWindow::controlsStandAtTheirDesignPlaces_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
@@ -68,12 +84,12 @@ void MainWindowTest::controlsStandAtTheirDesignPlaces_data() {
                                 << row.geometry << (row.caption ? QString::fromUtf8(row.caption) : QString());
 }
 
-void MainWindowTest::controlsStandAtTheirDesignPlaces() {
+void TestMainWindow::controlsStandAtTheirDesignPlaces() {
     QFETCH(QString, kind);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
-    ProgramFixture fixture;
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -88,8 +104,8 @@ void MainWindowTest::controlsStandAtTheirDesignPlaces() {
         QCOMPARE(captionOf(w), caption);
 }
 
-void MainWindowTest::startsHaltedWithItsDefaults() {
-    ProgramFixture fixture;
+void TestMainWindow::startsHaltedWithItsDefaults() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     QApplication::setActiveWindow(&form);
@@ -140,39 +156,40 @@ void MainWindowTest::startsHaltedWithItsDefaults() {
     QVERIFY(!form.windowIcon().isNull());
 }
 
-void MainWindowTest::fontsAreTheLayoutFamiliesOrTheirLookAlikes() {
-    ProgramFixture fixture;
+void TestMainWindow::fontsAreTheLayoutFamiliesOrTheirLookAlikes() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
+    // The layout's families as the look-alikes that draw them here: the program's own Tahoma
+    // clone, Arimo for Arial, Inter at black weight for Arial Black, Comic Neue for Comic Sans MS.
     struct Expect {
         QWidget* widget;
         const char* family;
         int pixels;
-        bool bold;
+        int weight;
     };
     const Expect expected[] = {
-        {&form, "Tahoma", 11, false},
-        {form.Label1, "Arial Black", 97, false},
-        {form.Label2, "Arial", 13, true},
-        {form.button1520, "Tahoma", 13, false},
-        {form.ColorButton, "Tahoma", 11, true},
-        {form.BitBtn1, "Comic Sans MS", 11, false},
-        {form.Recordtimes, "Tahoma", 11, false},
+        {&form, "Tahoma", 11, QFont::Normal},
+        {form.Label1, "Inter", 97, QFont::Black},
+        {form.Label2, "Arimo", 13, QFont::Bold},
+        {form.button1520, "Tahoma", 13, QFont::Normal},
+        {form.ColorButton, "Tahoma", 11, QFont::Bold},
+        {form.BitBtn1, "Comic Neue", 11, QFont::Normal},
+        {form.Recordtimes, "Tahoma", 11, QFont::Normal},
     };
     for (const Expect& e : expected) {
         const QFont font = e.widget->font();
-        QCOMPARE(font.family(), resolvedFamily(QLatin1String(e.family)));
+        QCOMPARE(font.family(), QLatin1String(e.family));
+        QCOMPARE(QFontInfo(font).family(), QLatin1String(e.family));
         QCOMPARE(font.pixelSize(), e.pixels);
-        if (qstrcmp(e.family, "Arial Black") != 0)
-            QCOMPARE(font.bold(), e.bold);
+        QCOMPARE(font.weight(), QFont::Weight(e.weight));
     }
     QVERIFY(form.ColorButton->font().underline());
     // The free Tahoma clone is registered by the program itself.
-    QCOMPARE(resolvedFamily(QStringLiteral("Tahoma")), QStringLiteral("Tahoma"));
-    QCOMPARE(QFontInfo(form.font()).family(), QStringLiteral("Tahoma"));
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Tahoma")));
 }
 
-void MainWindowTest::tabOrderFollowsTheLayout() {
-    ProgramFixture fixture;
+void TestMainWindow::tabOrderFollowsTheLayout() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -209,8 +226,8 @@ void MainWindowTest::tabOrderFollowsTheLayout() {
         QVERIFY2(!(noStop->focusPolicy() & Qt::TabFocus), qPrintable(noStop->objectName()));
 }
 
-void MainWindowTest::widerByHalfScalesEveryControlButThePlainButtonsSizes() {
-    ProgramFixture fixture;
+void TestMainWindow::widerByHalfScalesEveryControlButThePlainButtonsSizes() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -233,8 +250,8 @@ void MainWindowTest::widerByHalfScalesEveryControlButThePlainButtonsSizes() {
     QCOMPARE(form.Label1->font().pixelSize(), 97);
 }
 
-void MainWindowTest::heightOnlyChangeLeavesLeftsAndWidths() {
-    ProgramFixture fixture;
+void TestMainWindow::heightOnlyChangeLeavesLeftsAndWidths() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -251,7 +268,7 @@ void MainWindowTest::heightOnlyChangeLeavesLeftsAndWidths() {
     }
 }
 
-void MainWindowTest::ratiosRoundHalfToEven_data() {
+void TestMainWindow::ratiosRoundHalfToEven_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<double>("ratio");
     QTest::addColumn<int>("expected");
@@ -262,7 +279,7 @@ void MainWindowTest::ratiosRoundHalfToEven_data() {
     QTest::newRow("plain rounding up") << 10 << 1.07 << 11;
 }
 
-void MainWindowTest::ratiosRoundHalfToEven() {
+void TestMainWindow::ratiosRoundHalfToEven() {
     QFETCH(int, value);
     QFETCH(double, ratio);
     QFETCH(int, expected);
@@ -277,32 +294,31 @@ void MainWindowTest::ratiosRoundHalfToEven() {
     QCOMPARE(child.geometry(), QRect(expected, expected, expected, expected));
 }
 
-void MainWindowTest::ruleVanishesAfterOneHalvingButNotInSmallSteps() {
-    {
-        ProgramFixture fixture;
-        TForm1& form = fixture.form();
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QSize outer = form.JvFormAutoSize1->rememberedOuterSize();
-        resizeOuter(form, QSize(outer.width(), outer.height() / 2));
-        QCOMPARE(form.Shape4->height(), 0);
-        resizeOuter(form, outer);
-        QCOMPARE(form.Shape4->height(), 0);
-    }
-    {
-        ProgramFixture fixture;
-        TForm1& form = fixture.form();
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QSize outer = form.JvFormAutoSize1->rememberedOuterSize();
-        for (int h = outer.height() - 10; h >= outer.height() / 2; h -= 10)
-            resizeOuter(form, QSize(outer.width(), h));
-        QCOMPARE(form.Shape4->height(), 1);
-    }
+void TestMainWindow::ruleVanishesAfterOneHalving() {
+    ProgramFixture& fixture = *m_program;
+    TForm1& form = fixture.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize outer = form.JvFormAutoSize1->rememberedOuterSize();
+    resizeOuter(form, QSize(outer.width(), outer.height() / 2));
+    QCOMPARE(form.Shape4->height(), 0);
+    resizeOuter(form, outer);
+    QCOMPARE(form.Shape4->height(), 0);
 }
 
-void MainWindowTest::clockAlwaysFillsItsPanel() {
-    ProgramFixture fixture;
+void TestMainWindow::ruleStaysInSmallStepsDownToHalf() {
+    ProgramFixture& fixture = *m_program;
+    TForm1& form = fixture.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize outer = form.JvFormAutoSize1->rememberedOuterSize();
+    for (int h = outer.height() - 10; h >= outer.height() / 2; h -= 10)
+        resizeOuter(form, QSize(outer.width(), h));
+    QCOMPARE(form.Shape4->height(), 1);
+}
+
+void TestMainWindow::clockAlwaysFillsItsPanel() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -313,8 +329,8 @@ void MainWindowTest::clockAlwaysFillsItsPanel() {
     }
 }
 
-void MainWindowTest::scrollBarsShowWhenControlsReachBeyondTheClientArea() {
-    ProgramFixture fixture;
+void TestMainWindow::scrollBarsShowWhenControlsReachBeyondTheClientArea() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -328,20 +344,20 @@ void MainWindowTest::scrollBarsShowWhenControlsReachBeyondTheClientArea() {
                 form.scrollArea()->verticalScrollBar()->isVisible());
 }
 
-void MainWindowTest::colourButtonConfirmedColoursTheWindowOnly() {
-    ProgramFixture fixture;
+void TestMainWindow::colourButtonConfirmedColoursTheWindowOnly() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     const QColor face = form.Panel3->palette().color(QPalette::Window);
     QColor offered;
-    answerNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QColorDialog*>(modal);
-        QVERIFY(dialog);
+    ModalScript chooseRed;
+    chooseRed.then<QColorDialog>([&](QColorDialog* dialog) {
         offered = dialog->currentColor();
         dialog->setCurrentColor(Qt::red);
         dialog->accept();
     });
     QTest::mouseClick(form.ColorButton, Qt::LeftButton);
+    QVERIFY(chooseRed.finished());
     QCOMPARE(offered, QColor(Qt::black));
     QCOMPARE(form.color(), QColor(Qt::red));
     QCOMPARE(form.Panel1->palette().color(QPalette::Window), QColor(0, 0, 0));
@@ -351,30 +367,34 @@ void MainWindowTest::colourButtonConfirmedColoursTheWindowOnly() {
     QCOMPARE(form.grab().toImage().pixelColor(705, 100), QColor(Qt::red)); // between the panels
 
     // Opened again, it offers red.
-    answerNextModal([&](QWidget* modal) {
-        offered = static_cast<QColorDialog*>(modal)->currentColor();
-        static_cast<QDialog*>(modal)->reject();
+    ModalScript cancel;
+    cancel.then<QColorDialog>([&](QColorDialog* dialog) {
+        offered = dialog->currentColor();
+        dialog->reject();
     });
     QTest::mouseClick(form.ColorButton, Qt::LeftButton);
+    QVERIFY(cancel.finished());
     QCOMPARE(offered, QColor(Qt::red));
 }
 
-void MainWindowTest::colourButtonCancelledChangesNothing() {
-    ProgramFixture fixture;
+void TestMainWindow::colourButtonCancelledChangesNothing() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     const QColor before = form.color();
-    answerNextModal([](QWidget* modal) {
-        static_cast<QColorDialog*>(modal)->setCurrentColor(Qt::blue);
-        static_cast<QDialog*>(modal)->reject();
+    ModalScript cancel;
+    cancel.then<QColorDialog>([](QColorDialog* dialog) {
+        dialog->setCurrentColor(Qt::blue);
+        dialog->reject();
     });
     QTest::mouseClick(form.ColorButton, Qt::LeftButton);
+    QVERIFY(cancel.finished());
     QCOMPARE(form.color(), before);
     QCOMPARE(form.lastChosenColor(), QColor(Qt::black));
 }
 
-void MainWindowTest::controlsExposeThemselvesToAssistiveTechnology() {
-    ProgramFixture fixture;
+void TestMainWindow::controlsExposeThemselvesToAssistiveTechnology() {
+    ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -399,5 +419,5 @@ void MainWindowTest::controlsExposeThemselvesToAssistiveTechnology() {
     QCOMPARE(lamp->text(QAccessible::Description), QStringLiteral("armed"));
 }
 
-QTEST_MAIN(MainWindowTest)
+QTEST_MAIN(TestMainWindow)
 #include "tst_main_window.moc"

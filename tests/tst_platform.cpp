@@ -13,7 +13,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-class PlatformTest : public QObject {
+class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
     void timerEnabledFromDisabledStartsAFreshPeriod();
@@ -30,7 +30,7 @@ private slots:
     void progressBarOnScreenFollowsItsPosition();
 };
 
-void PlatformTest::timerEnabledFromDisabledStartsAFreshPeriod() {
+void TestPlatform::timerEnabledFromDisabledStartsAFreshPeriod() {
     PlatformTimer timer;
     timer.setInterval(200);
     QSignalSpy ticks(&timer, &PlatformTimer::tick);
@@ -42,21 +42,36 @@ void PlatformTest::timerEnabledFromDisabledStartsAFreshPeriod() {
     QVERIFY2(since.elapsed() >= 190, qPrintable(QString::number(since.elapsed())));
 }
 
-void PlatformTest::timerEnabledAgainKeepsItsRhythm() {
+void TestPlatform::timerEnabledAgainKeepsItsRhythm() {
     PlatformTimer timer;
     timer.setInterval(200);
-    QSignalSpy ticks(&timer, &PlatformTimer::tick);
     QElapsedTimer since;
+    QList<qint64> tickTimes;
+    connect(&timer, &PlatformTimer::tick, this, [&] { tickTimes.append(since.elapsed()); });
     timer.setEnabled(true);
     since.start();
-    QTest::qWait(120);
+    QTest::qWait(120); // part-way through the first period
+    const qint64 enabledAgain = since.elapsed();
     timer.setEnabled(true); // already enabled: changes nothing
-    QVERIFY(ticks.wait(1000));
-    // The tick still comes 200 ms after the first enabling, not 200 ms after the second.
-    QVERIFY2(since.elapsed() < 300, qPrintable(QString::number(since.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(tickTimes.size() >= 3, 5000);
+    // The ticks keep the rhythm of the first enabling: tick n comes n × 200 ms after it, late by
+    // no more than a busy machine's delay, whereas a fresh period would put every tick
+    // (enabledAgain mod 200) ms later. A tick is never early, so the least lateness tells them
+    // apart even when each tick is late by a different amount.
+    qint64 leastLateness = std::numeric_limits<qint64>::max();
+    for (qsizetype n = 0; n < tickTimes.size(); ++n)
+        leastLateness = qMin(leastLateness, tickTimes[n] - 200 * (n + 1));
+    const qint64 freshPeriodLateness = enabledAgain % 200;
+    QStringList shown;
+    for (const qint64 at : std::as_const(tickTimes))
+        shown.append(QString::number(at));
+    QVERIFY2(leastLateness >= -5 && leastLateness < qMax<qint64>(freshPeriodLateness / 2, 5),
+             qPrintable(QStringLiteral("enabled again at %1 ms, ticks at %2 ms")
+                            .arg(enabledAgain)
+                            .arg(shown.join(u','))));
 }
 
-void PlatformTest::timerDisabledDeliversNothing() {
+void TestPlatform::timerDisabledDeliversNothing() {
     PlatformTimer timer;
     timer.setInterval(50);
     QSignalSpy ticks(&timer, &PlatformTimer::tick);
@@ -65,30 +80,44 @@ void PlatformTest::timerDisabledDeliversNothing() {
     QVERIFY(timer.fire());
     timer.setEnabled(false);
     timer.setEnabled(false);
-    QTest::qWait(150);
+    QTest::qWait(150); // three periods in which no tick may come: the time is what is tested
     QCOMPARE(ticks.count(), 1);
 }
 
-void PlatformTest::spinEditReadsText_data() {
+void TestPlatform::spinEditReadsText_data() {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("expected");
-    QTest::newRow("number") << "42" << 42;
-    QTest::newRow("blanks around") << " 7 " << 7;
-    QTest::newRow("beyond the maximum") << "500" << 60;
-    QTest::newRow("below the minimum") << "-3" << 0;
-    QTest::newRow("not a number") << "abc" << 0;
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("number with text") << "12x" << 0;
-    QTest::newRow("too many digits") << "99999999999999999999999" << 60;
+    QTest::newRow("number") << "42" << 0 << 60 << 42;
+    QTest::newRow("blanks around") << " 7 " << 0 << 60 << 7;
+    QTest::newRow("beyond the maximum") << "500" << 0 << 60 << 60;
+    QTest::newRow("below the minimum") << "-3" << 0 << 60 << 0;
+    QTest::newRow("not a number") << "abc" << 0 << 60 << 0;
+    QTest::newRow("empty") << "" << 0 << 60 << 0;
+    QTest::newRow("number with text") << "12x" << 0 << 60 << 0;
+    QTest::newRow("too many digits") << "99999999999999999999999" << 0 << 60 << 60;
+    // Found by fuzzing: the conversion underneath stopped at a NUL and read the digits before it.
+    const QChar nul(0);
+    QTest::newRow("digits, NUL, digits")
+        << QStringLiteral("12") + nul + QStringLiteral("34") << -100 << 100 << 0;
+    QTest::newRow("negative number, NUL, text")
+        << QStringLiteral("-2") + nul + QStringLiteral("x") << -100 << 100 << 0;
+    QTest::newRow("number, NUL") << QStringLiteral("7") + nul << -100 << 100 << 0;
+    QTest::newRow("NUL, number") << nul + QStringLiteral("7") << -100 << 100 << 0;
+    // Found by fuzzing: no-break spaces around a number still count as blanks.
+    QTest::newRow("number between no-break spaces") << QStringLiteral("\u00a05\u00a0") << -100 << 100 << 5;
 }
 
-void PlatformTest::spinEditReadsText() {
+void TestPlatform::spinEditReadsText() {
     QFETCH(QString, text);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
     QFETCH(int, expected);
-    QCOMPARE(spinEditValueFromText(text, 0, 60), expected);
+    QCOMPARE(spinEditValueFromText(text, minimum, maximum), expected);
 }
 
-void PlatformTest::spinEditTypedBeyondLimitBecomesTheLimit() {
+void TestPlatform::spinEditTypedBeyondLimitBecomesTheLimit() {
     SpinEdit spin;
     spin.setRange(0, 120);
     spin.setValue(5);
@@ -104,7 +133,7 @@ void PlatformTest::spinEditTypedBeyondLimitBecomesTheLimit() {
     QCOMPARE(spin.value(), 1);
 }
 
-void PlatformTest::errorBoxText_data() {
+void TestPlatform::errorBoxText_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
     QTest::newRow("letter") << "Not enough timers available"
@@ -123,13 +152,13 @@ void PlatformTest::errorBoxText_data() {
                            << "";
 }
 
-void PlatformTest::errorBoxText() {
+void TestPlatform::errorBoxText() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
     QCOMPARE(::errorBoxText(message), shown);
 }
 
-void PlatformTest::errorInAHandlerShowsTheErrorBoxAndGoesOn() {
+void TestPlatform::errorInAHandlerShowsTheErrorBoxAndGoesOn() {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QTimer::singleShot(0, [&] {
@@ -150,7 +179,7 @@ void PlatformTest::errorInAHandlerShowsTheErrorBoxAndGoesOn() {
     QCOMPARE(icon, QMessageBox::Critical);
 }
 
-void PlatformTest::armedHatchLeavesTheBackgroundShowing() {
+void TestPlatform::armedHatchLeavesTheBackgroundShowing() {
     QWidget panel;
     panel.setFixedSize(60, 40);
     QPalette p = panel.palette();
@@ -181,7 +210,7 @@ void PlatformTest::armedHatchLeavesTheBackgroundShowing() {
     QCOMPARE(image.pixelColor(first.x() + 1, 19), QColor(0, 128, 0));
 }
 
-void PlatformTest::rectangleOfOnePixelIsAPlainRule() {
+void TestPlatform::rectangleOfOnePixelIsAPlainRule() {
     QWidget back;
     back.setFixedSize(20, 5);
     Shape rule(Shape::Kind::Rectangle, &back);
@@ -194,7 +223,7 @@ void PlatformTest::rectangleOfOnePixelIsAPlainRule() {
 }
 
 // What the window shows, not a fresh rendering: the bar repaints only the part of it that changed.
-void PlatformTest::progressBarOnScreenFollowsItsPosition() {
+void TestPlatform::progressBarOnScreenFollowsItsPosition() {
     QWidget window;
     window.resize(120, 30);
     auto* bar = new ProgressBar(&window);
@@ -214,5 +243,5 @@ void PlatformTest::progressBarOnScreenFollowsItsPosition() {
     }
 }
 
-QTEST_MAIN(PlatformTest)
+QTEST_MAIN(TestPlatform)
 #include "tst_platform.moc"

@@ -5,6 +5,7 @@
 #include "report/report_printing.h"
 #include "support/modal_script.h"
 #include "support/program_fixture.h"
+#include "support/skip_or_fail.h"
 
 #include <QBuffer>
 #include <QMessageBox>
@@ -109,7 +110,7 @@ void TestReportPrint::printsEveryMemoLineOnAsManyPagesAsItNeeds() {
 void TestReportPrint::printsTheMemoLinesInTheMemoFontAsTheCodePageRendersThem() {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+        skipOrFailInCi("pdftotext (poppler-utils) is not installed");
     Form2->Memo1->appendLine(QStringLiteral("  "));
     Form2->Memo1->appendLine(QStringLiteral("  Zo\u00eb \u4e2d  -->  05 : 42  [4/6]"));
     QTemporaryDir dir;

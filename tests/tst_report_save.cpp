@@ -9,6 +9,7 @@
 #include "support/modal_script.h"
 #include "support/private_mounts.h"
 #include "support/program_fixture.h"
+#include "support/skip_or_fail.h"
 
 #include <QComboBox>
 #include <QDirIterator>
@@ -321,7 +322,7 @@ void TestReportSave::fileThatCannotBeCreatedNamesPathAndReason() {
 
 void TestReportSave::readOnlyMountKeepsTheOldFile() {
     if (!PrivateMounts::available())
-        QSKIP("no mount namespace of our own (needs root)");
+        skipOrFailInCi("no mount namespace of our own (needs root and CAP_SYS_ADMIN)");
     const QString mountPoint = mountTmpfs(QStringLiteral("ro"), "size=64k");
     QVERIFY(!mountPoint.isEmpty());
     const QString path = mountPoint + QStringLiteral("/report.txt");
@@ -346,7 +347,7 @@ void TestReportSave::fullDiskKeepsTheOldFile_data() {
 void TestReportSave::fullDiskKeepsTheOldFile() {
     QFETCH(int, memoSize);
     if (!PrivateMounts::available())
-        QSKIP("no mount namespace of our own (needs root)");
+        skipOrFailInCi("no mount namespace of our own (needs root and CAP_SYS_ADMIN)");
     const QString mountPoint = mountTmpfs(QStringLiteral("full"), "size=64k");
     QVERIFY(!mountPoint.isEmpty());
     const QString path = mountPoint + QStringLiteral("/report.txt");
@@ -364,13 +365,13 @@ void TestReportSave::fullDiskKeepsTheOldFile() {
 
 void TestReportSave::failingDeviceGivesAStreamWriteError() {
     if (!PrivateMounts::available())
-        QSKIP("no mount namespace of our own (needs root)");
+        skipOrFailInCi("no mount namespace of our own (needs root and CAP_SYS_ADMIN)");
     // A device like /dev/full of our own, on a disk of our own.
     const QString mountPoint = mountTmpfs(QStringLiteral("dev"), "size=64k");
     QVERIFY(!mountPoint.isEmpty());
     const QString path = mountPoint + QStringLiteral("/full.dev");
     if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
-        QSKIP("cannot make a device node");
+        skipOrFailInCi("cannot make a device node (needs CAP_MKNOD)");
 
     QCOMPARE(save(path, 2).value(1), QStringLiteral("Lecternlamp|Stream write error."));
     struct stat status {};
@@ -388,7 +389,7 @@ void TestReportSave::fileInAFolderClosedToNewFilesIsOverwrittenInPlace_data() {
 void TestReportSave::fileInAFolderClosedToNewFilesIsOverwrittenInPlace() {
     QFETCH(bool, diskFull);
     if (!PrivateMounts::available() || geteuid() != 0)
-        QSKIP("no mount namespace of our own, or not root to act as another user");
+        skipOrFailInCi("no mount namespace of our own, or not root to act as another user");
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::permissions(m_dir->path()) | QFile::ExeOther));
     const QString mountPoint = mountTmpfs(QStringLiteral("disk"), "size=64k");
     QVERIFY(!mountPoint.isEmpty());

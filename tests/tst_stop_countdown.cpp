@@ -7,9 +7,11 @@
 
 using namespace Qt::StringLiterals;
 
-class StopCountDownTest : public QObject {
+class TestStopCountDown : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void stopFreezesThenResets();
     void stopWithinTheFirstSecondLeavesTheEarlierText();
     void stopAfterALampTestMakesTheLampsIdleSilently();
@@ -21,10 +23,21 @@ private slots:
     void startDuringACountDownTimesTwice();
     void stopWhileTimingDuringACountDownKeepsCounting();
     void rangeChangedDuringACountDownIsTheOneStarted();
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
 };
 
-void StopCountDownTest::stopFreezesThenResets() {
-    ProgramFixture f;
+void TestStopCountDown::init() {
+    m_program = std::make_unique<ProgramFixture>();
+}
+
+void TestStopCountDown::cleanup() {
+    m_program.reset();
+}
+
+void TestStopCountDown::stopFreezesThenResets() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.StartB->click();
     f.seconds(245);
@@ -47,8 +60,8 @@ void StopCountDownTest::stopFreezesThenResets() {
     QCOMPARE(f.cues.played, QStringList{u"1k"_s});
 }
 
-void StopCountDownTest::stopWithinTheFirstSecondLeavesTheEarlierText() {
-    ProgramFixture f;
+void TestStopCountDown::stopWithinTheFirstSecondLeavesTheEarlierText() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.StartB->click();
     f.seconds(7);
@@ -60,8 +73,8 @@ void StopCountDownTest::stopWithinTheFirstSecondLeavesTheEarlierText() {
     QVERIFY(!form.Timer1->enabled());
 }
 
-void StopCountDownTest::stopAfterALampTestMakesTheLampsIdleSilently() {
-    ProgramFixture f;
+void TestStopCountDown::stopAfterALampTestMakesTheLampsIdleSilently() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -73,8 +86,8 @@ void StopCountDownTest::stopAfterALampTestMakesTheLampsIdleSilently() {
     QCOMPARE(form.clockText(), QStringLiteral("00 : 00"));
 }
 
-void StopCountDownTest::lampTestWorksDuringACountDown() {
-    ProgramFixture f;
+void TestStopCountDown::lampTestWorksDuringACountDown() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -86,8 +99,8 @@ void StopCountDownTest::lampTestWorksDuringACountDown() {
     QVERIFY(form.Timer2->enabled());
 }
 
-void StopCountDownTest::countDownTimeline() {
-    ProgramFixture f;
+void TestStopCountDown::countDownTimeline() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.CDown->click();
     QCOMPARE(form.CountDownValue, 11);
@@ -111,8 +124,8 @@ void StopCountDownTest::countDownTimeline() {
     QCOMPARE(form.clockText(), QStringLiteral("00 : 01"));
 }
 
-void StopCountDownTest::cntDownAgainRestartsTheCount() {
-    ProgramFixture f;
+void TestStopCountDown::cntDownAgainRestartsTheCount() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.CDown->click();
     f.seconds(5);
@@ -126,8 +139,8 @@ void StopCountDownTest::cntDownAgainRestartsTheCount() {
     QCOMPARE(form.clockText(), QStringLiteral("10"));
 }
 
-void StopCountDownTest::cntDownWhileRunningDoesNothing() {
-    ProgramFixture f;
+void TestStopCountDown::cntDownWhileRunningDoesNothing() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.StartB->click();
     f.seconds(2);
@@ -138,8 +151,8 @@ void StopCountDownTest::cntDownWhileRunningDoesNothing() {
     QCOMPARE(form.clockText(), QStringLiteral("00 : 03"));
 }
 
-void StopCountDownTest::stopDuringACountDownResetsUntilTheNextNumber() {
-    ProgramFixture f;
+void TestStopCountDown::stopDuringACountDownResetsUntilTheNextNumber() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.Recordtimes->setChecked(true);
     form.CDown->click();
@@ -153,8 +166,8 @@ void StopCountDownTest::stopDuringACountDownResetsUntilTheNextNumber() {
     QVERIFY(form.Timer1->enabled()); // the count-down still starts the clock
 }
 
-void StopCountDownTest::startDuringACountDownTimesTwice() {
-    ProgramFixture f;
+void TestStopCountDown::startDuringACountDownTimesTwice() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.CDown->click();
     f.seconds(3);
@@ -176,8 +189,8 @@ void StopCountDownTest::startDuringACountDownTimesTwice() {
     QCOMPARE(form.clockText(), QStringLiteral("00 : 01"));
 }
 
-void StopCountDownTest::stopWhileTimingDuringACountDownKeepsCounting() {
-    ProgramFixture f;
+void TestStopCountDown::stopWhileTimingDuringACountDownKeepsCounting() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.CDown->click();
     f.seconds(2);
@@ -192,8 +205,8 @@ void StopCountDownTest::stopWhileTimingDuringACountDownKeepsCounting() {
     QCOMPARE(form.clockText(), QStringLiteral("8"));
 }
 
-void StopCountDownTest::rangeChangedDuringACountDownIsTheOneStarted() {
-    ProgramFixture f;
+void TestStopCountDown::rangeChangedDuringACountDownIsTheOneStarted() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     form.CDown->click();
@@ -207,5 +220,5 @@ void StopCountDownTest::rangeChangedDuringACountDownIsTheOneStarted() {
     QCOMPARE(form.MaxSecs, 420);
 }
 
-QTEST_MAIN(StopCountDownTest)
+QTEST_MAIN(TestStopCountDown)
 #include "tst_stop_countdown.moc"

@@ -22,9 +22,11 @@ void selectManual(TForm1& form, int minMinutes, int maxMinutes) {
 }
 } // namespace
 
-class TimingTest : public QObject {
+class TestTiming : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void defaultRangeRunsThroughItsSignals();
     void rangesGiveTheirThresholds_data();
     void rangesGiveTheirThresholds();
@@ -46,10 +48,21 @@ private slots:
     void showLightRedTwiceSoundsTwice();
     void lampTestOnlyOnAHaltedClock();
     void rightClickReachesTheRightHandLampWhereShapesOverlap();
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
 };
 
-void TimingTest::defaultRangeRunsThroughItsSignals() {
-    ProgramFixture f;
+void TestTiming::init() {
+    m_program = std::make_unique<ProgramFixture>();
+}
+
+void TestTiming::cleanup() {
+    m_program.reset();
+}
+
+void TestTiming::defaultRangeRunsThroughItsSignals() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     QTest::mouseClick(form.StartB, Qt::LeftButton);
     QVERIFY(!form.Panel3->isEnabled());
@@ -89,42 +102,46 @@ void TimingTest::defaultRangeRunsThroughItsSignals() {
     QCOMPARE(form.ProgressBar1->value(), form.ProgressBar1->maximum()); // full past the maximum
 }
 
-void TimingTest::rangesGiveTheirThresholds_data() {
-    QTest::addColumn<QString>("button");
+void TestTiming::rangesGiveTheirThresholds_data() {
+    QTest::addColumn<QString>("button"); // the range's radio button, by its layout name
+    QTest::addColumn<int>("manualMin");  // minutes set in the manual range's spin edits
+    QTest::addColumn<int>("manualMax");
     QTest::addColumn<int>("minSecs");
     QTest::addColumn<int>("midSecs");
     QTest::addColumn<int>("maxSecs");
-    QTest::newRow("15 - 20") << "button1520" << 900 << 1050 << 1200;
-    QTest::newRow("12 - 15") << "button1215" << 720 << 810 << 900;
-    QTest::newRow("10 - 12") << "button1012" << 600 << 660 << 720;
-    QTest::newRow("08 - 10") << "button0810" << 480 << 540 << 600;
-    QTest::newRow("06 - 08") << "button0608" << 360 << 420 << 480;
-    QTest::newRow("05 - 07") << "button0507" << 300 << 360 << 420;
-    QTest::newRow("04 - 06") << "button0406" << 240 << 300 << 360;
-    QTest::newRow("02 - 03") << "button0203" << 120 << 150 << 180;
-    QTest::newRow("01 - 02") << "button0102" << 60 << 90 << 120;
-    QTest::newRow("manual 3/5") << "manual 3 5" << 180 << 240 << 300;
-    QTest::newRow("manual 5/5") << "manual 5 5" << 300 << 300 << 300;
-    QTest::newRow("manual 10/5") << "manual 10 5" << 600 << 450 << 300;
-    QTest::newRow("manual 0/0") << "manual 0 0" << 0 << 0 << 0;
-    QTest::newRow("manual 1/2") << "manual 1 2" << 60 << 90 << 120;
-    QTest::newRow("manual 60/120") << "manual 60 120" << 3600 << 5400 << 7200;
-    QTest::newRow("manual 7/0") << "manual 7 0" << 420 << 210 << 0;
+    QTest::newRow("15 - 20") << "button1520" << 0 << 0 << 900 << 1050 << 1200;
+    QTest::newRow("12 - 15") << "button1215" << 0 << 0 << 720 << 810 << 900;
+    QTest::newRow("10 - 12") << "button1012" << 0 << 0 << 600 << 660 << 720;
+    QTest::newRow("08 - 10") << "button0810" << 0 << 0 << 480 << 540 << 600;
+    QTest::newRow("06 - 08") << "button0608" << 0 << 0 << 360 << 420 << 480;
+    QTest::newRow("05 - 07") << "button0507" << 0 << 0 << 300 << 360 << 420;
+    QTest::newRow("04 - 06") << "button0406" << 0 << 0 << 240 << 300 << 360;
+    QTest::newRow("02 - 03") << "button0203" << 0 << 0 << 120 << 150 << 180;
+    QTest::newRow("01 - 02") << "button0102" << 0 << 0 << 60 << 90 << 120;
+    QTest::newRow("manual 3/5") << "buttonman" << 3 << 5 << 180 << 240 << 300;
+    QTest::newRow("manual 5/5") << "buttonman" << 5 << 5 << 300 << 300 << 300;
+    QTest::newRow("manual 10/5") << "buttonman" << 10 << 5 << 600 << 450 << 300;
+    QTest::newRow("manual 0/0") << "buttonman" << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("manual 1/2") << "buttonman" << 1 << 2 << 60 << 90 << 120;
+    QTest::newRow("manual 60/120") << "buttonman" << 60 << 120 << 3600 << 5400 << 7200;
+    QTest::newRow("manual 7/0") << "buttonman" << 7 << 0 << 420 << 210 << 0;
 }
 
-void TimingTest::rangesGiveTheirThresholds() {
+void TestTiming::rangesGiveTheirThresholds() {
     QFETCH(QString, button);
+    QFETCH(int, manualMin);
+    QFETCH(int, manualMax);
     QFETCH(int, minSecs);
     QFETCH(int, midSecs);
     QFETCH(int, maxSecs);
-    ProgramFixture f;
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
-    if (button.startsWith(u"manual")) {
-        const QStringList parts = button.split(u' ');
-        selectManual(form, parts[1].toInt(), parts[2].toInt());
-    } else {
-        form.findChild<QRadioButton*>(button)->setChecked(true);
-    }
+    auto* range = form.findChild<QRadioButton*>(button);
+    QVERIFY(range);
+    if (range == form.buttonman)
+        selectManual(form, manualMin, manualMax);
+    else
+        range->setChecked(true);
     form.StartB->click();
     QCOMPARE(form.MinSecs, minSecs);
     QCOMPARE(form.MidSecs, midSecs);
@@ -132,8 +149,8 @@ void TimingTest::rangesGiveTheirThresholds() {
     QCOMPARE(form.ProgressBar1->barMaximum(), maxSecs);
 }
 
-void TimingTest::coincidingThresholdsEndOnYellow() {
-    ProgramFixture f;
+void TestTiming::coincidingThresholdsEndOnYellow() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     selectManual(form, 5, 5);
     form.StartB->click();
@@ -142,8 +159,8 @@ void TimingTest::coincidingThresholdsEndOnYellow() {
     QCOMPARE(looks(form), QStringLiteral("armed/lit/armed"));
 }
 
-void TimingTest::minimumAboveMaximum() {
-    ProgramFixture f;
+void TestTiming::minimumAboveMaximum() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     selectManual(form, 10, 5);
     form.StartB->click();
@@ -159,8 +176,8 @@ void TimingTest::minimumAboveMaximum() {
     QCOMPARE(f.cues.played, (QStringList{u"klaxon"_s, u"applause"_s, u"2k"_s, u"1k"_s}));
 }
 
-void TimingTest::zeroRangeSignalsOnTheFirstTick() {
-    ProgramFixture f;
+void TestTiming::zeroRangeSignalsOnTheFirstTick() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     selectManual(form, 0, 0);
     form.StartB->click();
@@ -174,8 +191,8 @@ void TimingTest::zeroRangeSignalsOnTheFirstTick() {
     QCOMPARE(f.cues.played.last(), QStringLiteral("applause"));
 }
 
-void TimingTest::pmaZeroPutsTheApplauseRightAfterTheEndTone() {
-    ProgramFixture f;
+void TestTiming::pmaZeroPutsTheApplauseRightAfterTheEndTone() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.button0102->setChecked(true);
     form.PostSpinEdit->setValue(0);
@@ -185,8 +202,8 @@ void TimingTest::pmaZeroPutsTheApplauseRightAfterTheEndTone() {
     QCOMPARE(looks(form), QStringLiteral("armed/armed/lit"));
 }
 
-void TimingTest::silentWhenPlaySoundsIsOff() {
-    ProgramFixture f;
+void TestTiming::silentWhenPlaySoundsIsOff() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.button0102->setChecked(true);
     form.PlaySounds->setChecked(false);
@@ -198,8 +215,8 @@ void TimingTest::silentWhenPlaySoundsIsOff() {
     QVERIFY(f.cues.played.isEmpty());
 }
 
-void TimingTest::firstTickComesOneSecondAfterStart() {
-    ProgramFixture f;
+void TestTiming::firstTickComesOneSecondAfterStart() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.setClockText(QStringLiteral("0")); // as a count-down leaves it
     form.ProgressBar1->setPosition(77);
@@ -214,8 +231,8 @@ void TimingTest::firstTickComesOneSecondAfterStart() {
     QCOMPARE(form.ProgressBar1->position(), 1);
 }
 
-void TimingTest::startWhileRunningTimesAnew() {
-    ProgramFixture f;
+void TestTiming::startWhileRunningTimesAnew() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.button0102->setChecked(true);
     form.StartB->click();
@@ -238,8 +255,8 @@ void TimingTest::startWhileRunningTimesAnew() {
     QCOMPARE(f.cues.played, (QStringList{u"1k"_s, u"1k"_s}));
 }
 
-void TimingTest::lateTickLosesNoSignal() {
-    ProgramFixture f;
+void TestTiming::lateTickLosesNoSignal() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.StartB->click();
     f.seconds(239);
@@ -259,8 +276,8 @@ void TimingTest::lateTickLosesNoSignal() {
     QCOMPARE(f.cues.played.size(), 3);
 }
 
-void TimingTest::speechPastAnHourCountsOn() {
-    ProgramFixture f;
+void TestTiming::speechPastAnHourCountsOn() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     selectManual(form, 60, 90);
     form.StartB->click();
@@ -283,8 +300,8 @@ void TimingTest::speechPastAnHourCountsOn() {
     QCOMPARE(f.cues.played.size(), 4); // nothing again an hour later
 }
 
-void TimingTest::wallClockChangeDoesNotMoveTheTime() {
-    ProgramFixture f;
+void TestTiming::wallClockChangeDoesNotMoveTheTime() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.StartB->click();
     const QDateTime started = form.StartTime;
@@ -298,7 +315,7 @@ void TimingTest::wallClockChangeDoesNotMoveTheTime() {
     QCOMPARE(form.StartTime, started);
 }
 
-void TimingTest::schedule_data() {
+void TestTiming::schedule_data() {
     QTest::addColumn<int>("previous");
     QTest::addColumn<int>("elapsed");
     QTest::addColumn<QString>("expected");
@@ -312,7 +329,7 @@ void TimingTest::schedule_data() {
     QTest::newRow("after Start") << -1 << 0 << "";
 }
 
-void TimingTest::schedule() {
+void TestTiming::schedule() {
     QFETCH(int, previous);
     QFETCH(int, elapsed);
     QFETCH(QString, expected);
@@ -325,7 +342,7 @@ void TimingTest::schedule() {
     QCOMPARE(got, expected);
 }
 
-void TimingTest::showLightComparesTheWordExactly_data() {
+void TestTiming::showLightComparesTheWordExactly_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("looks");
     QTest::addColumn<QString>("cue");
@@ -358,11 +375,11 @@ void TimingTest::showLightComparesTheWordExactly_data() {
                                 << "";
 }
 
-void TimingTest::showLightComparesTheWordExactly() {
+void TestTiming::showLightComparesTheWordExactly() {
     QFETCH(QString, word);
     QFETCH(QString, looks);
     QFETCH(QString, cue);
-    ProgramFixture f;
+    ProgramFixture& f = *m_program;
     ShowLight(word);
     QCOMPARE(::looks(f.form()), looks);
     QCOMPARE(f.cues.played, cue.isEmpty() ? QStringList() : QStringList{cue});
@@ -373,8 +390,8 @@ void TimingTest::showLightComparesTheWordExactly() {
     }
 }
 
-void TimingTest::showLightLitLampReturnsToArmed() {
-    ProgramFixture f;
+void TestTiming::showLightLitLampReturnsToArmed() {
+    ProgramFixture& f = *m_program;
     ShowLight(QStringLiteral("green"));
     ShowLight(QStringLiteral("yellow"));
     QCOMPARE(looks(f.form()), QStringLiteral("armed/lit/armed"));
@@ -383,8 +400,8 @@ void TimingTest::showLightLitLampReturnsToArmed() {
     QCOMPARE(f.form().Shape1->accessibleDescription(), QStringLiteral("armed"));
 }
 
-void TimingTest::showLightRedTwiceSoundsTwice() {
-    ProgramFixture f;
+void TestTiming::showLightRedTwiceSoundsTwice() {
+    ProgramFixture& f = *m_program;
     ShowLight(QStringLiteral("red"));
     ShowLight(QStringLiteral("red"));
     QCOMPARE(looks(f.form()), QStringLiteral("armed/armed/lit"));
@@ -392,8 +409,8 @@ void TimingTest::showLightRedTwiceSoundsTwice() {
     QCOMPARE(f.cues.played, (QStringList{u"klaxon"_s, u"klaxon"_s}));
 }
 
-void TimingTest::lampTestOnlyOnAHaltedClock() {
-    ProgramFixture f;
+void TestTiming::lampTestOnlyOnAHaltedClock() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -419,8 +436,8 @@ void TimingTest::lampTestOnlyOnAHaltedClock() {
     QCOMPARE(f.cues.played.size(), 2);
 }
 
-void TimingTest::rightClickReachesTheRightHandLampWhereShapesOverlap() {
-    ProgramFixture f;
+void TestTiming::rightClickReachesTheRightHandLampWhereShapesOverlap() {
+    ProgramFixture& f = *m_program;
     TForm1& form = f.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -436,5 +453,5 @@ void TimingTest::rightClickReachesTheRightHandLampWhereShapesOverlap() {
     QVERIFY(!QApplication::activePopupWidget());
 }
 
-QTEST_MAIN(TimingTest)
+QTEST_MAIN(TestTiming)
 #include "tst_timing.moc"

@@ -3,6 +3,7 @@
 Usage: a11y.py clock         prints the clock text
        a11y.py lamps         prints the three lamps' looks, e.g. "armed armed armed"
        a11y.py name NAME     prints "present" if a control of that name is shown
+       a11y.py size          prints the main window's size as the program knows it, e.g. "902x509"
 """
 import sys
 
@@ -37,6 +38,13 @@ def main():
         looks = {n.name: n.description for n in nodes(app) if n.name.endswith(" lamp")}
         print(" ".join(looks.get(c + " lamp", "?") for c in ("Green", "Yellow", "Red")))
         return
+    elif what == "size":
+        # The first top-level window (a frame, or a filler without a window manager) is the main one.
+        for node in app:
+            if node is not None and node.name == "Lecternlamp":
+                extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                print("%dx%d" % (extents.width, extents.height))
+                return
     elif what == "name":
         if any(n.name == sys.argv[2] for n in nodes(app)):
             print("present")

@@ -6,6 +6,12 @@ the recording, what it is ("1k" or "2k" for a steady tone of that pitch, "horn" 
 fundamental lies between 50 and 80 Hz, "other" for anything else) and its fundamental in Hz.
 Sounds that follow each other with no silence between (a cue cut off by the next) are told apart
 by their pitch, to the nearest 10 ms. Plain python3, no numpy.
+
+    analyse_cues.py RECORDING                  the sounds, times from the recording's start
+    analyse_cues.py RECORDING ORIGIN           times in seconds of the monotonic clock, ORIGIN
+                                               being record_sink.py's file of the first sample's time
+    analyse_cues.py --ended N RECORDING        succeeds once N sounds have ended in the recording
+                                               and it goes on silent for a tenth of a second after
 """
 import array
 import math
@@ -100,8 +106,9 @@ def segments(samples, first, end):
     return groups
 
 
-def main():
-    samples = load(sys.argv[1])
+def sounds(samples):
+    """(start, end, label, fundamental) of each sound, times in seconds from the start."""
+    found = []
     for first, end in sounding_runs(samples):
         for label, start, stop in segments(samples, first, end):
             part = samples[start:stop]
@@ -110,7 +117,25 @@ def main():
                 label = "horn" if 50.0 <= hz <= 80.0 else "other"
             else:
                 hz = crossings_pitch(part)
-            print("%.3f %.3f %s %.1f" % (start / RATE, stop / RATE, label, hz))
+            found.append((start / RATE, stop / RATE, label, hz))
+    return found
+
+
+def ended(count, samples):
+    """Whether count sounds have ended and the recording goes on silent for 0.1 s after the last."""
+    runs = sounding_runs(samples)
+    return len(runs) >= count and len(samples) - runs[count - 1][1] >= RATE // 10
+
+
+def main():
+    if sys.argv[1] == "--ended":
+        sys.exit(0 if ended(int(sys.argv[2]), load(sys.argv[3])) else 1)
+    origin = 0.0
+    if len(sys.argv) > 2:
+        with open(sys.argv[2]) as f:
+            origin = float(f.read()) / 1000.0
+    for start, stop, label, hz in sounds(load(sys.argv[1])):
+        print("%.3f %.3f %s %.1f" % (origin + start, origin + stop, label, hz))
 
 
 if __name__ == "__main__":

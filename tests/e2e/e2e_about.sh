@@ -5,6 +5,7 @@
 # it, it opens again with the help text scrolled where it was left, Close hides it, and the organisation's button hands over the
 # organisation's address. Set E2E_SHOTS to a folder to keep the screenshot.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/window_lib.sh"
 
 MAKER="https://lecternlamp.example.org/"
 ORGANISATION="https://podiumcrafts.example.org/"
@@ -83,9 +84,10 @@ QUESTION_X=$((2 + 713 + 152 + 9)) QUESTION_Y=$((2 + 8 + 8))
 click_at $QUESTION_X $QUESTION_Y "$WIN_X" "$WIN_Y"
 wait_for_trace ' about shown$' || fail "\"?\" did not open the about window"
 wait_until 'ABOUT_WID=$(about_visible); [ -n "$ABOUT_WID" ]' 10 || fail "no visible window titled About"
-sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$ABOUT_WID")"
 AX=$X AY=$Y
+# Painted once the memo's sky blue shows, right of the short first line of the help text.
+wait_for_pixel $((AX + 400)) $((AY + 132)) 166,202,240 "$E2E_TMP/about.png" || fail "the about window was not painted"
 [ "$WIDTH" = 503 ] && [ "$HEIGHT" = 423 ] || fail "about window is ${WIDTH}x${HEIGHT}, expected 503x423"
 # Centred on the 1280 x 1024 screen: (1280 - 503) / 2, (1024 - 423) / 2.
 [ $((AX - 388)) -ge -1 ] && [ $((AX - 388)) -le 1 ] && [ $((AY - 300)) -ge -1 ] && [ $((AY - 300)) -le 1 ] \
@@ -131,14 +133,17 @@ wait_until '[ -s "$E2E_TMP/opened" ]' 10 || fail "the link label opened nothing"
 
 # Scroll the help text down with the mouse wheel and keep a picture of the memo, the caret left
 # out of sight at the top.
-xdotool mousemove --sync $((AX + 200)) $((AY + 250)) click --repeat 4 5
-sleep 0.3
-screenshot "$E2E_TMP/scrolled.png"
 memo_area="465x257+$((AX + 16))+$((AY + 125))"
-/usr/bin/convert "$E2E_TMP/scrolled.png" -crop "$memo_area" +repage "$E2E_TMP/memo-first.png"
-/usr/bin/convert "$E2E_TMP/about.png" -crop "$memo_area" +repage "$E2E_TMP/memo-top.png"
-/usr/bin/compare -metric AE "$E2E_TMP/memo-top.png" "$E2E_TMP/memo-first.png" null: 2>/dev/null \
-    && fail "the mouse wheel did not scroll the help text"
+top=$(region_digest "$memo_area" "$E2E_TMP/about.png")
+xdotool mousemove --sync $((AX + 200)) $((AY + 250)) click --repeat 4 5
+wait_until '[ "$(region_digest "$memo_area")" != "$top" ]' 5 || fail "the mouse wheel did not scroll the help text"
+# The four steps may be painted one by one: wait until the memo is still between two looks.
+shown=""
+wait_until 'before=$shown; shown=$(region_digest "$memo_area"); [ "$shown" = "$before" ]' 5 \
+    || fail "the help text did not come to rest after scrolling"
+screenshot "$E2E_TMP/scrolled.png"
+first=$(region_digest "$memo_area" "$E2E_TMP/scrolled.png")
+[ "$first" != "$top" ] || fail "the mouse wheel did not scroll the help text"
 
 # The close box: the window hides, the program goes on.
 "$E2E_TMP/close_request" "$ABOUT_WID" || fail "cannot send the close request"
@@ -151,13 +156,9 @@ xdotool search --onlyvisible --name '^Lecternlamp$' >/dev/null || fail "the main
 click_at $QUESTION_X $QUESTION_Y "$WIN_X" "$WIN_Y"
 wait_until '[ "$(trace_count " about shown$")" = 2 ]' 10 || fail "\"?\" did not open the about window again"
 wait_until '[ -n "$(about_visible)" ]' 10 || fail "no visible window titled About the second time"
-sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$(about_visible)")"
 [ "$X,$Y" = "$AX,$AY" ] || fail "the second showing is at $X,$Y, the first was at $AX,$AY"
-screenshot "$E2E_TMP/again.png"
-/usr/bin/convert "$E2E_TMP/again.png" -crop "$memo_area" +repage "$E2E_TMP/memo-again.png"
-/usr/bin/compare -metric AE "$E2E_TMP/memo-first.png" "$E2E_TMP/memo-again.png" null: 2>/dev/null \
-    || fail "the help text is not where it was left"
+wait_until '[ "$(region_digest "$memo_area")" = "$first" ]' 5 || fail "the help text is not where it was left"
 click_at $((7 + 241)) $((396 + 10)) "$AX" "$AY"
 wait_until '[ "$(trace_count " about hidden$")" = 2 ]' 10 || fail "Close did not close the about window"
 

@@ -3,55 +3,57 @@
 # cue through the sound server, whole; a cue started while another still sounds cuts that one off
 # and is heard whole itself. The sounds are recorded from a null sink and measured.
 source "$(dirname "$0")/lib.sh"
-HERE="$(cd "$(dirname "$0")" && pwd)"
+source "$(dirname "$0")/sound_lib.sh"
+source "$(dirname "$0")/window_lib.sh"
 
 start_xvfb
 start_pulse
 # A recorder of our own that asks for 20 ms of latency: with the default the null sink renders
 # about two seconds ahead, and a cue stopped before its turn comes is never heard at all.
 RECORDING="$E2E_TMP/cues.raw"
-parec -d nullsink.monitor --raw --format=s16le --rate=48000 --channels=1 --latency-msec=20 >"$RECORDING" &
-E2E_PIDS+=($!)
-RECORDER_PID=$!
+record_sink "$RECORDING"
 start_app
 window_origin
-# An idle null sink sends its first samples a while after the recorder starts.
-wait_until '[ -s "$RECORDING" ]' 10 || fail "nothing recorded from the null sink"
-sleep 0.5
+
+# Waits until the recording reaches $2 ms after the latest start of cue $1: by then it has ended.
+wait_until_recorded_after_cue() {
+    local until=$(($(last_cue_ms "$1") + $2))
+    wait_until "recorded_past '$RECORDING' $until" 10 || fail "the recording did not reach the end of the $1 cue"
+}
 
 # The lamp test of the lamp at ($1, $2) with its cue $3; then checks that the lamp shows its
 # bright colour $4 and that the lamp at ($5, $6), lit before in colour $7, is no longer lit.
 lamp_test_lights() {
     lamp_test "$1" "$2" "$3"
-    sleep 0.3
-    screenshot "$E2E_TMP/lamp.png"
-    expect_pixel "$E2E_TMP/lamp.png" $((WIN_X + $1)) $((WIN_Y + $2)) "$4" "lamp lit by its right click"
+    wait_for_pixel $((WIN_X + $1)) $((WIN_Y + $2)) "$4" "$E2E_TMP/lamp.png" 5 \
+        || fail "lamp lit by its right click: pixel ($1, $2) is $(pixel "$E2E_TMP/lamp.png" $((WIN_X + $1)) $((WIN_Y + $2))), expected $4"
     if [ -n "${5:-}" ]; then
         [ "$(pixel "$E2E_TMP/lamp.png" $((WIN_X + $5)) $((WIN_Y + $6)))" != "$7" ] \
             || fail "the lamp at ($5, $6) stayed lit after another lamp lit"
     fi
 }
 
-# Each lamp alone, waiting until its cue has ended.
+# Each lamp alone, waiting until its cue has ended (the tones last 0.47 s and 0.27 s, the horn
+# 1.63 s; each is followed by 0.3 s of silence).
 lamp_test_lights 122 158 1k 0,255,0
-sleep 0.8
+wait_until_recorded_after_cue 1k 900
 lamp_test_lights 350 158 2k 255,255,0 122 158 0,255,0
-sleep 0.8
+wait_until_recorded_after_cue 2k 700
 lamp_test_lights 578 158 klaxon 255,0,0 350 158 255,255,0
-sleep 2.0
+wait_until_recorded_after_cue klaxon 2100
 
-# Green, then red a tenth of a second later: the 1 kHz tone is cut off, the horn heard whole.
+# Green, then red a tenth of a second later: the 1 kHz tone is cut off, the horn heard whole. The
+# tenth of a second between the clicks is itself what is tested.
 xdotool mousemove --sync $((WIN_X + 122)) $((WIN_Y + 158)) click 3 sleep 0.1 \
     mousemove $((WIN_X + 578)) $((WIN_Y + 158)) click 3
 wait_until '[ $(cues_started klaxon) -ge 2 ]' 5 || fail "the second right click on the red lamp started no end tone"
-sleep 0.3
-screenshot "$E2E_TMP/pair.png"
-expect_pixel "$E2E_TMP/pair.png" $((WIN_X + 578)) $((WIN_Y + 158)) 255,0,0 "red lamp after green then red"
-sleep 2.5
-kill "$RECORDER_PID"
-wait "$RECORDER_PID" 2>/dev/null || true
+wait_for_pixel $((WIN_X + 578)) $((WIN_Y + 158)) 255,0,0 "$E2E_TMP/pair.png" 5 \
+    || fail "red lamp after green then red: $(pixel "$E2E_TMP/pair.png" $((WIN_X + 578)) $((WIN_Y + 158)))"
+wait_until_recorded_after_cue klaxon 2100
+kill "$SINK_RECORDER_PID"
+wait "$SINK_RECORDER_PID" 2>/dev/null || true
 
-python3 "$HERE/analyse_cues.py" "$RECORDING" >"$E2E_TMP/cues.txt"
+sounds_in "$RECORDING" >"$E2E_TMP/cues.txt"
 cat "$E2E_TMP/cues.txt"
 mapfile -t heard <"$E2E_TMP/cues.txt"
 [ ${#heard[@]} -eq 5 ] || fail "expected five sounds in the recording, heard ${#heard[@]}"
@@ -84,4 +86,13 @@ read -r _ cut_end _ _ <<<"${heard[3]}"
 read -r horn_start _ _ _ <<<"${heard[4]}"
 awk -v a="$cut_end" -v b="$horn_start" 'BEGIN { exit !(b - a < 0.06) }' \
     || fail "silence between the cut-off tone (ending $cut_end s) and the horn (starting $horn_start s)"
-echo "PASS: cues heard whole, the newest cutting off the one before"
+# Each sound starts with its cue in the trace (the cues' own lead-in of silence and the sound
+# server's latency come to a few tens of milliseconds).
+mapfile -t cue_times < <(awk '/ cue (1k|2k|klaxon)$/ { print $1 }' "$LECTERNLAMP_TRACE")
+[ ${#cue_times[@]} -eq 5 ] || fail "expected five cues in the trace, found ${#cue_times[@]}"
+for i in 0 1 2 3 4; do
+    read -r start _ _ _ <<<"${heard[$i]}"
+    awk -v s="$start" -v cue="${cue_times[$i]}" 'BEGIN { d = s * 1000 - cue; exit !(d >= -50 && d <= 50) }' \
+        || fail "sound $i starts at $start s, its cue at ${cue_times[$i]} ms: more than 50 ms apart"
+done
+echo "PASS: cues heard whole and when they were started, the newest cutting off the one before"

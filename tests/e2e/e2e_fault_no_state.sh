@@ -3,6 +3,7 @@
 # report, save, print, the name prompt, the error box) leaves the user's home and configuration
 # folders as it found them, but for the report saved on purpose.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/window_lib.sh"
 
 export XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share" XDG_STATE_HOME="$HOME/.local/state"
 mkdir -p "$XDG_CONFIG_HOME" "$HOME/Documents"
@@ -23,7 +24,8 @@ fi
 # Everything in the home folder, with its time of change, before the program first runs.
 home_state() { (cd "$HOME" && find . -mindepth 1 -printf '%p %T@\n' | sort); }
 home_state >"$E2E_TMP/home-before"
-sleep 1.1 # times of change are compared to the second
+# Times of change may be kept to the second: a change from here on must show as another second.
+wait_until '[ "$(date +%s)" -gt "$(stat -c %Y "$E2E_TMP/home-before")" ]' 5 || fail "the clock stands still"
 
 # The visible window titled $1, other than the main window and the report window.
 visible_window() {
@@ -33,8 +35,7 @@ visible_window() {
 focus_window() {
     WANTED=$1
     wait_until 'DIALOG=$(visible_window "$WANTED"); [ -n "$DIALOG" ]' 10 || fail "no window titled $1 came"
-    sleep 0.3
-    xdotool windowfocus --sync "$DIALOG"
+    wait_for_focus "$DIALOG" || fail "the window titled $1 did not take the focus"
 }
 gone() {
     WANTED=$1
@@ -100,7 +101,7 @@ gone '^Record Time$'
 # that says there is no printer).
 click_in "$APP_WID" $((2 + 713 + 96 + 32)) $((2 + 344 + 12))
 wait_until 'REPORT=$(visible_window "^Lecternlamp$"); [ -n "$REPORT" ]' 10 || fail "the report window did not open"
-sleep 0.3
+wait_for_focus "$REPORT" || fail "the report window did not take the focus"
 save_as() {
     click_in "$REPORT" $((114 + 37)) $((294 + 12))
     focus_window '^Save'

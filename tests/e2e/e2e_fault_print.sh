@@ -2,6 +2,7 @@
 # The print server stops between the print dialog and the job: the program goes on, tells the
 # user that the report was not printed, and prints it once the server is back.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/window_lib.sh"
 
 # The check's own PDF printer writes each job into a folder of its own.
 PDF_DIR=$E2E_PDF_DIR
@@ -21,7 +22,7 @@ click_in() { # $1 window, client ($2, $3)
 print_report() {
     click_in "$REPORT" $((21 + 37)) $((294 + 12))
     wait_until 'DIALOG=$(visible_window "^Print"); [ -n "$DIALOG" ]' 10 || fail "no print dialog came"
-    sleep 0.3
+    wait_for_focus "$DIALOG" || fail "the print dialog did not take the focus"
     [ -z "${1:-}" ] || "$1" # what happens while the dialog is open
     xdotool windowfocus --sync "$DIALOG"
     xdotool key Return
@@ -49,13 +50,14 @@ xdotool type --delay 20 "Guest"
 xdotool key Return
 click_in "$APP_WID" $((2 + 713 + 96 + 32)) $((2 + 344 + 12))
 wait_until 'REPORT=$(visible_window "^Lecternlamp$"); [ -n "$REPORT" ]' 10 || fail "the report window did not open"
-sleep 0.3
+wait_for_focus "$REPORT" || fail "the report window did not take the focus"
 
 # The server stops while the dialog is open: the job cannot be handed over.
 print_report stop_cups
 wait_until 'BOX=$(xdotool search --onlyvisible --name "^Lecternlamp$" | grep -vxF -e "$APP_WID" -e "$REPORT" | head -n1); [ -n "$BOX" ]' 10 \
     || fail "no error box said that the report was not printed"
 alive
+# That nothing comes is the thing tested: give a stray job the time a real one takes to land.
 sleep 2
 [ -z "$(new_jobs)" ] || fail "a job came out of a stopped print server"
 xdotool windowfocus --sync "$BOX"

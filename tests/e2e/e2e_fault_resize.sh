@@ -5,6 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 
 start_xvfb
+# The program tells its window's size through the accessibility bus once it has handled a resize.
+start_accessibility
 start_app
 alive() { kill -0 "$APP_PID" 2>/dev/null || fail "the program ended: $(tail -n 5 "$E2E_TMP/app.log")"; }
 
@@ -14,7 +16,7 @@ for size in "3 3" "902 509" "1 1" "1280 1024" "2 509" "902 2" "451 254" "225 127
     xdotool windowsize "$APP_WID" $size
     wait_until "xdotool getwindowgeometry \"\$APP_WID\" | grep -q 'Geometry: ${size/ /x}\$'" 5 \
         || fail "the window did not take the size $size"
-    sleep 0.1
+    wait_for_a11y size "${size/ /x}" 10 || fail "the program did not take the size $size"
     alive
 done
 eval "$(xdotool getwindowgeometry --shell "$APP_WID")"
@@ -24,8 +26,10 @@ eval "$(xdotool getwindowgeometry --shell "$APP_WID")"
 xdotool windowfocus --sync "$APP_WID"
 xdotool key F1
 wait_for_trace 'clock 00 : 02' 10 || fail "F1 did not start the clock after the resizes"
+idle_before=$(grep -c 'Green lamp idle$' "$LECTERNLAMP_TRACE" || true)
 xdotool key F1
-sleep 0.3
+wait_until '[ "$(grep -c "Green lamp idle$" "$LECTERNLAMP_TRACE")" -gt "$idle_before" ]' 5 \
+    || fail "F1 did not stop the clock after the resizes"
 xdotool key F2
 wait_for_trace 'clock 00 : 00' 5 || fail "F2 did not reset the clock after the resizes"
 alive

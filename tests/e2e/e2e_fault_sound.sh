@@ -23,12 +23,7 @@ alive
 # 2. The sound server starts later, as when the user starts it by hand: the next cue is heard,
 # in the same run.
 start_pulse
-RECORDING1="$E2E_TMP/first.raw"
-start_recording "$RECORDING1"
-wait_until '[ -s "$RECORDING1" ]' 10 || fail "nothing recorded from the null sink"
-lamp_test 350 158 2k
-sleep 1.5
-[ "$(loudest "$RECORDING1")" -gt 1000 ] || fail "no cue heard from the sound server"
+expect_yellow_cue_heard "$E2E_TMP/first.raw" "from a sound server started late"
 
 # 3. The server is killed while the horn sounds and started again at once, as a session's
 # service manager does.

@@ -24,6 +24,7 @@ hatch=$(/usr/bin/convert "$E2E_TMP/armed.png" -crop 40x40+$((WIN_X + 102))+$((WI
 xdotool key F1
 wait_for_a11y lamps "idle idle idle" 3 || fail "F1 did not stop the clock"
 frozen=$(a11y clock)
+# That the clock stays is the thing tested: it would have counted on within the second.
 sleep 1.2
 [ "$(a11y clock)" = "$frozen" ] || fail "the clock went on after the second F1"
 

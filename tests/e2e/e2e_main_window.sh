@@ -2,6 +2,7 @@
 # The real program under Xvfb: the main window's colours at known pixels, at the design size and
 # again after the window is widened by half. Set E2E_SHOTS to a folder to keep the screenshots.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/window_lib.sh"
 
 start_xvfb
 start_app
@@ -38,8 +39,8 @@ check_window "$E2E_TMP/design.png"
 
 # Half as wide again: 902 -> 1353. Lefts and widths x 1.5, rounding half to even.
 xdotool windowsize --sync "$APP_WID" 1353 509
-sleep 0.5
-screenshot "$E2E_TMP/wide.png"
+# Repainted at the new size once the red lamp shows where the range panel was.
+wait_for_pixel $((WIN_X + 867)) $((WIN_Y + 158)) 128,0,0 "$E2E_TMP/wide.png" || fail "the window was not repainted at 1353 x 509"
 # Shape1 0 + 362/2, Shape2 342 + 181, Shape3 684 + 181; Panel3 at 1070.
 LAMP1=183 LAMP2=525 LAMP3=867 RANGE_X=1077 CLOCK_W=1043
 check_window "$E2E_TMP/wide.png"

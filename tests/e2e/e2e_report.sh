@@ -6,6 +6,7 @@
 # top. Then Save writes the report through Qt's file dialog, ".txt" added, in CR LF lines, and
 # the dialog offers the same name at the next Save.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/window_lib.sh"
 
 HEADER="Lecternlamp - https://lecternlamp.example.org/"
 TYPED_LINES=150
@@ -51,22 +52,24 @@ while IFS= read -r line; do
     xdotool type --delay 1 "$line"
     xdotool key Return
 done <"$E2E_TMP/typed"
-sleep 0.5
+# Nothing to wait for: the X server hands the program the click on Print after all the keys.
 
 # Print: the print dialog offers the default printer; Enter prints.
 mkdir -p "$PDF_DIR"
 touch "$E2E_TMP/before-print"
-sleep 1 # file times have whole-second steps on some file systems
+# File times have whole-second steps on some file systems: the PDF must come in a later second.
+wait_until '[ "$(date +%s)" -gt "$(stat -c %Y "$E2E_TMP/before-print")" ]' 5 || fail "the clock stands still"
 remember_windows
 click_at $((21 + 37)) $((294 + 12)) "$RX" "$RY"
 wait_until 'PRINT_WID=$(new_window ""); [ -n "$PRINT_WID" ]' 10 || fail "Print showed no dialog"
-sleep 0.5
+wait_for_focus "$PRINT_WID" || fail "the print dialog did not take the focus"
 xdotool key --clearmodifiers Return
 wait_for_trace ' report printed$' 20 || fail "the report was not printed: $(tail -n 3 "$E2E_TMP/app.log")"
 find_pdf() { find "$PDF_DIR" -maxdepth 1 -name '*.pdf' -newer "$E2E_TMP/before-print" | head -n1; }
 wait_until 'PDF=$(find_pdf); [ -n "$PDF" ] && pdfinfo "$PDF" >/dev/null 2>&1' 30 \
     || fail "no PDF from the print job: $(lpstat -W all -o 2>&1; tail -n 5 "$E2E_TMP/cups/log/error_log" 2>/dev/null)"
-sleep 1 # cups-pdf may still be finishing the file
+# cups-pdf may still be finishing the file: wait until the print server has no job left.
+wait_until '[ -z "$(lpstat -o 2>/dev/null)" ]' 30 || fail "the print job did not finish: $(lpstat -o 2>&1)"
 cp "$PDF" "$E2E_TMP/printed.pdf"
 rm -f "$PDF"
 
@@ -93,7 +96,7 @@ mkdir -p "$E2E_TMP/saved"
 remember_windows
 click_at $((114 + 37)) $((294 + 12)) "$RX" "$RY"
 wait_until 'SAVE_WID=$(new_window ""); [ -n "$SAVE_WID" ]' 10 || fail "Save showed no dialog"
-sleep 0.5
+wait_for_focus "$SAVE_WID" || fail "the save dialog did not take the focus"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 2 "$E2E_TMP/saved/report"
 xdotool key --clearmodifiers Return
@@ -112,11 +115,11 @@ printf 'x' >"$E2E_TMP/saved/report.txt"
 remember_windows
 click_at $((114 + 37)) $((294 + 12)) "$RX" "$RY"
 wait_until 'SAVE_WID=$(new_window ""); [ -n "$SAVE_WID" ]' 10 || fail "the second Save showed no dialog"
-sleep 0.5
+wait_for_focus "$SAVE_WID" || fail "the second save dialog did not take the focus"
 remember_windows
 xdotool key --clearmodifiers Return
 wait_until 'QUESTION_WID=$(new_window ""); [ -n "$QUESTION_WID" ]' 10 || fail "no question before replacing"
-sleep 0.3
+wait_for_focus "$QUESTION_WID" || fail "the question did not take the focus"
 xdotool key --clearmodifiers alt+y
 wait_until '[ "$(grep -c " report saved$" "$LECTERNLAMP_TRACE")" = 2 ]' 10 || fail "the second Save did not replace"
 cmp "$E2E_TMP/saved/report.txt" "$E2E_TMP/expected" || fail "the replaced file differs"

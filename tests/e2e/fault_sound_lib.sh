@@ -1,37 +1,57 @@
 # Helpers of the sound server's fault checks (e2e_fault_sound*.sh); source after lib.sh.
+source "$(dirname "${BASH_SOURCE[0]}")/sound_lib.sh"
 
 # Where the sound server listens once it runs; naming it keeps the client library from starting
 # a server of its own while there is none.
 export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
 
-# Prints the loudest sample of the raw recording $1 (signed 16-bit mono), 0 for silence.
-loudest() {
-    python3 -c 'import array, sys
-data = open(sys.argv[1], "rb").read()
-print(max(map(abs, array.array("h", data[: len(data) // 2 * 2])), default=0))' "$1"
-}
-
 alive() { kill -0 "$APP_PID" 2>/dev/null || fail "the program ended: $(tail -n 5 "$E2E_TMP/app.log")"; }
 
-# Kills the sound server while the horn sounds, keeps it away for $1 seconds, starts it again and
-# checks that the next cue is heard, recorded into $2.
+# Right-clicks the yellow lamp with a recorder on the null sink into $1, and fails unless exactly
+# its cue is heard: the 2 kHz tone of 0.265 s, starting within 50 ms of the trace's cue. $2 says
+# when.
+expect_yellow_cue_heard() {
+    record_sink "$1"
+    lamp_test 350 158 2k
+    wait_until "sounds_ended 1 '$1'" 10 || fail "no cue heard $2"
+    sounds_in "$1" >"$1.sounds"
+    mapfile -t heard <"$1.sounds"
+    [ ${#heard[@]} -eq 1 ] || fail "expected only the 2 kHz tone $2, heard: $(cat "$1.sounds")"
+    expect_cue_sound "${heard[0]}" 2k 0.265 0.015 "$(last_cue_ms 2k)" "the cue $2"
+    awk -v hz="$(cut -d' ' -f4 <<<"${heard[0]}")" 'BEGIN { exit !(hz >= 1980 && hz <= 2020) }' \
+        || fail "the cue $2 has its pitch at $(cut -d' ' -f4 <<<"${heard[0]}") Hz, expected 2000 Hz"
+}
+
+# Kills the sound server while the horn sounds (checked in a recording of it), keeps it away for
+# $1 seconds, starts it again and checks that the next cue is heard, recorded into $2.
 outage() {
+    local before="$E2E_TMP/before-kill.raw" horn_ms
+    record_sink "$before"
     lamp_test 578 158 klaxon
-    sleep 0.4
+    horn_ms=$(last_cue_ms klaxon)
+    # The horn lasts 1.6 s: a third of a second after its cue it sounds.
+    wait_until "recorded_past '$before' $((horn_ms + 330))" 10 || fail "the recording did not reach the horn"
     kill -9 "$E2E_PULSE_PID"
     wait "$E2E_PULSE_PID" 2>/dev/null || true
+    # The recorder ends with the server; what it took reaches the kill.
+    wait_until "e2e_gone $SINK_RECORDER_PID" 10 || fail "the recorder went on without a sound server"
+    sounds_in "$before" >"$before.sounds"
+    local start end label hz recorded_end
+    read -r start end label hz <"$before.sounds"
+    [ "$label" = horn ] || fail "the horn was not heard before the kill, heard: $(cat "$before.sounds")"
+    recorded_end=$(awk -v origin="$(cat "$before.origin")" -v bytes="$(stat -c %s "$before")" \
+        'BEGIN { printf "%.3f", (origin + bytes / 96) / 1000 }')
+    awk -v s="$start" -v cue="$horn_ms" 'BEGIN { d = s * 1000 - cue; exit !(d >= -50 && d <= 50) }' \
+        || fail "the horn starts at $start s, its cue at $horn_ms ms"
+    awk -v e="$end" -v r="$recorded_end" 'BEGIN { exit !(e >= r - 0.05) }' \
+        || fail "the horn ended at $end s, before the server was killed at $recorded_end s"
+    # The server stays away for the time under test.
     sleep "$1"
     alive
     lamp_test 122 158 1k # while there is no server: silently nothing
     alive
     start_pulse
-    RECORDING=$2
-    start_recording "$RECORDING"
-    wait_until '[ -s "$RECORDING" ]' 10 || fail "nothing recorded from the restarted null sink"
-    sleep 4
-    lamp_test 350 158 2k
-    sleep 1.5
+    expect_yellow_cue_heard "$2" "once the sound server was back after $1 s away"
     alive
-    [ "$(loudest "$RECORDING")" -gt 1000 ] || fail "no cue heard once the sound server was back after $1 s away"
-    echo "the sound server away for $1 s: cues heard again once it was back"
+    echo "the sound server away for $1 s: the horn cut off at the kill, the cue heard again once it was back"
 }

@@ -14,7 +14,7 @@ namespace PrivateMounts {
 // Takes this process into a mount namespace of its own; false where it may not (without root).
 // Call it before any thread starts: a thread shares the namespace and would forbid a new one.
 bool enter();
-// Whether enter() succeeded; the tests that mount skip without it.
+// Whether enter() succeeded; the tests that mount skip without it (fail under CI).
 bool available();
 } // namespace PrivateMounts
 

@@ -3,9 +3,6 @@
 #include "platform/fonts.h"
 #include "platform/no_settings.h"
 
-#include <QApplication>
-#include <QTimer>
-
 ProgramFixture::ProgramFixture() {
     keepNothingBetweenRuns();
     registerProgramFonts();
@@ -35,18 +32,4 @@ void ProgramFixture::advance(qint64 ms) {
 void ProgramFixture::seconds(int n) {
     for (int i = 0; i < n; ++i)
         advance(1000);
-}
-
-void answerNextModal(std::function<void(QWidget*)> answer) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        answer(modal);
-    });
-    poll->start();
 }

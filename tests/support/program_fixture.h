@@ -7,7 +7,6 @@
 #include "signals/cue_player.h"
 
 #include <QStringList>
-#include <functional>
 #include <memory>
 
 // Remembers every cue the program starts, in order, instead of playing it.
@@ -39,7 +38,3 @@ public:
 private:
     std::unique_ptr<TForm1> m_form;
 };
-
-// Answers the next modal window the program opens: calls answer with it once it is active.
-// Use before the action that opens it; the answer must close the window.
-void answerNextModal(std::function<void(QWidget*)> answer);
