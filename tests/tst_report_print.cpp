@@ -1,5 +1,6 @@
 // Printing the report: the message when there is no default printer, the print dialog's
-// options, and the memo's lines on the pages of a PDF device.
+// options, the memo's lines on the pages of a PDF device, and the error of a device that cannot
+// begin the job.
 #include "About/web_links.h"
 #include "report/memo.h"
 #include "report/report_printing.h"
@@ -42,6 +43,7 @@ private slots:
     void printsEveryMemoLineOnAsManyPagesAsItNeeds_data();
     void printsEveryMemoLineOnAsManyPagesAsItNeeds();
     void printsTheMemoLinesInTheMemoFontAsTheCodePageRendersThem();
+    void deviceThatCannotBeginTheJobGivesTheError();
 
 private:
     std::unique_ptr<ProgramFixture> m_program;
@@ -129,6 +131,13 @@ void TestReportPrint::printsTheMemoLinesInTheMemoFontAsTheCodePageRendersThem() 
     printed.removeAll(QString());
     QCOMPARE(printed, QStringList({QStringLiteral("Lecternlamp - ") + makerWebAddress(),
                                    QStringLiteral("Zo\u00eb ? --> 05 : 42 [4/6]")}));
+}
+
+void TestReportPrint::deviceThatCannotBeginTheJobGivesTheError() {
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath(QStringLiteral("missing/report.pdf")));
+    QCOMPARE(printReport(writer, *Form2->Memo1).value_or(QString()),
+             QStringLiteral("The printer cannot begin the print job"));
 }
 
 int main(int argc, char** argv) {
