@@ -1,4 +1,5 @@
-#include "platform/window_placement.h"
+// Found beside this file: the bare-window benchmark compiles this file without the project's paths.
+#include "window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
