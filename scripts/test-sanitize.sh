@@ -7,7 +7,8 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-# The meeting takes well under a minute sanitized; one that has not ended by then hangs.
+# The meeting takes seconds unsanitized and a few times that sanitized: one that has not ended
+# in ten minutes hangs.
 MEETING_LIMIT_S=600
 
 install_packages build session tests
