@@ -7,7 +7,6 @@
 //   bench_meeting OUTPUT_FOLDER
 #include "About/taboutbox.h"
 #include "TimerUnit_2_1/tform1.h"
-#include "support/modal_script.h"
 #include "platform/clock.h"
 #include "platform/error_box.h"
 #include "platform/fonts.h"
@@ -19,6 +18,7 @@
 #include "report/save_dialog.h"
 #include "report/tform2.h"
 #include "signals/audio_cue_player.h"
+#include "support/modal_script.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -6,7 +6,6 @@
 // the whole print job. One line per run:
 //   "save_ms=... bytes=..."  and  "print_ms=..."
 //   bench_report_scale OUTPUT_FOLDER [ENTRIES [SAVE_RUNS [PRINT_RUNS]]]
-#include "support/modal_script.h"
 #include "platform/error_box.h"
 #include "platform/fonts.h"
 #include "platform/no_settings.h"
@@ -16,6 +15,7 @@
 #include "report/report_text.h"
 #include "report/save_dialog.h"
 #include "report/tform2.h"
+#include "support/modal_script.h"
 
 #include <QApplication>
 #include <QDir>

@@ -259,8 +259,8 @@ void TestFaultReportContent::oddNamesAreRecordedSavedAndPrinted_data() {
     QString rtl = QStringLiteral(
         "\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd 123 Ann \u0645\u0631\u062d\u0628\u0627 ");
     // Code page 1255: the Hebrew letters from 0xE0 on, a "?" for each Arabic one.
-    const QByteArray rtlSaved = QByteArray("\xf9\xec\xe5\xed \xf2\xe5\xec\xed 123 Ann ????? ") +
-                                QByteArray(255 - rtl.size(), '\xe0');
+    const QByteArray rtlSaved =
+        QByteArray("\xf9\xec\xe5\xed \xf2\xe5\xec\xed 123 Ann ????? ") + QByteArray(255 - rtl.size(), '\xe0');
     rtl += QString(255 - rtl.size(), u'\u05d0');
     QTest::newRow("right-to-left") << "he_IL.UTF-8" << rtl << rtlSaved << true;
 

@@ -101,13 +101,7 @@ void TestFaultResize::shrunkToAFewPixelsAndEnlargedAgain() {
     // Every control is where the rule puts it: the plain push buttons at their design size, the
     // others as rounding left them, those that shrank to nothing still nothing.
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-        QVERIFY2(it.key()->geometry() == it.value(),
-                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
-                                .arg(it.key()->objectName())
-                                .arg(it.key()->x())
-                                .arg(it.key()->y())
-                                .arg(it.key()->width())
-                                .arg(it.key()->height())));
+        QVERIFY2(it.key()->geometry() == it.value(), qPrintable(it.key()->objectName()));
 
     // The window goes on: F1 starts the clock, which lights the green lamp with its cue at the
     // minute and counts on; F1 stops it, F2 resets it.
