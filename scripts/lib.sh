@@ -1,9 +1,10 @@
+# shellcheck shell=bash
 # What the project's scripts share: the Debian packages each purpose needs, a build from a CMake
 # preset with its warnings shown, and the sanitizers' options. Source it from a script (it moves to
 # the project's root and sets ROOT); the script sets its own shell options.
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cd "$ROOT"
+cd "$ROOT" || exit 1
 
 die() {
     echo "$(basename "$0"): $*" >&2
