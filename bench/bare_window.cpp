@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
-// Built from Qt alone, the bare window compiles the program's centring rule itself.
-#include "../platform/window_placement.cpp"
+// Centred by the program's own rule (the helper is compiled into this target alone).
+#include "platform/window_placement.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

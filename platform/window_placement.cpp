@@ -1,5 +1,5 @@
 // Found beside this file: the bare-window benchmark compiles this file without the project's paths.
-#include "window_placement.h"
+#include "platform/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

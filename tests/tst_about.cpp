@@ -20,6 +20,8 @@
 #include <QtTest>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // Clicks "?" and, if the about window opens, runs look while it is up, then closes it with Close.
 // Returns whether it opened; a click that opens nothing returns at once.
@@ -378,9 +380,9 @@ void TestAbout::questionMarkOpensOnlyWhileTheClockIsHalted_data() {
     QTest::addColumn<QStringList>("clickedBefore"); // buttons by layout name, two seconds apart
     QTest::addColumn<bool>("opens");
     QTest::newRow("halted") << QStringList() << true;
-    QTest::newRow("clock running") << QStringList{"StartB"} << false;
-    QTest::newRow("clock stopped again") << QStringList{"StartB", "StopB"} << true;
-    QTest::newRow("during a count-down") << QStringList{"CDown"} << true;
+    QTest::newRow("clock running") << QStringList{u"StartB"_s} << false;
+    QTest::newRow("clock stopped again") << QStringList{u"StartB"_s, u"StopB"_s} << true;
+    QTest::newRow("during a count-down") << QStringList{u"CDown"_s} << true;
 }
 
 void TestAbout::questionMarkOpensOnlyWhileTheClockIsHalted() {

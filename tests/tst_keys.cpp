@@ -226,7 +226,7 @@ void TestKeys::threeRecordedSpeakersTimedWithKeysSentToTheWindow() {
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.Recordtimes->setChecked(true);
-    const QStringList speakers = {"Ann", "Bob", "Cyd"};
+    const QStringList speakers = {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cyd")};
     for (const QString& speaker : speakers) {
         keyToWindow(form, Qt::Key_F1);
         QVERIFY2(form.Timer1->enabled(), qPrintable(speaker));
