@@ -24,6 +24,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPrinter>
 #include <cstdio>
 #include <iterator>
@@ -197,7 +198,9 @@ private:
                 report->Button2->click();
             })
             .then<SaveDialog>([path](SaveDialog* dialog) {
-                dialog->selectFile(path);
+                // Typed into the name field, as a user does: the dialog may still be settling its own
+                // proposal.
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
                 // QFileDialog hides accept(); through QDialog it is still its own, which takes the typed
                 // name.
                 static_cast<QDialog*>(dialog)->accept();

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrinter>
 #include <cstdio>
 
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
         QFile::remove(path);
         ModalScript answerSave;
         answerSave.then<SaveDialog>([path](SaveDialog* dialog) {
-            dialog->selectFile(path);
+            // Typed into the name field, as a user does: the dialog may still be settling its own proposal.
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
             // QFileDialog hides accept(); through QDialog it is still its own, which takes the typed name.
             static_cast<QDialog*>(dialog)->accept();
         });

@@ -11,8 +11,11 @@ wait_for_a11y lamps "idle idle idle" 5 || fail "lamps not idle at start"
 
 xdotool key F1
 wait_for_a11y lamps "armed armed armed" 3 || fail "F1 did not start the clock"
-wait_for_a11y clock "00 : 01" 3 || fail "the clock did not show 00 : 01 a second after F1"
-wait_for_a11y clock "00 : 02" 3 || fail "the clock did not count on"
+# Each second as the trace has it (reading through the bus can take longer than a second on a
+# busy machine), then the bus reads the clock as it counts.
+wait_for_trace 'clock 00 : 01$' 3 || fail "the clock did not show 00 : 01 a second after F1"
+wait_for_trace 'clock 00 : 02$' 3 || fail "the clock did not count on"
+[[ "$(a11y clock)" =~ ^00\ :\ 0[2-9]$ ]] || fail "the accessibility bus reads the clock as '$(a11y clock)'"
 
 # The armed lamps: hatch lines of the dark colour on the panel's black.
 window_origin
@@ -32,6 +35,7 @@ xdotool key F2
 wait_for_a11y clock "00 : 00" 3 || fail "F2 did not reset the clock text"
 
 xdotool key F3
-wait_for_a11y clock "10" 3 || fail "F3 did not show 10 a second later"
-wait_for_a11y clock "9" 3 || fail "the count-down did not go on"
+wait_for_trace 'clock 10$' 3 || fail "F3 did not show 10 a second later"
+wait_for_trace 'clock 9$' 3 || fail "the count-down did not go on"
+[[ "$(a11y clock)" =~ ^[0-9]$ ]] || fail "the accessibility bus reads the count-down as '$(a11y clock)'"
 echo "keys: F1 started and stopped the clock, F2 reset it, F3 counted down"

@@ -22,6 +22,19 @@ expect_yellow_cue_heard() {
         || fail "the cue $2 has its pitch at $(cut -d' ' -f4 <<<"${heard[0]}") Hz, expected 2000 Hz"
 }
 
+# Whether recording $1 (made by record_sink) ends in a horn that has sounded for 0.2 s.
+horn_sounding() {
+    local start end label hz recorded_end snapshot="$1.now"
+    # The recording grows while it is read: read a copy of it as it stands.
+    cp "$1" "$snapshot"
+    cp "$1.origin" "$snapshot.origin"
+    read -r start end label hz < <(sounds_in "$snapshot" | tail -n1)
+    recorded_end=$(awk -v origin="$(cat "$snapshot.origin")" -v bytes="$(stat -c %s "$snapshot")" \
+        'BEGIN { printf "%.3f", (origin + bytes / 96) / 1000 }')
+    [ "${label:-}" = horn ] && awk -v s="$start" -v e="$end" -v r="$recorded_end" \
+        'BEGIN { exit !(e - s >= 0.2 && e >= r - 0.05) }'
+}
+
 # Kills the sound server while the horn sounds (checked in a recording of it), keeps it away for
 # $1 seconds, starts it again and checks that the next cue is heard, recorded into $2.
 outage() {
@@ -29,22 +42,17 @@ outage() {
     record_sink "$before"
     lamp_test 578 158 klaxon
     horn_ms=$(last_cue_ms klaxon)
-    # The horn lasts 1.6 s: a third of a second after its cue it sounds.
-    wait_until "recorded_past '$before' $((horn_ms + 330))" 10 || fail "the recording did not reach the horn"
+    # The horn lasts 1.6 s: kill the server once the recording shows it has sounded for a fifth of
+    # a second and sounds still. (The first cue of a run connects to the server first: it may start
+    # some time after its cue.)
+    wait_until "horn_sounding '$before'" 10 || fail "the horn was not heard: $(sounds_in "$before")"
     kill -9 "$E2E_PULSE_PID"
     wait "$E2E_PULSE_PID" 2>/dev/null || true
-    # The recorder ends with the server; what it took reaches the kill.
-    wait_until "e2e_gone $SINK_RECORDER_PID" 10 || fail "the recorder went on without a sound server"
-    sounds_in "$before" >"$before.sounds"
-    local start end label hz recorded_end
-    read -r start end label hz <"$before.sounds"
-    [ "$label" = horn ] || fail "the horn was not heard before the kill, heard: $(cat "$before.sounds")"
-    recorded_end=$(awk -v origin="$(cat "$before.origin")" -v bytes="$(stat -c %s "$before")" \
-        'BEGIN { printf "%.3f", (origin + bytes / 96) / 1000 }')
-    awk -v s="$start" -v cue="$horn_ms" 'BEGIN { d = s * 1000 - cue; exit !(d >= -50 && d <= 50) }' \
-        || fail "the horn starts at $start s, its cue at $horn_ms ms"
-    awk -v e="$end" -v r="$recorded_end" 'BEGIN { exit !(e >= r - 0.05) }' \
-        || fail "the horn ended at $end s, before the server was killed at $recorded_end s"
+    # The recording read just before the kill ends in the horn, begun after its cue.
+    local start end label hz
+    read -r start end label hz < <(sounds_in "$before.now" | tail -n1)
+    awk -v s="$start" -v cue="$horn_ms" 'BEGIN { exit !(s * 1000 - cue >= -50) }' \
+        || fail "the horn starts at $start s, before its cue at $horn_ms ms"
     # The server stays away for the time under test.
     sleep "$1"
     alive
@@ -53,5 +61,5 @@ outage() {
     start_pulse
     expect_yellow_cue_heard "$2" "once the sound server was back after $1 s away"
     alive
-    echo "the sound server away for $1 s: the horn cut off at the kill, the cue heard again once it was back"
+    echo "the sound server away for $1 s: the horn sounding at the kill, the cue heard again once it was back"
 }

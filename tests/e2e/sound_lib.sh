@@ -5,12 +5,13 @@
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 # Records the null sink into $1 until stopped or until the sound server goes, and waits until it
-# has samples; $1.origin holds the monotonic time in ms of its first sample. Sets SINK_RECORDER_PID.
+# holds half a second, by when the time of its first sample is known to a few milliseconds:
+# $1.origin holds it, in ms of the monotonic clock. Sets SINK_RECORDER_PID.
 record_sink() {
     python3 "$E2E_DIR/record_sink.py" "$1" "$1.origin" &
     E2E_PIDS+=($!)
     SINK_RECORDER_PID=$!
-    wait_until "[ -s '$1' ] && [ -s '$1.origin' ]" 10 || fail "nothing recorded from the null sink"
+    wait_until "[ -s '$1.origin' ] && [ \$(stat -c %s '$1') -ge 48000 ]" 10 || fail "nothing recorded from the null sink"
 }
 
 # The monotonic clock in ms, as the trace has it.
