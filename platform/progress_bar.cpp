@@ -25,7 +25,8 @@ void ProgressBar::setPosition(int position) {
 }
 
 void ProgressBar::display(int position) {
-    const int shown = m_minimum == m_maximum ? (position >= m_maximum ? 1 : 0) : qBound(m_minimum, position, m_maximum);
+    const int shown =
+        m_minimum == m_maximum ? (position >= m_maximum ? 1 : 0) : qBound(m_minimum, position, m_maximum);
     if (shown == value())
         return;
     const int filledBefore = filledWidth();
@@ -38,8 +39,8 @@ void ProgressBar::display(int position) {
     const int filledAfter = filledWidth();
     if (filledAfter != filledBefore) {
         const QRect groove = grooveRect();
-        update(groove.left() + qMin(filledBefore, filledAfter), groove.top(), qAbs(filledAfter - filledBefore),
-               groove.height());
+        update(groove.left() + qMin(filledBefore, filledAfter), groove.top(),
+               qAbs(filledAfter - filledBefore), groove.height());
     }
 }
 

@@ -9,7 +9,9 @@ namespace {
 // Holds the main loop's lock for a scope.
 class MainLoopLock {
 public:
-    MainLoopLock(const PulseLibrary& pa, pa_threaded_mainloop* loop) : m_pa(pa), m_loop(loop) {
+    MainLoopLock(const PulseLibrary& pa, pa_threaded_mainloop* loop)
+        : m_pa(pa)
+        , m_loop(loop) {
         m_pa.threaded_mainloop_lock(m_loop);
     }
     ~MainLoopLock() { m_pa.threaded_mainloop_unlock(m_loop); }
@@ -150,8 +152,8 @@ void AudioCuePlayer::streamWritable(pa_stream* stream, size_t bytes, void* playe
     if (stream != self->m_stream)
         return;
     const qsizetype count = std::min(qsizetype(bytes), self->m_streamSamples.size() - self->m_written);
-    if (count > 0 && self->m_pa->stream_write(stream, self->m_streamSamples.constData() + self->m_written, size_t(count),
-                                     nullptr, 0, PA_SEEK_RELATIVE) == 0)
+    if (count > 0 && self->m_pa->stream_write(stream, self->m_streamSamples.constData() + self->m_written,
+                                              size_t(count), nullptr, 0, PA_SEEK_RELATIVE) == 0)
         self->m_written += count;
     if (self->m_written == self->m_streamSamples.size()) {
         // Draining also starts a cue shorter than the server's smallest start-up buffer.

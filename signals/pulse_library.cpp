@@ -10,8 +10,8 @@ const PulseLibrary* PulseLibrary::load() {
             return std::nullopt;
         PulseLibrary functions;
         bool whole = true;
-#define LECTERNLAMP_PULSE_RESOLVE(name)                                                                     \
-    functions.name = reinterpret_cast<decltype(&pa_##name)>(file.resolve("pa_" #name));                     \
+#define LECTERNLAMP_PULSE_RESOLVE(name)                                                                      \
+    functions.name = reinterpret_cast<decltype(&pa_##name)>(file.resolve("pa_" #name));                      \
     whole = whole && functions.name;
         LECTERNLAMP_PULSE_FUNCTIONS(LECTERNLAMP_PULSE_RESOLVE)
 #undef LECTERNLAMP_PULSE_RESOLVE
