@@ -112,6 +112,10 @@ cmp "$E2E_TMP/saved/report.txt" "$E2E_TMP/expected" \
 # The next Save offers the same file again; Enter takes it, and "Yes" (Alt+Y) to the question
 # replaces it.
 printf 'x' >"$E2E_TMP/saved/report.txt"
+# The program shows the same dialog window again: it must have gone from the screen before the
+# windows on it are noted, or its second showing would not count as new.
+wait_until '! xdotool search --onlyvisible --name "" 2>/dev/null | grep -qxF "$SAVE_WID"' 10 \
+    || fail "the save dialog stayed on the screen after the first Save"
 remember_windows
 click_at $((114 + 37)) $((294 + 12)) "$RX" "$RY"
 wait_until 'SAVE_WID=$(new_window ""); [ -n "$SAVE_WID" ]' 10 || fail "the second Save showed no dialog"
