@@ -217,7 +217,8 @@ void TestLinePrinter::printsOnPagesOfAPagedDevice() {
             printer.write(QStringLiteral("line %1").arg(i));
             printer.newLine();
         }
-        printer.close();
+        const ErrorMessage closed = printer.close();
+        QVERIFY2(!closed, qPrintable(closed.value_or(QString())));
     }
     QCOMPARE(pdfPageCount(pdf.data()), pages);
 }
@@ -231,7 +232,8 @@ void TestLinePrinter::scalesThePointSizeToTheDevice() {
     pixels.setPixelSize(11); // 8 points at 96 pixels per inch
     LinePrinter printer(writer, pixels, Qt::black);
     QCOMPARE(printer.font().pixelSize(), 133); // 8 × 1200 / 72
-    printer.close();
+    const ErrorMessage closed = printer.close();
+    QVERIFY2(!closed, qPrintable(closed.value_or(QString())));
 }
 
 void TestLinePrinter::printsTheTextAsTheCodePageRendersIt() {
@@ -248,7 +250,8 @@ void TestLinePrinter::printsTheTextAsTheCodePageRendersIt() {
         LinePrinter printer(writer, font, Qt::black, AnsiCodec(1252));
         printer.write(QStringLiteral("Zo\u00eb \u0151 \u4e2d \u2116"));
         printer.newLine();
-        printer.close();
+        const ErrorMessage closed = printer.close();
+        QVERIFY2(!closed, qPrintable(closed.value_or(QString())));
     }
     QProcess process;
     process.start(pdftotext, {file, QStringLiteral("-")});
@@ -272,7 +275,8 @@ void TestLinePrinter::controlCharactersDrawNothing() {
         printer.newLine();
         printer.write(QStringLiteral("ab"));
         printer.newLine();
-        printer.close();
+        const ErrorMessage closed = printer.close();
+        QVERIFY2(!closed, qPrintable(closed.value_or(QString())));
     }
     // Each word with its box: the font's empty boxes would widen the first.
     QProcess process;

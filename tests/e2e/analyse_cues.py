@@ -91,6 +91,10 @@ def segments(samples, first, end):
     """[label, first, end] pieces of one sounding run, split where its pitch changes."""
     groups = []
     for at in range(first, end, BLOCK):
+        # A last block of a few samples is too short to tell a pitch: it ends the sound before it.
+        if groups and end - at < BLOCK:
+            groups[-1][2] = end
+            break
         label = block_label(samples[at : min(at + BLOCK, end)])
         if groups and groups[-1][0] == label:
             groups[-1][2] = min(at + BLOCK, end)
