@@ -24,7 +24,7 @@ constexpr LayoutFontSpec letterFont{"Tahoma", 11, true, true};
 using Kind = ControlKind;
 
 // A preset's radio button: name and caption come from the range table.
-constexpr ControlSpec preset(std::size_t index, int top, int tabPlace, unsigned flags = 0) {
+constexpr ControlRow preset(std::size_t index, int top, int tabPlace, unsigned flags = 0) {
     return {presetRanges[index].buttonName,
             ControlKind::RangeButton,
             "Panel3",
@@ -37,7 +37,7 @@ constexpr ControlSpec preset(std::size_t index, int top, int tabPlace, unsigned 
 } // namespace
 
 // clang-format off
-const std::array<ControlSpec, 38> mainWindowControls{{
+const std::array<ControlRow, 38> mainWindowControls{{
     {"Panel1", Kind::Panel, nullptr, {0, 0, 697, 313}, nullptr, {}, 0, 0, {.colour = qRgb(0, 0, 0)}},
     {"Shape1", Kind::Lamp, "Panel1", {0, 48, 241, 217}, "Green", {}, 0, 0,
      {.colour = qRgb(0, 128, 0), .brightColour = qRgb(0, 255, 0)}},
@@ -102,34 +102,34 @@ QString text(const char* latin1) {
     return QString::fromLatin1(latin1);
 }
 
-QFrame* makePanel(const ControlSpec& spec, QWidget* parent) {
+QFrame* makePanel(const ControlRow& row, QWidget* parent) {
     auto* panel = new QFrame(parent);
     // One raised bevel, one pixel wide.
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     // A panel without a colour of its own keeps the button face when the window's colour changes.
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, spec.details.colour ? QColor::fromRgb(*spec.details.colour)
-                                                           : QApplication::palette().color(QPalette::Button));
+    palette.setColor(QPalette::Window, row.details.colour ? QColor::fromRgb(*row.details.colour)
+                                                          : QApplication::palette().color(QPalette::Button));
     panel->setPalette(palette);
     panel->setAutoFillBackground(true);
     return panel;
 }
 
-QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
-    const QString caption = text(spec.caption);
-    switch (spec.kind) {
+QWidget* makeControl(const ControlRow& row, QWidget* parent) {
+    const QString caption = text(row.caption);
+    switch (row.kind) {
     case ControlKind::Panel:
-        return makePanel(spec, parent);
+        return makePanel(row, parent);
     case ControlKind::Lamp:
-        return new Lamp(caption, QColor::fromRgb(*spec.details.colour),
-                        QColor::fromRgb(*spec.details.brightColour), parent);
+        return new Lamp(caption, QColor::fromRgb(*row.details.colour),
+                        QColor::fromRgb(*row.details.brightColour), parent);
     case ControlKind::Label: {
         auto* label = new QLabel(caption, parent);
-        if (spec.details.colour) {
+        if (row.details.colour) {
             QPalette palette = label->palette();
-            palette.setColor(QPalette::Window, QColor::fromRgb(*spec.details.colour));
-            palette.setColor(QPalette::WindowText, QColor::fromRgb(*spec.details.brightColour));
+            palette.setColor(QPalette::Window, QColor::fromRgb(*row.details.colour));
+            palette.setColor(QPalette::WindowText, QColor::fromRgb(*row.details.brightColour));
             label->setPalette(palette);
             label->setAutoFillBackground(true);
         }
@@ -144,8 +144,8 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
         return new QRadioButton(caption, parent);
     case ControlKind::SpinEdit: {
         auto* spin = new SpinEdit(parent);
-        spin->setRange(0, spec.details.maximum);
-        spin->setValue(spec.details.value);
+        spin->setRange(0, row.details.maximum);
+        spin->setValue(row.details.value);
         return spin;
     }
     case ControlKind::Rule:
@@ -156,11 +156,11 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
         return new WrapCheckBox(caption, parent);
     case ControlKind::BitBtn: {
         auto* button = new BitBtn(caption, parent);
-        if (spec.details.picture) {
-            button->setIcon(QIcon(text(spec.details.picture)));
-            button->setIconSize(QSize(spec.details.pictureSize, spec.details.pictureSize));
+        if (row.details.picture) {
+            button->setIcon(QIcon(text(row.details.picture)));
+            button->setIconSize(QSize(row.details.pictureSize, row.details.pictureSize));
         }
-        if (spec.has(WordWrap))
+        if (row.has(WordWrap))
             button->setWordWrap(true);
         return button;
     }
@@ -172,31 +172,31 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
 QVector<QWidget*> buildMainWindowControls(QWidget* clientArea) {
     QVector<QWidget*> built;
     QHash<QString, QWidget*> byName;
-    for (const ControlSpec& spec : mainWindowControls) {
-        QWidget* parent = spec.parent ? byName.value(text(spec.parent)) : clientArea;
+    for (const ControlRow& row : mainWindowControls) {
+        QWidget* parent = row.parent ? byName.value(text(row.parent)) : clientArea;
         Q_ASSERT(parent); // a panel comes before what stands on it
-        QWidget* control = makeControl(spec, parent);
-        control->setObjectName(text(spec.name));
-        control->setGeometry(spec.place);
-        if (spec.font.family)
-            control->setFont(layoutFont(text(spec.font.family), spec.font.pixelHeight, spec.font.bold,
-                                        spec.font.underline));
-        if (spec.details.accessibleName)
-            control->setAccessibleName(text(spec.details.accessibleName));
-        if (spec.has(ClickFocus))
+        QWidget* control = makeControl(row, parent);
+        control->setObjectName(text(row.name));
+        control->setGeometry(row.place);
+        if (row.font.family)
+            control->setFont(
+                layoutFont(text(row.font.family), row.font.pixelHeight, row.font.bold, row.font.underline));
+        if (row.details.accessibleName)
+            control->setAccessibleName(text(row.details.accessibleName));
+        if (row.has(ClickFocus))
             control->setFocusPolicy(Qt::ClickFocus);
-        if (spec.has(Checked))
+        if (row.has(Checked))
             static_cast<QAbstractButton*>(control)->setChecked(true);
-        if (spec.has(Hidden))
+        if (row.has(Hidden))
             control->hide();
         built.append(control);
         byName.insert(control->objectName(), control);
     }
     // A buddy may come after its label.
-    for (const ControlSpec& spec : mainWindowControls) {
-        if (spec.details.buddy)
-            static_cast<QLabel*>(byName.value(text(spec.name)))
-                ->setBuddy(byName.value(text(spec.details.buddy)));
+    for (const ControlRow& row : mainWindowControls) {
+        if (row.details.buddy)
+            static_cast<QLabel*>(byName.value(text(row.name)))
+                ->setBuddy(byName.value(text(row.details.buddy)));
     }
     return built;
 }

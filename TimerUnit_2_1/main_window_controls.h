@@ -60,7 +60,7 @@ struct ControlDetails {
 
 // One control: layout name, kind, the panel it stands on (none: the client area), place and size
 // at the design size, caption, font, flags and its place in the Tab order (0: none).
-struct ControlSpec {
+struct ControlRow {
     const char* name;
     ControlKind kind;
     const char* parent;
@@ -78,7 +78,7 @@ struct ControlSpec {
 inline constexpr LayoutFontSpec mainWindowFont{"Tahoma", 11};
 
 // The main window's controls in the order they are made, which is also their stacking order.
-extern const std::array<ControlSpec, 38> mainWindowControls;
+extern const std::array<ControlRow, 38> mainWindowControls;
 
 // The id in the range group of the manual range; the presets have their index in presetRanges.
 inline constexpr int manualRangeId = int(presetRanges.size());
