@@ -19,9 +19,12 @@ packages_for() {
             fonts-wine fonts-croscore fonts-liberation2 fonts-comic-neue fonts-inter fonts-dejavu-core ;;
     session) # a private X server and sound server to drive the program in (tests/e2e/session.sh)
         echo xvfb xauth xdotool pulseaudio pulseaudio-utils procps ;;
-    tests) # what the end-to-end checks read back with: pictures, sound, print, accessibility, mounts
+    tests) # what the end-to-end checks read back with (pictures, sound, print, accessibility, mounts)
+        # and the real desktops they run under (window managers, monitors, a Wayland compositor)
         echo imagemagick sox cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils \
-            dbus dbus-x11 at-spi2-core python3-pyatspi python3 util-linux ;;
+            dbus dbus-x11 at-spi2-core python3-pyatspi python3 util-linux \
+            openbox xfwm4 wmctrl x11-utils x11-xserver-utils \
+            sway grim wtype xwayland qt6-wayland ;;
     fuzz) echo clang-14 libclang-rt-14-dev llvm-14 ;;
     format) echo clang-format-14 git ;;
     bench) echo gnuplot-nox ;;

@@ -53,13 +53,13 @@ wait_until() {
     done
 }
 
-# An X server of the session's own; exports DISPLAY. It must not reset when its last client
+# An X server of the session's own, one screen of E2E_SCREEN (default 1280x1024x24); exports DISPLAY. It must not reset when its last client
 # leaves: a reset drops every client that has connected but not yet been served, and with the
 # probes of the waits connecting and leaving, the program's own connection would now and then
 # be one of them ("could not connect to display").
 start_xvfb() {
     exec 3>"$E2E_TMP/display"
-    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     exec 3>&-
     wait_until '[ -s "$E2E_TMP/display" ]' 10 || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"

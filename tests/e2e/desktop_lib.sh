@@ -1,0 +1,44 @@
+# shellcheck shell=bash
+# Real desktops on the session's X server (session.sh): a reparenting window manager, a higher
+# logical resolution, two monitors on one screen. A set-up that cannot start fails the check with
+# a message; it never lets the check pass without it.
+
+# Starts window manager $1 (openbox or xfwm4) and waits until it manages the screen.
+start_wm() {
+    case $1 in
+    openbox) command -v openbox >/dev/null || fail "openbox is not installed"
+        openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+    xfwm4) command -v xfwm4 >/dev/null || fail "xfwm4 is not installed"
+        xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+    *) fail "no window manager '$1' to start" ;;
+    esac
+    E2E_PIDS+=($!)
+    E2E_WM=$1
+    wait_until 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' 20 \
+        || fail "window manager $1 did not start: $(tail -n 5 "$E2E_TMP/wm.log")"
+}
+
+# Waits for the frame a window manager puts around window $1 and sets FRAME_LEFT, FRAME_RIGHT,
+# FRAME_TOP and FRAME_BOTTOM from _NET_FRAME_EXTENTS.
+frame_extents() {
+    local extents
+    wait_until "extents=\$(xprop -id $1 _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p'); [ -n \"\$extents\" ]" 10 \
+        || fail "window $1 got no frame from $E2E_WM"
+    IFS=', ' read -r FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM <<<"$extents"
+}
+
+# Sets the logical resolution that Qt programs started after it read (the X resources' Xft.dpi).
+set_xft_dpi() {
+    echo "Xft.dpi: $1" | xrdb -merge || fail "could not set Xft.dpi to $1"
+}
+
+# Splits the screen (start it with E2E_SCREEN=3200x1080x24) into two monitors side by side: the
+# primary one, 1280 × 1024 at the left, and a 1920 × 1080 one at its right, as a laptop's panel and
+# a projector.
+split_monitors() {
+    xrandr --setmonitor L 1280/338x1024/270+0+0 screen >/dev/null &&
+        xrandr --setmonitor R 1920/508x1080/286+1280+0 none >/dev/null ||
+        fail "xrandr could not split the screen into two monitors"
+    wait_until '[ "$(xrandr --listmonitors | sed -n "s/^Monitors: //p")" = 2 ]' 10 \
+        || fail "the screen was not split into two monitors: $(xrandr --listmonitors)"
+}
