@@ -22,15 +22,20 @@ expect_yellow_cue_heard() {
         || fail "the cue $2 has its pitch at $(cut -d' ' -f4 <<<"${heard[0]}") Hz, expected 2000 Hz"
 }
 
-# Whether recording $1 (made by record_sink) ends in a horn that has sounded for 0.2 s.
+# Whether recording $1 (made by record_sink) ends in a horn that has sounded for 0.2 s. Only its
+# last 2 s are read, which hold the whole horn (1.6 s) while it still sounds: on a busy machine a
+# poll that analysed the whole growing recording could take longer than the horn lasts.
 horn_sounding() {
-    local start end label hz recorded_end snapshot="$1.now"
-    # The recording grows while it is read: read a copy of it as it stands.
-    cp "$1" "$snapshot"
-    cp "$1.origin" "$snapshot.origin"
+    local start end label hz recorded_end snapshot="$1.now" bytes skip origin
+    # The recording grows while it is read: read a copy of its end as it stands, whole samples.
+    origin=$(cat "$1.origin")
+    bytes=$(stat -c %s "$1")
+    bytes=$((bytes - bytes % 2))
+    skip=$((bytes > 192000 ? bytes - 192000 : 0))
+    tail -c +$((skip + 1)) "$1" | head -c $((bytes - skip)) >"$snapshot"
+    awk -v o="$origin" -v s="$skip" 'BEGIN { printf "%.1f\n", o + s / 96 }' >"$snapshot.origin"
     read -r start end label hz < <(sounds_in "$snapshot" | tail -n1)
-    recorded_end=$(awk -v origin="$(cat "$snapshot.origin")" -v bytes="$(stat -c %s "$snapshot")" \
-        'BEGIN { printf "%.3f", (origin + bytes / 96) / 1000 }')
+    recorded_end=$(awk -v origin="$origin" -v bytes="$bytes" 'BEGIN { printf "%.3f", (origin + bytes / 96) / 1000 }')
     [ "${label:-}" = horn ] && awk -v s="$start" -v e="$end" -v r="$recorded_end" \
         'BEGIN { exit !(e - s >= 0.2 && e >= r - 0.05) }'
 }
