@@ -90,7 +90,8 @@ check_modal() {
 
 # Waits until the window titled $1 has gone.
 closed() {
-    wait_until '[ -z "$(modal_window "$1")" ]' 10 || fail "$ROUND: the window titled $1 stayed open"
+    local title=$1
+    wait_until '[ -z "$(modal_window "$title")" ]' 10 || fail "$ROUND: the window titled $1 stayed open"
 }
 
 # Moves the main window to $1, $2 (its client's top-left corner, or its frame's under a window
