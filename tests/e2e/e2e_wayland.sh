@@ -59,12 +59,14 @@ round() {
         fail "$ROUND: sway shows no main window: $(swaymsg -t get_tree | grep -c '"name"') nodes"
     [ "$(awk '{print $5}' <<<"$SWAY_WIN")" = "$2" ] ||
         fail "$ROUND: the main window is a client of sway's $(awk '{print $5}' <<<"$SWAY_WIN"), expected $2"
+    MAIN_WIN=$SWAY_WIN
     check_drawn "$1"
     f1_starts_clock "in the main window"
 
     press '?'
     wait_for_trace ' about shown$' 10 || fail "$ROUND: '?' did not show the about window"
     wait_for_sway_windows About 1 || fail "$ROUND: sway shows no about window"
+    echo "$ROUND: main window at $(cut -d' ' -f1-4 <<<"$MAIN_WIN"), about window at $(cut -d' ' -f1-4 <<<"$SWAY_WIN")"
     press Close
     wait_for_trace ' about hidden$' 10 || fail "$ROUND: Close did not hide the about window"
     wait_for_sway_windows About 0 || fail "$ROUND: the about window stayed on the screen"
