@@ -33,8 +33,8 @@ press() {
 # Checks the main window's design size and its colours in a screenshot: the lamps, the clock panel
 # and the clock's yellow digits.
 check_drawn() {
-    local x y w h shell shot=$E2E_TMP/$1.png
-    read -r x y w h shell <<<"$SWAY_WIN"
+    local x y w h shot=$E2E_TMP/$1.png
+    read -r x y w h _ <<<"$SWAY_WIN"
     [ "$w" = 902 ] && [ "$h" = 509 ] || fail "$ROUND: the main window is ${w}x$h, expected 902x509"
     at() { echo $((x + $1)) $((y + $2)); }
     wait_until "grab '$shot' && [ \"\$(pixel '$shot' \$(at 578 158))\" = 128,0,0 ]" 10 || true

@@ -47,7 +47,7 @@ EOF
     exec_as_sway_user WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         sway --config "$SWAY_DIR/config" >"$E2E_TMP/sway.log" 2>&1 &
     SWAY_PID=$!
-    E2E_PIDS+=($SWAY_PID)
+    E2E_PIDS+=("$SWAY_PID")
     wait_until '[ -S "$SWAY_DIR/run/wayland-1" ] && ls "$SWAY_DIR"/run/sway-ipc.*.sock >/dev/null 2>&1 || e2e_gone $SWAY_PID' 20
     if e2e_gone $SWAY_PID || [ ! -S "$SWAY_DIR/run/wayland-1" ]; then
         fail "sway did not start: $(tail -n 10 "$E2E_TMP/sway.log")"
