@@ -2,7 +2,8 @@
 # The program on a Wayland desktop (sway, headless): as a Wayland client (QT_QPA_PLATFORM=wayland)
 # and as an X client through sway's Xwayland, each time the main window at its design size with
 # the lamps and the clock drawn, F1 starting the clock, the about and report windows opening from
-# their buttons and closing, and F1 reaching the main window after each. Then, with both a Wayland
+# their buttons and closing, the name prompt opening at a stop and closing, and F1 reaching the
+# main window after each. Then, with both a Wayland
 # and an X display in its environment and no platform named, the program runs as a Wayland client.
 # Set E2E_SHOTS to a folder to keep the screenshots.
 source "$(dirname "$0")/lib.sh"
@@ -79,9 +80,22 @@ round() {
     wait_for_sway_windows Lecternlamp 1 || fail "$ROUND: the report window stayed on the screen"
     f1_starts_clock "after the report window closed"
 
+    # With Record Times ticked, F1 stopping the clock asks for the speaker's name; Escape cancels.
+    press 'Record Times'
+    local lines
+    lines=$(wc -l <"$LECTERNLAMP_TRACE")
+    wtype -k F1
+    wait_until "tail -n +$((lines + 1)) '$LECTERNLAMP_TRACE' | grep -q ' clock [0-9][0-9] : [0-9][0-9]\$'" 5 ||
+        fail "$ROUND: F1 did not start the clock"
+    wtype -k F1
+    wait_for_sway_windows 'Record Time' 1 || fail "$ROUND: stopping the clock asked for no name"
+    wtype -k Escape
+    wait_for_sway_windows 'Record Time' 0 || fail "$ROUND: Escape did not close the name prompt"
+    f1_starts_clock "after the name prompt closed"
+
     kill "$APP_PID"
     wait_until "e2e_gone $APP_PID" 10 || fail "$ROUND: the program did not end"
-    echo "$ROUND: drawn at 902x509, F1 started the clock, the about and report windows opened and closed"
+    echo "$ROUND: drawn at 902x509, F1 started the clock, the about and report windows and the name prompt opened and closed"
 }
 
 unset DISPLAY
