@@ -5,6 +5,7 @@
 #include "About/link_label.h"
 #include "About/web_links.h"
 #include "platform/fonts.h"
+#include "platform/owner_screen.h"
 #include "platform/trace.h"
 #include "platform/window_placement.h"
 
@@ -113,9 +114,9 @@ void TAboutBox::JvLabel1Click() {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-    // Centred on the screen at every showing, not over the main window.
+    // Centred on the screen that holds the main window at every showing, not over the main window.
     if (!event->spontaneous()) {
-        centreOnScreen(this);
+        centreOnScreen(this, ownerScreen(this));
     }
     QDialog::showEvent(event);
     if (!event->spontaneous())

@@ -24,12 +24,13 @@ int main(int argc, char** argv) {
     CuePlayer::install(&cuePlayer);
 
     // The main window first, so that it becomes the application's main window; then the about
-    // and report windows, hidden until they are shown modally.
+    // and report windows, hidden until they are shown modally. They belong to the main window:
+    // they open on its screen, and the window system keeps them above it (transient for it).
     TForm1 form1;
-    AboutBox = new TAboutBox;
-    Form2 = new TForm2;
+    AboutBox = new TAboutBox(&form1);
+    Form2 = new TForm2(&form1);
 
-    centreOnScreen(&form1);
+    centreOnScreen(&form1, QGuiApplication::primaryScreen());
     form1.show();
     const int result = QApplication::exec();
     delete Form2;

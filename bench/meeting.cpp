@@ -243,8 +243,8 @@ int main(int argc, char** argv) {
     CuePlayer::install(&cuePlayer);
 
     TForm1 form1;
-    AboutBox = new TAboutBox;
-    Form2 = new TForm2;
+    AboutBox = new TAboutBox(&form1);
+    Form2 = new TForm2(&form1);
     form1.show();
     QCoreApplication::processEvents();
 

@@ -1,8 +1,8 @@
 #include "report/input_query.h"
 
+#include "platform/owner_screen.h"
 #include "platform/window_placement.h"
 
-#include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
 
@@ -26,11 +26,11 @@ void InputQueryDialog::showEvent(QShowEvent* event) {
         layout()->activate();
     }
     QInputDialog::showEvent(event);
-    centreOnScreen(this);
+    centreOnScreen(this, ownerScreen(this));
 }
 
-bool InputQuery(const QString& caption, const QString& prompt, QString& value) {
-    InputQueryDialog dialog(caption, prompt, value, QApplication::activeWindow());
+bool InputQuery(QWidget* owner, const QString& caption, const QString& prompt, QString& value) {
+    InputQueryDialog dialog(caption, prompt, value, owner);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     value = dialog.textValue();

@@ -11,7 +11,7 @@ void RecordSpeakerTime() {
     if (Form1->clockText() == u"00 : 00")
         return;
     QString name = Form1->SpeakerName;
-    if (!InputQuery(QStringLiteral("Record Time"), QStringLiteral("Enter Spearker's Name"), name))
+    if (!InputQuery(Form1, QStringLiteral("Record Time"), QStringLiteral("Enter Spearker's Name"), name))
         return;
     Form1->SpeakerName = name;
     Form2->Memo1->appendLine(QStringLiteral("  "));

@@ -3,6 +3,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/error_box.h"
 #include "platform/fonts.h"
+#include "platform/owner_screen.h"
 #include "platform/print_job.h"
 #include "platform/trace.h"
 #include "platform/window_placement.h"
@@ -109,7 +110,7 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 void TForm2::showEvent(QShowEvent* event) {
     traceEvent(QStringLiteral("report shown"));
     QDialog::showEvent(event);
-    centreOnScreen(this);
+    centreOnScreen(this, ownerScreen(this));
 }
 
 void TForm2::Button1Click() {

@@ -4,6 +4,8 @@ Usage: a11y.py clock         prints the clock text
        a11y.py lamps         prints the three lamps' looks, e.g. "armed armed armed"
        a11y.py name NAME     prints "present" if a control of that name is shown
        a11y.py size          prints the main window's size as the program knows it, e.g. "902x509"
+       a11y.py press NAME    does the first action (Press, Toggle) of the shown, enabled control of
+                             that name, as a click does; prints "pressed"
 """
 import sys
 
@@ -45,6 +47,16 @@ def main():
                 extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 print("%dx%d" % (extents.width, extents.height))
                 return
+    elif what == "press":
+        for node in nodes(app):
+            state = node.getState()
+            if node.name == sys.argv[2] and state.contains(pyatspi.STATE_SHOWING) and \
+                    state.contains(pyatspi.STATE_ENABLED):
+                action = node.queryAction()
+                if action.nActions > 0:
+                    action.doAction(0)
+                    print("pressed")
+                    return
     elif what == "name":
         if any(n.name == sys.argv[2] for n in nodes(app)):
             print("present")

@@ -96,6 +96,14 @@ find_window() {
 # prints goes to $E2E_TMP/app.log. Waits until the main window has been painted, a sanitized build
 # on a busy machine taking its time; sets APP_PID and APP_WID.
 start_app() {
+    launch_app "$@"
+    find_window "$APP_PID" '^Lecternlamp$'
+    APP_WID=$WID
+}
+
+# start_app without looking for the main window among the X server's windows (on Wayland); sets
+# APP_PID.
+launch_app() {
     LECTERNLAMP_TRACE=${1:-$E2E_TMP/trace}
     local log=$E2E_TMP/app.log stderr
     stderr=$(mktemp -u "$E2E_TMP/app-stderr.XXXXXX")
@@ -113,8 +121,6 @@ start_app() {
     wait_until "grep -q ' main window painted\$' '$LECTERNLAMP_TRACE' || e2e_gone $APP_PID" 60
     grep -q ' main window painted$' "$LECTERNLAMP_TRACE" \
         || fail "the main window was not painted: $(tail -n 20 "$log")"
-    find_window "$APP_PID" '^Lecternlamp$'
-    APP_WID=$WID
 }
 
 # Waits up to $2 seconds (default 10) for a line of the program's trace matching the extended

@@ -9,8 +9,8 @@ ProgramFixture::ProgramFixture() {
     Clock::install(&clock);
     CuePlayer::install(&cues);
     m_form = std::make_unique<TForm1>();
-    AboutBox = new TAboutBox;
-    Form2 = new TForm2;
+    AboutBox = new TAboutBox(m_form.get());
+    Form2 = new TForm2(m_form.get());
 }
 
 ProgramFixture::~ProgramFixture() {
