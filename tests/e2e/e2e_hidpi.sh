@@ -5,7 +5,8 @@
 # scale the program: the main window shows its controls in the pixels of its design, the same to
 # the pixel as at 96 dpi, and the about and report windows scale with the logical resolution of
 # the text (1.5 × at 144 dpi) with no caption cut off. The browser that the about window's link
-# opens gets the user's settings as they were.
+# opens gets the user's settings as they were, and screens that come while the program runs are
+# not scaled by them either.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/window_lib.sh"
 source "$(dirname "$0")/desktop_lib.sh"
@@ -47,6 +48,8 @@ EOF
 chmod +x "$E2E_TMP/bin/xdg-open"
 export PATH="$E2E_TMP/bin:$PATH"
 
+# One wide screen, split into two monitors at the end.
+E2E_SCREEN=3200x1080x24
 start_xvfb
 start_accessibility
 
@@ -169,6 +172,27 @@ for case in "${CASES[@]}"; do
     kill "$APP_PID"
     wait_until "e2e_gone $APP_PID" 10 || fail "the program did not end in case '$name'"
 done
+
+# Qt reads its scale settings once, at start-up: a monitor that comes later (a projector plugged
+# in) is not scaled by the user's QT_SCREEN_SCALE_FACTORS that the program put back after.
+set_xft_dpi 96
+export QT_SCREEN_SCALE_FACTORS=1.5 QT_LOGGING_RULES=qt.qpa.screen.debug=true
+start_app "$E2E_TMP/trace-screens"
+unset QT_SCREEN_SCALE_FACTORS QT_LOGGING_RULES
+split_monitors
+wait_until "grep -q 'adding QXcbScreen.*name=\"R\"' '$E2E_TMP/app.log'" 10 || fail "the program did not see the new monitors"
+added=$(grep -o 'adding QXcbScreen.*name="[LR]".*devicePixelRatio=[0-9.]*' "$E2E_TMP/app.log" | sed 's/.*name="\(.\)".*devicePixelRatio=/\1 /')
+[ "$(echo $added)" = "L 1.0 R 1.0" ] || problems+=("monitors added later: '$(echo $added)', expected 'L 1.0 R 1.0'")
+main_size=$(window_size "$APP_WID")
+[ "$main_size" = 902x509 ] || problems+=("monitors added later: main window $main_size, expected 902x509")
+if click_control Lecternlamp '?' && wait_for_trace ' about shown$' &&
+    wait_until 'ABOUT_WID=$(shown_window "^About$"); [ -n "$ABOUT_WID" ]' 10; then
+    about=$(window_size "$ABOUT_WID")
+    [ "$about" = 503x423 ] || problems+=("monitors added later: about window $about, expected 503x423")
+else
+    problems+=("monitors added later: \"?\" did not open the about window")
+fi
+table+=("$(printf '%-42s %-9s %6s %-9s %-16s %-9s %s' "monitors added later, screen factor 1.5" "$main_size" - "$about" - - "$(echo $added)")")
 
 printf '%-42s %-9s %6s %-9s %-16s %-9s %s\n' case main differ about "about Close" report opener
 printf '%s\n' "${table[@]}"
