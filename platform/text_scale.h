@@ -6,18 +6,18 @@
 class QWidget;
 
 // How a window laid out for 96 dots per inch is scaled to the logical resolution of the screen
-// (Xft.dpi, QT_FONT_DPI): fonts by the ratio of the resolutions, and places and sizes by the
-// ratio of the text height those fonts then give to the layout's 13 pixels, which grows in the
-// same ratio. The about and report windows scale by it; the main window does not scale.
+// (Xft.dpi, QT_FONT_DPI): fonts by the ratio of the resolutions, and places and sizes by the ratio
+// of the text height to the layout's 13 pixels, taken to grow in that same ratio (a font rounded
+// to whole pixels may grow a little faster: size a label to its text after scaling). The about
+// and report windows scale by it; the main window does not scale.
 class TextScale {
 public:
     explicit TextScale(int logicalDpi);
     // The scale of window's screen, as the window is made.
     static TextScale of(const QWidget& window);
 
-    qreal factor() const { return m_factor; }
     // A length of the 96-dpi layout (a place, a size, a font's character height), rounded to the
-    // nearest pixel, halves away from zero.
+    // nearest pixel, halves up.
     int operator()(int pixels) const;
     QSize operator()(QSize size) const;
     // Each of the four numbers scaled on its own, as the layout gives them.

@@ -2,6 +2,7 @@
 // window scales its 96-dpi layout and fonts by one and a half as the about window does, with every
 // caption inside its control, and prints in the font of its design; the main window, laid out in
 // pixels, keeps the style's sizes of 96 dpi.
+#include "platform/text_scale.h"
 #include "report/memo.h"
 #include "report/report_printing.h"
 #include "support/program_fixture.h"
@@ -23,6 +24,8 @@ private slots:
     void cleanup() { m_program.reset(); }
 
     void screenIsUnscaledAt144();
+    void textScaleRoundsAndUndoes_data();
+    void textScaleRoundsAndUndoes();
     void reportControlsScaleByOneAndAHalf_data();
     void reportControlsScaleByOneAndAHalf();
     void reportCaptionsFitTheirControls();
@@ -38,6 +41,29 @@ private:
 void TestHiDpi::screenIsUnscaledAt144() {
     QCOMPARE(Form2->logicalDpiY(), 144);
     QCOMPARE(Form2->devicePixelRatio(), 1.0);
+}
+
+void TestHiDpi::textScaleRoundsAndUndoes_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("design");
+    QTest::addColumn<int>("scaled");
+    QTest::newRow("96 dpi leaves it") << 96 << 11 << 11;
+    QTest::newRow("144 dpi, a half up") << 144 << 11 << 17;
+    QTest::newRow("144 dpi, whole") << 144 << 294 << 441;
+    QTest::newRow("120 dpi, a quarter down") << 120 << 11 << 14;
+    QTest::newRow("120 dpi, three quarters up") << 120 << 19 << 24;
+    QTest::newRow("192 dpi") << 192 << 423 << 846;
+    QTest::newRow("72 dpi, smaller") << 72 << 13 << 10;
+}
+
+void TestHiDpi::textScaleRoundsAndUndoes() {
+    QFETCH(int, dpi);
+    QFETCH(int, design);
+    QFETCH(int, scaled);
+    const TextScale scale(dpi);
+    QCOMPARE(scale(design), scaled);
+    QCOMPARE(scale.unscaled(scaled), design);
+    QCOMPARE(scale(QRect(design, 0, design, 1)), QRect(scaled, 0, scaled, scale(1)));
 }
 
 void TestHiDpi::reportControlsScaleByOneAndAHalf_data() {
