@@ -6,6 +6,7 @@
 #include "About/web_links.h"
 #include "platform/fonts.h"
 #include "platform/owner_screen.h"
+#include "platform/text_scale.h"
 #include "platform/trace.h"
 #include "platform/window_placement.h"
 
@@ -35,16 +36,14 @@ TAboutBox::TAboutBox(QWidget* parent)
     // A fixed dialog frame: a close box, no minimise or maximise button, no resizing.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    // Where Qt scales the whole window by the screen's device pixel ratio, the logical resolution
-    // is already 96 and this stays 1; where it does not, the layout is scaled here instead.
-    m_scale = logicalDpiX() / 96.0;
+    m_scale = TextScale::of(*this);
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), scaled(11)));
-    setFixedSize(scaled(designClientSize.width()), scaled(designClientSize.height()));
+    setFixedSize(m_scale(designClientSize));
     createControls();
 }
 
 int TAboutBox::scaled(int pixels) const {
-    return qRound(pixels * m_scale);
+    return m_scale(pixels);
 }
 
 void TAboutBox::createControls() {

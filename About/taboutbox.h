@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text_scale.h"
+
 #include <QDialog>
 
 class BevelPanel;
@@ -44,7 +46,7 @@ private:
     // A length of the 96-dpi layout at the screen's resolution.
     int scaled(int pixels) const;
 
-    qreal m_scale = 1.0;
+    TextScale m_scale{96};
 };
 
 // The about window's one instance.

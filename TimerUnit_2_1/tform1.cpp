@@ -6,6 +6,7 @@
 #include "TimerUnit_2_1/signal_schedule.h"
 #include "TimerUnit_2_1/speech_ranges.h"
 #include "platform/clock.h"
+#include "platform/design_dpi_style.h"
 #include "platform/fonts.h"
 #include "platform/trace.h"
 #include "report/recording.h"
@@ -86,6 +87,8 @@ TForm1::TForm1(QWidget* parent)
     connectHandlers();
     FormCreate();
     StartB->setFocus();
+    // Laid out in pixels, the window keeps the style's 96-dpi sizes at any resolution too.
+    DesignDpiStyle::applyTo(this);
     traceFirstPaint(this, QStringLiteral("main window painted"));
 }
 

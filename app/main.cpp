@@ -4,6 +4,7 @@
 #include "TimerUnit_2_1/tform1.h"
 #include "platform/fonts.h"
 #include "platform/no_settings.h"
+#include "platform/qt_scaling_off.h"
 #include "platform/window_placement.h"
 #include "report/tform2.h"
 #include "signals/audio_cue_player.h"
@@ -13,9 +14,9 @@
 int main(int argc, char** argv) {
     // The main window is laid out in pixels and never scaled to the screen's resolution; the
     // about and report windows scale themselves by the screen's logical resolution.
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QtScalingOff qtScalingOff;
     QApplication app(argc, argv);
+    qtScalingOff.restoreUserSettings();
     QApplication::setApplicationName(QStringLiteral("Lecternlamp"));
     QGuiApplication::setDesktopFileName(QStringLiteral(LECTERNLAMP_APP_ID));
     keepNothingBetweenRuns();

@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/owner_screen.h"
 #include "platform/print_job.h"
+#include "platform/text_scale.h"
 #include "platform/trace.h"
 #include "platform/window_placement.h"
 #include "report/memo.h"
@@ -22,10 +23,11 @@
 TForm2* Form2 = nullptr;
 
 namespace {
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left) {
+QPushButton* makeButton(QWidget* parent, const TextScale& scale, const char* name, const QString& caption,
+                        int left) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(left, 294, 75, 25);
+    button->setGeometry(scale(QRect(left, 294, 75, 25)));
     // Enter presses the focused button (see keyPressEvent), but no button is ever the default.
     button->setAutoDefault(false);
     return button;
@@ -37,11 +39,12 @@ TForm2::TForm2(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Lecternlamp"));
-    setFont(layoutFont(QStringLiteral("Tahoma"), 11));
+    m_scale = TextScale::of(*this);
+    setFont(layoutFont(QStringLiteral("Tahoma"), m_scale(11)));
     QPalette background = palette();
     background.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
     setPalette(background);
-    setFixedSize(designClientSize);
+    setFixedSize(m_scale(designClientSize));
 
     createControls();
     setTabOrder();
@@ -62,21 +65,25 @@ TForm2::~TForm2() {
 void TForm2::createControls() {
     Label1 = new QLabel(QStringLiteral("Timer Report"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(128, 8, 110, 23);
-    Label1->setFont(layoutFont(QStringLiteral("Tahoma"), 19));
+    Label1->setGeometry(m_scale(QRect(128, 8, 110, 23)));
+    Label1->setFont(layoutFont(QStringLiteral("Tahoma"), m_scale(19)));
+    // The heading is as wide as its text: scaled to whole pixels, the font can grow a little
+    // faster than the places.
+    Label1->resize(qMax(Label1->width(), Label1->fontMetrics().horizontalAdvance(Label1->text())),
+                   Label1->height());
     QPalette black = Label1->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(black);
 
     Memo1 = new Memo(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(16, 30, 361, 257);
+    Memo1->setGeometry(m_scale(QRect(16, 30, 361, 257)));
     Memo1->setPlainText(reportHeaderLine() + u'\n');
 
-    Button1 = makeButton(this, "Button1", QStringLiteral("Print"), 21);
-    Button4 = makeButton(this, "Button4", QStringLiteral("Save"), 114);
-    Button3 = makeButton(this, "Button3", QStringLiteral("Clear"), 207);
-    Button2 = makeButton(this, "Button2", QStringLiteral("Close"), 301);
+    Button1 = makeButton(this, m_scale, "Button1", QStringLiteral("Print"), 21);
+    Button4 = makeButton(this, m_scale, "Button4", QStringLiteral("Save"), 114);
+    Button3 = makeButton(this, m_scale, "Button3", QStringLiteral("Clear"), 207);
+    Button2 = makeButton(this, m_scale, "Button2", QStringLiteral("Close"), 301);
 }
 
 void TForm2::setTabOrder() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text_scale.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -17,7 +19,8 @@ class SaveDialog;
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    // The client area at 96 pixels per inch.
+    // The client area at 96 pixels per inch; on a screen of another resolution the window, its
+    // controls and its fonts are scaled as the about window's are.
     static constexpr QSize designClientSize{395, 334};
 
     explicit TForm2(QWidget* parent = nullptr);
@@ -58,6 +61,7 @@ private:
     void setTabOrder();
 
     std::unique_ptr<QPrinter> m_printer;
+    TextScale m_scale{96};
 };
 
 // The report window's one instance.
