@@ -4,6 +4,7 @@
 #include "About/web_links.h"
 #include "TimerUnit_2_1/main_window_controls.h"
 #include "TimerUnit_2_1/signal_schedule.h"
+#include "TimerUnit_2_1/speaker_view_switch.h"
 #include "TimerUnit_2_1/speech_ranges.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"
@@ -84,6 +85,7 @@ TForm1::TForm1(QWidget* parent)
     resize(designClientSize);
     fitClientArea();
     connectHandlers();
+    new SpeakerViewSwitch(this);
     FormCreate();
     StartB->setFocus();
     traceFirstPaint(this, QStringLiteral("main window painted"));
@@ -210,6 +212,7 @@ void TForm1::setClockText(const QString& text) {
         return;
     Label1->setText(text);
     traceEvent(QStringLiteral("clock ") + text);
+    emit clockTextChanged(text);
 }
 
 void TForm1::fitClientArea() {

@@ -4,6 +4,7 @@ Usage: a11y.py clock         prints the clock text
        a11y.py lamps         prints the three lamps' looks, e.g. "armed armed armed"
        a11y.py name NAME     prints "present" if a control of that name is shown
        a11y.py size          prints the main window's size as the program knows it, e.g. "902x509"
+       a11y.py speaker       prints the speaker view's clock text and signal, e.g. "04 : 00 green"
 """
 import sys
 
@@ -45,6 +46,13 @@ def main():
                 extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 print("%dx%d" % (extents.width, extents.height))
                 return
+    elif what == "speaker":
+        for node in nodes(app):
+            if node.name == "Speaker view":
+                labels = [c.name for c in node if c is not None and c.getRoleName() == "label"]
+                if labels:
+                    print("%s %s" % (labels[0], node.description))
+                    return
     elif what == "name":
         if any(n.name == sys.argv[2] for n in nodes(app)):
             print("present")
