@@ -14,6 +14,29 @@ namespace {
 // text keeps one size from the count-down's "7" to "59 : 59".
 const QString widestUsualText = QStringLiteral("00 : 00");
 
+// The clock text, drawn by its ink rather than its line: the label is no larger than the glyphs
+// themselves (and a margin for their antialiased edges), so that a tick repaints no more.
+class ClockLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // The label's size for its text in its font.
+    QSize inkSize() const { return ink().size() + QSize(2 * margin(), 2 * margin()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect glyphs = ink();
+        painter.drawText(QPoint(margin() - glyphs.left(), margin() - glyphs.top()), text());
+    }
+
+private:
+    QRect ink() const { return fontMetrics().tightBoundingRect(text()); }
+    int margin() const { return qMax(2, font().pixelSize() / 40); }
+};
+
 QString litSignal(const TForm1& form) {
     if (form.Shape3->look() == LampLook::Lit)
         return QStringLiteral("red");
@@ -38,7 +61,7 @@ SpeakerView::SpeakerView(TForm1* form, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     resize(speakerViewWindowSize);
 
-    m_clock = new QLabel(this);
+    m_clock = new ClockLabel(this);
     m_clock->setObjectName(QStringLiteral("SpeakerClock"));
     m_clock->setAlignment(Qt::AlignCenter);
     m_clock->setTextFormat(Qt::PlainText);
@@ -84,18 +107,23 @@ QRect SpeakerView::barStrip() const {
 
 QFont SpeakerView::clockFontFor(QSize windowSize, const QString& text) const {
     QFont font = m_form->Label1->font();
-    int pixels = qMax(1, windowSize.height() / 3);
+    const int third = qMax(1, windowSize.height() / 3);
     const int maxWidth = windowSize.width() * 9 / 10;
+    // The digits a third of the window high: the font's size is the digits' height and more.
+    font.setPixelSize(third);
+    const int digitHeight = qMax(1, QFontMetrics(font).tightBoundingRect(QStringLiteral("0")).height());
+    int pixels = qMax(1, int(qint64(third) * third / digitHeight));
     auto widest = [&] {
         font.setPixelSize(pixels);
         const QFontMetrics metrics(font);
         return qMax(metrics.horizontalAdvance(text), metrics.horizontalAdvance(widestUsualText));
     };
-    // A first guess in proportion, then down a pixel at a time: advances do not scale exactly.
+    // A first guess in proportion, then down a pixel at a time: neither scales exactly.
     const int atThird = widest();
     if (atThird > maxWidth)
         pixels = qMax(1, int(qint64(pixels) * maxWidth / atThird));
-    while (pixels > 1 && widest() > maxWidth)
+    while (pixels > 1 && (widest() > maxWidth ||
+                          QFontMetrics(font).tightBoundingRect(QStringLiteral("0")).height() > third))
         --pixels;
     font.setPixelSize(pixels);
     return font;
@@ -124,12 +152,7 @@ void SpeakerView::placeClock() {
     const QFont font = clockFontFor(size(), m_clock->text());
     if (font != m_clock->font())
         m_clock->setFont(font);
-    // The label is as large as its text, so that a new text repaints the text's rectangle only.
-    const QFontMetrics metrics(font);
-    const QRect ink = metrics.boundingRect(m_clock->text());
-    const QSize textSize(qMax(metrics.horizontalAdvance(m_clock->text()), ink.width()) + metrics.height() / 8,
-                         metrics.height());
-    QRect place(QPoint(0, 0), textSize);
+    QRect place(QPoint(0, 0), static_cast<ClockLabel*>(m_clock)->inkSize());
     place.moveCenter(rect().center());
     if (place != m_clock->geometry())
         m_clock->setGeometry(place);

@@ -30,8 +30,8 @@ public:
     // The part of the bar that is filled, 0 to 1.
     double barFraction() const { return m_barFraction; }
 
-    // The clock's font at a window height: a third of it, narrowed so that the wider of the text
-    // and "00 : 00" takes at most nine tenths of the window's width.
+    // The clock's font for a window size: its digits a third of the window's height, smaller where
+    // the wider of the text and "00 : 00" would take more than nine tenths of the window's width.
     QFont clockFontFor(QSize windowSize, const QString& text) const;
 
     // Full-screen on a screen (the primary without one); leaving it brings back the window size

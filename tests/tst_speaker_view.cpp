@@ -338,39 +338,44 @@ void TestSpeakerView::doubleClickOnTheClockOpensIt() {
 
 void TestSpeakerView::textSizeFollowsTheWindow_data() {
     QTest::addColumn<QSize>("size");
-    // Whether the text's height (a third of the window's) or the width (nine tenths) limits it.
-    QTest::addColumn<bool>("heightBound");
-    QTest::newRow("full HD") << QSize(1920, 1080) << true;
-    QTest::newRow("the window") << QSize(640, 360) << true;
-    QTest::newRow("5:4 screen") << QSize(1280, 1024) << false;
-    QTest::newRow("portrait") << QSize(400, 800) << false;
-    QTest::newRow("narrow strip") << QSize(300, 300) << false;
+    // Whether the text takes the whole of its share of the height (its digits a third of the
+    // window's) and of the width (nine tenths): "00 : 00" is about five times as wide as its
+    // digits are high, so on 16:9 it takes both, on squarer windows the width limits it and on
+    // wider ones the height.
+    QTest::addColumn<bool>("fullHeight");
+    QTest::addColumn<bool>("fullWidth");
+    QTest::newRow("full HD") << QSize(1920, 1080) << true << true;
+    QTest::newRow("the window") << QSize(640, 360) << true << true;
+    QTest::newRow("5:4 screen") << QSize(1280, 1024) << false << true;
+    QTest::newRow("portrait") << QSize(400, 800) << false << true;
+    QTest::newRow("wide 3:1") << QSize(3000, 1000) << true << false;
+    QTest::newRow("low strip") << QSize(1000, 150) << true << false;
 }
 
 void TestSpeakerView::textSizeFollowsTheWindow() {
     QFETCH(QSize, size);
-    QFETCH(bool, heightBound);
+    QFETCH(bool, fullHeight);
+    QFETCH(bool, fullWidth);
     SpeakerView* view = openView();
     QVERIFY(view);
     view->showNormal();
     view->resize(size);
     QTRY_COMPARE(view->size(), size);
+    const int third = size.height() / 3;
+    const int maxWidth = size.width() * 9 / 10;
     for (const QString& text : {QStringLiteral("00 : 00"), QStringLiteral("7"), QStringLiteral("59 : 58")}) {
         m_program->form().setClockText(text);
         const QFont font = view->findChild<QLabel*>()->font();
         QCOMPARE(font.family(), m_program->form().Label1->font().family());
-        const int third = size.height() / 3;
-        QVERIFY2(font.pixelSize() <= third, qPrintable(QString::number(font.pixelSize())));
         const QFontMetrics metrics(font);
+        const int digits = metrics.tightBoundingRect(QStringLiteral("0")).height();
         const int widest =
             qMax(metrics.horizontalAdvance(text), metrics.horizontalAdvance(QStringLiteral("00 : 00")));
-        QVERIFY2(widest <= size.width() * 9 / 10, qPrintable(QString::number(widest)));
-        if (heightBound)
-            QVERIFY(font.pixelSize() >= third - 1);
-        else
-            QVERIFY2(widest >= size.width() * 8 / 10 && font.pixelSize() < third - 1,
-                     qPrintable(QString::number(widest)));
-        // Centred.
+        const QString figures = QStringLiteral("digits %1 px high, text %2 px wide").arg(digits).arg(widest);
+        QVERIFY2(digits <= third && widest <= maxWidth, qPrintable(figures));
+        QVERIFY2((digits >= third * 19 / 20) == fullHeight, qPrintable(figures));
+        QVERIFY2((widest >= maxWidth * 19 / 20) == fullWidth, qPrintable(figures));
+        // Centred, and all of it on the window.
         QVERIFY(qAbs(view->clockRect().center().x() - size.width() / 2) <= 1);
         QVERIFY(qAbs(view->clockRect().center().y() - size.height() / 2) <= 1);
         QVERIFY(view->rect().contains(view->clockRect()));
@@ -395,8 +400,8 @@ void TestSpeakerView::aTickRepaintsOnlyTheClockAndTheBar() {
     }
     QVERIFY(!recorder.painted.isEmpty());
     QRegion ticks;
-    // The text, about a third of the height, sits in the middle; the bar along the bottom edge.
-    const QRect middle(0, 540 / 6, 960, 540 * 2 / 3);
+    // The text, its digits a third of the height, sits in the middle; the bar along the bottom edge.
+    const QRect middle(0, 540 / 4, 960, 540 / 2);
     const QRect bottom(0, 540 - 540 / 20, 960, 540 / 20);
     for (const QRect& r : std::as_const(recorder.painted)) {
         QVERIFY2(
@@ -408,7 +413,7 @@ void TestSpeakerView::aTickRepaintsOnlyTheClockAndTheBar() {
     qint64 area = 0;
     for (const QRect& r : ticks)
         area += qint64(r.width()) * r.height();
-    QVERIFY2(area < 960 * 540 / 3, qPrintable(QString::number(area)));
+    QVERIFY2(area < 960 * 540 * 2 / 5, qPrintable(QString::number(area)));
 
     recorder.painted.clear();
     m_program->seconds(240 - 15); // green: everything changes colour
