@@ -231,10 +231,11 @@ void SpeakerView::showFullScreenOn(QScreen* target) {
         m_normalGeometry.moveCenter(target->availableGeometry().center());
     }
     setScreen(target);
-    setGeometry(m_normalGeometry);
-    showFullScreen();
-    // Without a window manager nobody else gives a full-screen window the screen's size.
+    // The screen's whole area first: without a window manager nobody else gives a full-screen
+    // window the screen's size, and a window manager leaves a window full-screen only if the
+    // program asks no other size after.
     setGeometry(target->geometry());
+    showFullScreen();
 }
 
 void SpeakerView::leaveFullScreen() {
