@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The speaker view on two monitors: F5 opens it full-screen on the monitor without the main
-# window, it shows the lit lamp's colour and the main window's clock text, and F5 closes it. On
-# one monitor it opens as a 640 × 360 window beside the main window.
+# window, it shows the lit lamp's colour and the main window's clock text, F5 closes it, and it
+# moves to the other monitor when its own goes. On one monitor it opens as a 640 × 360 window
+# beside the main window.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/desktop_lib.sh"
 source "$(dirname "$0")/window_lib.sh"
@@ -70,10 +71,24 @@ xdotool key F5
 wait_until view_gone 5 || fail "F5 did not close the view"
 echo "two monitors: the view opened on 1920x1080+1280+0, black, green with the lamp test, the clock as the main window's; F5 closed it"
 
+# The projector unplugged while the view is on it: the view moves to the monitor that remains.
+xdotool windowfocus --sync "$APP_WID"
+xdotool key F5
+find_view
+wait_until '[ "$(geometry_of "$VIEW_WID")" = 1920x1080+1280+0 ]' 10 || fail "F5 did not open the view again"
+xrandr --delmonitor R >/dev/null || fail "could not remove the right monitor"
+on_left() {
+    local w h x y
+    IFS=x+ read -r w h x y <<<"$(geometry_of "$VIEW_WID")"
+    [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 1024 ] && ! view_gone
+}
+wait_until on_left 10 || fail "the view did not move to the remaining monitor: $(geometry_of "$VIEW_WID")"
+echo "the right monitor removed: the view moved to $(geometry_of "$VIEW_WID")"
+
 # One monitor: a window of 640 × 360 beside the main window, on the screen.
 stop_pid() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 stop_pid "$APP_PID"
-xrandr --delmonitor R >/dev/null && xrandr --delmonitor L >/dev/null || fail "could not join the monitors"
+xrandr --delmonitor L >/dev/null || fail "could not join the monitors"
 wait_until '[ "$(xrandr --listmonitors | sed -n "s/^Monitors: //p")" = 1 ]' 10 || fail "still two monitors"
 start_app
 xdotool windowfocus --sync "$APP_WID"
