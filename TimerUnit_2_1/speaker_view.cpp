@@ -1,5 +1,6 @@
 #include "TimerUnit_2_1/speaker_view.h"
 
+#include "TimerUnit_2_1/speaker_clock_label.h"
 #include "TimerUnit_2_1/speaker_view_placement.h"
 #include "TimerUnit_2_1/tform1.h"
 
@@ -13,29 +14,6 @@ namespace {
 // The widest clock text of an ordinary speech; the font is sized so that it always fits, and the
 // text keeps one size from the count-down's "7" to "59 : 59".
 const QString widestUsualText = QStringLiteral("00 : 00");
-
-// The clock text, drawn by its ink rather than its line: the label is no larger than the glyphs
-// themselves (and a margin for their antialiased edges), so that a tick repaints no more.
-class ClockLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-    // The label's size for its text in its font.
-    QSize inkSize() const { return ink().size() + QSize(2 * margin(), 2 * margin()); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setFont(font());
-        painter.setPen(palette().color(QPalette::WindowText));
-        const QRect glyphs = ink();
-        painter.drawText(QPoint(margin() - glyphs.left(), margin() - glyphs.top()), text());
-    }
-
-private:
-    QRect ink() const { return fontMetrics().tightBoundingRect(text()); }
-    int margin() const { return qMax(2, font().pixelSize() / 40); }
-};
 
 QString litSignal(const TForm1& form) {
     if (form.Shape3->look() == LampLook::Lit)
@@ -61,10 +39,8 @@ SpeakerView::SpeakerView(TForm1* form, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     resize(speakerViewWindowSize);
 
-    m_clock = new ClockLabel(this);
+    m_clock = new SpeakerClockLabel(this);
     m_clock->setObjectName(QStringLiteral("SpeakerClock"));
-    m_clock->setAlignment(Qt::AlignCenter);
-    m_clock->setTextFormat(Qt::PlainText);
     m_clock->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     for (Lamp* lamp : {form->Shape1, form->Shape2, form->Shape3})
@@ -115,8 +91,8 @@ QFont SpeakerView::clockFontFor(QSize windowSize, const QString& text) const {
     int pixels = qMax(1, int(qint64(third) * third / digitHeight));
     auto widest = [&] {
         font.setPixelSize(pixels);
-        const QFontMetrics metrics(font);
-        return qMax(metrics.horizontalAdvance(text), metrics.horizontalAdvance(widestUsualText));
+        return qMax(SpeakerClockLabel::cellsWidth(font, text),
+                    SpeakerClockLabel::cellsWidth(font, widestUsualText));
     };
     // A first guess in proportion, then down a pixel at a time: neither scales exactly.
     const int atThird = widest();
@@ -137,6 +113,7 @@ void SpeakerView::followSignal() {
     setAccessibleDescription(signal);
     QPalette palette = m_clock->palette();
     palette.setColor(QPalette::WindowText, textColor());
+    palette.setColor(QPalette::Window, backgroundColor());
     m_clock->setPalette(palette);
     update(); // the whole window changes colour
 }
@@ -144,15 +121,25 @@ void SpeakerView::followSignal() {
 void SpeakerView::followClockText(const QString& text) {
     if (text == m_clock->text())
         return;
-    m_clock->setText(text);
+    m_clock->showText(text);
     placeClock();
 }
 
 void SpeakerView::placeClock() {
+    // Each digit has a cell of one width: a text of the same shape takes the same font and place,
+    // and a tick need not measure the font again.
+    QString shape = m_clock->text();
+    for (QChar& c : shape)
+        if (c.isDigit())
+            c = u'0';
+    if (shape == m_placedShape && size() == m_placedFor)
+        return;
+    m_placedShape = shape;
+    m_placedFor = size();
     const QFont font = clockFontFor(size(), m_clock->text());
     if (font != m_clock->font())
         m_clock->setFont(font);
-    QRect place(QPoint(0, 0), static_cast<ClockLabel*>(m_clock)->inkSize());
+    QRect place(QPoint(0, 0), m_clock->inkSize());
     place.moveCenter(rect().center());
     if (place != m_clock->geometry())
         m_clock->setGeometry(place);
@@ -166,9 +153,14 @@ void SpeakerView::followBar() {
         span > 0 ? double(qBound<qint64>(0, qint64(bar->value()) - bar->minimum(), span)) / span : 0;
     if (shown == m_barShown && fraction == m_barFraction)
         return;
+    // Only the part of the strip between the old and the new end of the bar, unless it appears or
+    // goes.
+    const QRect strip = barStrip();
+    const int before = m_barShown ? qRound(strip.width() * m_barFraction) : 0;
+    const int after = shown ? qRound(strip.width() * fraction) : 0;
     m_barShown = shown;
     m_barFraction = fraction;
-    update(barStrip());
+    update(QRect(qMin(before, after), strip.top(), qAbs(after - before), strip.height()));
 }
 
 bool SpeakerView::eventFilter(QObject* watched, QEvent* event) {

@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
-class QLabel;
 class QScreen;
+class SpeakerClockLabel;
 class TForm1;
 
 // The speaker's view of the main window: the lit lamp's colour over the whole window, the clock
@@ -58,9 +58,12 @@ private:
     void toggleFullScreen();
 
     TForm1* m_form;
-    QLabel* m_clock;
+    SpeakerClockLabel* m_clock;
     QString m_signal;
     QRect m_normalGeometry;
+    // The clock text's shape (its digits as "0") and the window size it was last placed for.
+    QString m_placedShape;
+    QSize m_placedFor;
     bool m_barShown = false;
     double m_barFraction = 0;
 };

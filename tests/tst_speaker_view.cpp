@@ -414,6 +414,14 @@ void TestSpeakerView::aTickRepaintsOnlyTheClockAndTheBar() {
     for (const QRect& r : ticks)
         area += qint64(r.width()) * r.height();
     QVERIFY2(area < 960 * 540 * 2 / 5, qPrintable(QString::number(area)));
+    // From "00 : 11" to "00 : 15" only the last digit changed: the rest of the text was left alone.
+    const QRegion text = ticks & view->clockRect();
+    qint64 textArea = 0;
+    for (const QRect& r : text)
+        textArea += qint64(r.width()) * r.height();
+    const QRect clock = view->clockRect();
+    QVERIFY2(textArea < qint64(clock.width()) * clock.height() / 3, qPrintable(QString::number(textArea)));
+    QVERIFY(!text.contains(clock.topLeft() + QPoint(clock.width() / 10, clock.height() / 2)));
 
     recorder.painted.clear();
     m_program->seconds(240 - 15); // green: everything changes colour
