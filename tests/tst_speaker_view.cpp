@@ -84,7 +84,7 @@ private slots:
     void screenChoice();
     void placeBesideTheMainWindow_data();
     void placeBesideTheMainWindow();
-    void opensAsAWindowBesideTheMainWindowOnOneScreen();
+    void onOneScreenAWindowThatTogglesFullScreen();
 
 private:
     SpeakerViewSwitch* viewSwitch() { return m_program->form().findChild<SpeakerViewSwitch*>(); }
@@ -492,7 +492,7 @@ void TestSpeakerView::placeBesideTheMainWindow() {
     QCOMPARE(besideWindow(main, QSize(640, 360), QRect(0, 0, 1920, 1050)), expected);
 }
 
-void TestSpeakerView::opensAsAWindowBesideTheMainWindowOnOneScreen() {
+void TestSpeakerView::onOneScreenAWindowThatTogglesFullScreen() {
     if (QGuiApplication::screens().size() != 1)
         QFAIL("the offscreen platform has one screen");
     SpeakerView* view = openView();
@@ -505,6 +505,13 @@ void TestSpeakerView::opensAsAWindowBesideTheMainWindowOnOneScreen() {
     QVERIFY(view->isFullScreen());
     QTRY_COMPARE(view->geometry(), view->screen()->geometry());
     QTest::keyClick(view->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!view->isFullScreen());
+    QTRY_COMPARE(view->size(), QSize(640, 360));
+    // A double-click does the same as F11, both ways.
+    QTest::mouseDClick(view->windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+    QVERIFY(view->isFullScreen());
+    QTRY_COMPARE(view->geometry(), view->screen()->geometry());
+    QTest::mouseDClick(view->windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
     QVERIFY(!view->isFullScreen());
     QTRY_COMPARE(view->size(), QSize(640, 360));
 }
