@@ -4,6 +4,7 @@
 #include "About/web_links.h"
 #include "TimerUnit_2_1/main_window_controls.h"
 #include "TimerUnit_2_1/signal_schedule.h"
+#include "TimerUnit_2_1/speaker_view_switch.h"
 #include "TimerUnit_2_1/speech_ranges.h"
 #include "platform/clock.h"
 #include "platform/design_dpi_style.h"
@@ -85,6 +86,7 @@ TForm1::TForm1(QWidget* parent)
     resize(designClientSize);
     fitClientArea();
     connectHandlers();
+    new SpeakerViewSwitch(this);
     FormCreate();
     StartB->setFocus();
     // Laid out in pixels, the window keeps the style's 96-dpi sizes at any resolution too.
@@ -213,6 +215,7 @@ void TForm1::setClockText(const QString& text) {
         return;
     Label1->setText(text);
     traceEvent(QStringLiteral("clock ") + text);
+    emit clockTextChanged(text);
 }
 
 void TForm1::fitClientArea() {

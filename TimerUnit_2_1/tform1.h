@@ -126,6 +126,10 @@ public:
     // range's is manualRangeId.
     QButtonGroup* rangeGroup() const { return m_ranges; }
 
+signals:
+    // The clock text changed, in the same event as Label1.
+    void clockTextChanged(const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

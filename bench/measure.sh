@@ -158,3 +158,36 @@ measure_meeting() {
     "$BIN/bench_meeting" "$E2E_TMP/meeting" >"$OUT/meeting.txt" 2>"$E2E_TMP/meeting.log" \
         || fail "meeting: $(tail -5 "$E2E_TMP/meeting.log")"
 }
+
+# 3 (speaker view): 60 s of a running clock with the speaker view full-screen on a 1920 × 1080
+# monitor (a second X server split into a 1280 × 1024 and a 1920 × 1080 monitor, the view on the
+# second), beside the ticking-label floor on the same server.
+measure_speaker_view() {
+    local f=$OUT/running.txt main_display=$DISPLAY
+    E2E_SCREEN=3200x1080x24 start_xvfb
+    local xvfb_pid=${E2E_PIDS[-1]}
+    split_monitors
+    start_program viewfloor "$BIN/bench_bare_window" --ticking
+    local floor_pid=$LAST_PID
+    start_app "$OUT/trace-view.txt"
+    find_window "$floor_pid" '^Bare window$'
+    xdotool windowfocus --sync "$APP_WID"
+    xdotool key --window "$APP_WID" F5
+    find_window "$APP_PID" '^Lecternlamp speaker view$'
+    wait_until "xwininfo -id $WID | grep -q 'Width: 1920'" 10 || fail "the speaker view did not go full-screen"
+    sleep 2
+
+    press_f1
+    wait_for_trace ' start$' 5 || fail "Start did not take with the speaker view open"
+    sleep 0.5
+    snapshot "$APP_PID" "$f" view0
+    snapshot "$floor_pid" "$f" viewfloor0
+    wait_for_second "$OUT/trace-view.txt" 60 75 || fail "the clock did not reach 01 : 00 with the speaker view open"
+    sleep 0.3
+    snapshot "$APP_PID" "$f" view1
+    snapshot "$floor_pid" "$f" viewfloor1
+    stop_pid "$floor_pid"
+    stop_pid "$APP_PID"
+    stop_pid "$xvfb_pid"
+    export DISPLAY=$main_display
+}

@@ -6,7 +6,7 @@
 #   bash bench/run.sh [--publish]
 # --publish also writes the table into the README's Performance section and the plot to
 # bench/tick-offsets.png.
-# About four minutes after the build; the 60-second measurements run once each.
+# About five minutes after the build; the 60-second measurements run once each.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
 PUBLISH=""
@@ -29,6 +29,7 @@ rm -f "$OUT"/*.txt
 
 source bench/lib.sh
 source bench/measure.sh
+source tests/e2e/desktop_lib.sh
 start_xvfb
 start_pulse
 load_before=$(cut -d' ' -f1 /proc/loadavg)
@@ -39,6 +40,8 @@ echo "1, 2. Start-up and memory ($STARTUP_RUNS runs each) ..." >&2
 measure_startup $STARTUP_RUNS
 echo "3, 4. Processor while timing and halted, tick offsets idle (about 90 s) ..." >&2
 measure_running
+echo "3. Processor while timing with the speaker view full-screen (about 70 s) ..." >&2
+measure_speaker_view
 echo "4. Tick offsets with the other core loaded (about 65 s) ..." >&2
 measure_loaded
 echo "5. Cue latency ($CUE_RUNS cues) ..." >&2
@@ -63,6 +66,8 @@ share() { # percent of one core between snapshots $1 and $2
 wakeups() { echo $(($(snap "$2" wakeups) - $(snap "$1" wakeups))); }
 cpu_app=$(share timing0 timing1)
 cpu_floor=$(share floor0 floor1)
+cpu_view=$(share view0 view1)
+cpu_view_floor=$(share viewfloor0 viewfloor1)
 wake_start=$(wakeups halted0 halted1)
 wake_stop=$(wakeups stopped0 stopped1)
 wake_cues=$(wakeups aftercues0 aftercues1)
@@ -105,6 +110,7 @@ r_startup=$(ratio "$startup_app" "$startup_bare")
 r_mem=$(ratio "$hwm_app" "$hwm_bare")
 r_meet=$(ratio "$meet_hwm" "$hwm_bare")
 r_cpu=$(ratio "$cpu_app" "$cpu_floor")
+r_view=$(ratio "$cpu_view" "$cpu_view_floor")
 growth=$((meet_end - meet_half))
 
 # --- table ---------------------------------------------------------------------------------------
@@ -116,6 +122,7 @@ growth=$((meet_end - meet_half))
     echo "| 2 | Peak resident memory after a 3-hour meeting | $(mb "$meet_hwm") MB (resident $(mb "$meet_end") MB) | $(mb "$hwm_bare") MB (bare window) | $r_meet × | ≤ 1.3 × | $(met "$r_meet <= 1.3") | 1 simulated meeting ($(fmt "$meet_wall" 0) s) |"
     echo "| 2 | Growth over the meeting (0.5 h to 3 h) | $(mb "$growth") MB (start $(mb "$meet_start"), 0.5 h $(mb "$meet_half"), 3 h $(mb "$meet_end")) | | | none | $(met "$growth <= 256") | 1 simulated meeting |"
     echo "| 3 | Processor while timing | $(fmt "$cpu_app" 3) % of a core | $(fmt "$cpu_floor" 3) % (ticking label) | $r_cpu × | ≤ 1.5 × | $(met "$r_cpu <= 1.5") | 1 run of 60 s, side by side |"
+    echo "| 3 | Processor while timing, speaker view full-screen on 1920 × 1080 | $(fmt "$cpu_view" 3) % of a core | $(fmt "$cpu_view_floor" 3) % (ticking label) | $r_view × | ≤ 2 × | $(met "$r_view <= 2") | 1 run of 60 s, side by side |"
     echo "| 3 | Wake-ups in 10 s halted: after start-up / after Stop / after cues | $wake_start / $wake_stop / $wake_cues | $wake_bare (bare window) | | no timer | $(met "$wake_start <= $wake_bare + 2 && $wake_stop <= $wake_bare + 2 && $wake_cues <= $wake_bare + 2") | 1 run each |"
     echo "| 4 | Tick offset from the true second, idle: median / worst | $(fmt "$tick_idle_med" 0) / $(fmt "$tick_idle_max" 0) ms | | | < 5 / < 20 ms | $(met "$tick_idle_med < 5 && $tick_idle_max < 20") | $ticks_idle ticks, 1 run |"
     echo "| 4 | Tick offset, other core loaded: median / worst | $(fmt "$tick_loaded_med" 0) / $(fmt "$tick_loaded_max" 0) ms | | | < 5 / < 20 ms | $(met "$tick_loaded_med < 5 && $tick_loaded_max < 20") | $ticks_loaded ticks, 1 run |"

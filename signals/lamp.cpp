@@ -40,4 +40,5 @@ void Lamp::describeLook() {
         return;
     setAccessibleDescription(description);
     traceEvent(accessibleName() + QLatin1Char(' ') + description);
+    emit lookChanged();
 }

@@ -20,6 +20,10 @@ public:
     QColor darkColor() const { return m_dark; }
     QColor brightColor() const { return m_bright; }
 
+signals:
+    // The look changed (what the accessible description says).
+    void lookChanged();
+
 private:
     void describeLook();
     QColor m_dark;

@@ -6,6 +6,7 @@ Usage: a11y.py clock         prints the clock text
        a11y.py size          prints the main window's size as the program knows it, e.g. "902x509"
        a11y.py press NAME    does the first action (Press, Toggle) of the shown, enabled control of
                              that name, as a click does; prints "pressed"
+       a11y.py speaker       prints the speaker view's clock text and signal, e.g. "04 : 00 green"
 """
 import sys
 
@@ -56,6 +57,13 @@ def main():
                 if action.nActions > 0:
                     action.doAction(0)
                     print("pressed")
+                    return
+    elif what == "speaker":
+        for node in nodes(app):
+            if node.name == "Speaker view":
+                labels = [c.name for c in node if c is not None and c.getRoleName() == "label"]
+                if labels:
+                    print("%s %s" % (labels[0], node.description))
                     return
     elif what == "name":
         if any(n.name == sys.argv[2] for n in nodes(app)):

@@ -1,0 +1,239 @@
+#include "TimerUnit_2_1/speaker_view.h"
+
+#include "TimerUnit_2_1/speaker_clock_label.h"
+#include "TimerUnit_2_1/speaker_view_placement.h"
+#include "TimerUnit_2_1/tform1.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+// The widest clock text of an ordinary speech; the font is sized so that it always fits, and the
+// text keeps one size from the count-down's "7" to "59 : 59".
+const QString widestUsualText = QStringLiteral("00 : 00");
+
+QString litSignal(const TForm1& form) {
+    if (form.Shape3->look() == LampLook::Lit)
+        return QStringLiteral("red");
+    if (form.Shape2->look() == LampLook::Lit)
+        return QStringLiteral("yellow");
+    if (form.Shape1->look() == LampLook::Lit)
+        return QStringLiteral("green");
+    return QStringLiteral("none");
+}
+} // namespace
+
+SpeakerView::SpeakerView(TForm1* form, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_form(form) {
+    setObjectName(QStringLiteral("SpeakerView"));
+    setWindowTitle(QStringLiteral("Lecternlamp speaker view"));
+    setAccessibleName(QStringLiteral("Speaker view"));
+    // The main window alone keeps the program running: closing it ends the program, view or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // paintEvent covers every pixel it is asked for: nothing to erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(speakerViewWindowSize);
+
+    m_clock = new SpeakerClockLabel(this);
+    m_clock->setObjectName(QStringLiteral("SpeakerClock"));
+    m_clock->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    for (Lamp* lamp : {form->Shape1, form->Shape2, form->Shape3})
+        connect(lamp, &Lamp::lookChanged, this, &SpeakerView::followSignal);
+    connect(form, &TForm1::clockTextChanged, this, &SpeakerView::followClockText);
+    connect(form->ProgressBar1, &QProgressBar::valueChanged, this, &SpeakerView::followBar);
+    form->ProgressBar1->installEventFilter(this);
+
+    followSignal();
+    followClockText(form->clockText());
+    followBar();
+}
+
+QColor SpeakerView::backgroundColor() const {
+    if (m_signal == u"green")
+        return m_form->Shape1->brightColor();
+    if (m_signal == u"yellow")
+        return m_form->Shape2->brightColor();
+    if (m_signal == u"red")
+        return m_form->Shape3->brightColor();
+    return Qt::black;
+}
+
+QColor SpeakerView::textColor() const {
+    return m_signal == u"green" || m_signal == u"yellow" ? Qt::black : Qt::white;
+}
+
+QString SpeakerView::clockText() const {
+    return m_clock->text();
+}
+
+QRect SpeakerView::clockRect() const {
+    return m_clock->geometry();
+}
+
+QRect SpeakerView::barStrip() const {
+    const int thickness = qMax(4, height() / 60);
+    return QRect(0, height() - thickness, width(), thickness);
+}
+
+QFont SpeakerView::clockFontFor(QSize windowSize, const QString& text) const {
+    QFont font = m_form->Label1->font();
+    const int third = qMax(1, windowSize.height() / 3);
+    const int maxWidth = windowSize.width() * 9 / 10;
+    // The digits a third of the window high: the font's size is the digits' height and more.
+    font.setPixelSize(third);
+    const int digitHeight = qMax(1, QFontMetrics(font).tightBoundingRect(QStringLiteral("0")).height());
+    int pixels = qMax(1, int(qint64(third) * third / digitHeight));
+    auto widest = [&] {
+        font.setPixelSize(pixels);
+        return qMax(SpeakerClockLabel::cellsWidth(font, text),
+                    SpeakerClockLabel::cellsWidth(font, widestUsualText));
+    };
+    // A first guess in proportion, then down a pixel at a time: neither scales exactly.
+    const int atThird = widest();
+    if (atThird > maxWidth)
+        pixels = qMax(1, int(qint64(pixels) * maxWidth / atThird));
+    while (pixels > 1 && (widest() > maxWidth ||
+                          QFontMetrics(font).tightBoundingRect(QStringLiteral("0")).height() > third))
+        --pixels;
+    font.setPixelSize(pixels);
+    return font;
+}
+
+void SpeakerView::followSignal() {
+    const QString signal = litSignal(*m_form);
+    if (signal == m_signal)
+        return;
+    m_signal = signal;
+    setAccessibleDescription(signal);
+    QPalette palette = m_clock->palette();
+    palette.setColor(QPalette::WindowText, textColor());
+    palette.setColor(QPalette::Window, backgroundColor());
+    m_clock->setPalette(palette);
+    update(); // the whole window changes colour
+}
+
+void SpeakerView::followClockText(const QString& text) {
+    if (text == m_clock->text())
+        return;
+    m_clock->showText(text);
+    placeClock();
+}
+
+void SpeakerView::placeClock() {
+    // Each digit has a cell of one width: a text of the same shape takes the same font and place,
+    // and a tick need not measure the font again.
+    QString shape = m_clock->text();
+    for (QChar& c : shape)
+        if (c.isDigit())
+            c = u'0';
+    if (shape == m_placedShape && size() == m_placedFor)
+        return;
+    m_placedShape = shape;
+    m_placedFor = size();
+    const QFont font = clockFontFor(size(), m_clock->text());
+    if (font != m_clock->font())
+        m_clock->setFont(font);
+    QRect place(QPoint(0, 0), m_clock->inkSize());
+    place.moveCenter(rect().center());
+    if (place != m_clock->geometry())
+        m_clock->setGeometry(place);
+}
+
+void SpeakerView::followBar() {
+    const ProgressBar* bar = m_form->ProgressBar1;
+    const bool shown = !bar->isHidden();
+    const qint64 span = qint64(bar->maximum()) - bar->minimum();
+    const double fraction =
+        span > 0 ? double(qBound<qint64>(0, qint64(bar->value()) - bar->minimum(), span)) / span : 0;
+    if (shown == m_barShown && fraction == m_barFraction)
+        return;
+    // Only the part of the strip between the old and the new end of the bar, unless it appears or
+    // goes.
+    const QRect strip = barStrip();
+    const int before = m_barShown ? qRound(strip.width() * m_barFraction) : 0;
+    const int after = shown ? qRound(strip.width() * fraction) : 0;
+    m_barShown = shown;
+    m_barFraction = fraction;
+    update(QRect(qMin(before, after), strip.top(), qAbs(after - before), strip.height()));
+}
+
+bool SpeakerView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_form->ProgressBar1 &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        followBar();
+    return QWidget::eventFilter(watched, event);
+}
+
+void SpeakerView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), backgroundColor());
+    if (m_barShown) {
+        const QRect strip = barStrip();
+        const QRect filled(strip.topLeft(), QSize(qRound(strip.width() * m_barFraction), strip.height()));
+        painter.fillRect(filled & event->rect(), m_form->ProgressBar1->barColor());
+    }
+}
+
+void SpeakerView::resizeEvent(QResizeEvent* event) {
+    placeClock();
+    QWidget::resizeEvent(event);
+}
+
+void SpeakerView::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F4)
+        m_form->FormKeyDown(key);
+    else if (key == Qt::Key_F5)
+        emit closeRequested();
+    else if (key == Qt::Key_F11)
+        toggleFullScreen();
+    else if (key == Qt::Key_Escape && isFullScreen())
+        leaveFullScreen();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void SpeakerView::mouseDoubleClickEvent(QMouseEvent* event) {
+    toggleFullScreen();
+    event->accept();
+}
+
+void SpeakerView::toggleFullScreen() {
+    if (isFullScreen())
+        leaveFullScreen();
+    else
+        showFullScreenOn(screen());
+}
+
+void SpeakerView::showFullScreenOn(QScreen* target) {
+    if (!target)
+        target = QGuiApplication::primaryScreen();
+    if (isFullScreen())
+        leaveFullScreen();
+    if (isVisible() && target->geometry().contains(frameGeometry().center())) {
+        m_normalGeometry = geometry();
+    } else {
+        m_normalGeometry = QRect(QPoint(0, 0), speakerViewWindowSize);
+        m_normalGeometry.moveCenter(target->availableGeometry().center());
+    }
+    setScreen(target);
+    // The screen's whole area first: without a window manager nobody else gives a full-screen
+    // window the screen's size, and a window manager leaves a window full-screen only if the
+    // program asks no other size after.
+    setGeometry(target->geometry());
+    showFullScreen();
+}
+
+void SpeakerView::leaveFullScreen() {
+    if (!isFullScreen())
+        return;
+    showNormal();
+    // Without a window manager nobody else brings the window's size back.
+    if (m_normalGeometry.isValid())
+        setGeometry(m_normalGeometry);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class QScreen;
+class SpeakerClockLabel;
+class TForm1;
+
+// The speaker's view of the main window: the lit lamp's colour over the whole window, the clock
+// text large in its middle and a thin progress bar along the bottom. It follows the main window's
+// lamps, clock text and progress bar as they change, in the same event, and repaints only what a
+// change touched: the clock text's rectangle and the bar's strip on a tick, everything when the
+// colour changes. F1 to F4 act as on the main window with no control focused; F11 and a
+// double-click toggle full-screen, Escape leaves it.
+class SpeakerView : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpeakerView(TForm1* form, QWidget* parent = nullptr);
+
+    // The signal reached: "none", "green", "yellow" or "red"; also the accessible description.
+    QString signalName() const { return m_signal; }
+    QColor backgroundColor() const;
+    QColor textColor() const;
+    QString clockText() const;
+    // The clock text's place in the window, and the bar's strip along the bottom edge.
+    QRect clockRect() const;
+    QRect barStrip() const;
+    bool barShown() const { return m_barShown; }
+    // The part of the bar that is filled, 0 to 1.
+    double barFraction() const { return m_barFraction; }
+
+    // The clock's font for a window size: its digits a third of the window's height, smaller where
+    // the wider of the text and "00 : 00" would take more than nine tenths of the window's width.
+    QFont clockFontFor(QSize windowSize, const QString& text) const;
+
+    // Full-screen on a screen (the primary without one); leaving it brings back the window size
+    // centred on that screen, or the place the window had before.
+    void showFullScreenOn(QScreen* screen);
+    void leaveFullScreen();
+
+signals:
+    // F5 on the view: the switch closes it.
+    void closeRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void followSignal();
+    void followClockText(const QString& text);
+    void followBar();
+    void placeClock();
+    void toggleFullScreen();
+
+    TForm1* m_form;
+    SpeakerClockLabel* m_clock;
+    QString m_signal;
+    QRect m_normalGeometry;
+    // The clock text's shape (its digits as "0") and the window size it was last placed for.
+    QString m_placedShape;
+    QSize m_placedFor;
+    bool m_barShown = false;
+    double m_barFraction = 0;
+};

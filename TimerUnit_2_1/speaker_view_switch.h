@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class SpeakerView;
+class TForm1;
+
+// Opens and closes the speaker view of a main window: F5 on either window, or a double-click on
+// the main window's clock panel. The view is made at its first opening and lives as long as the
+// main window; a screen removed under it moves it to one that remains.
+class SpeakerViewSwitch : public QObject {
+    Q_OBJECT
+public:
+    explicit SpeakerViewSwitch(TForm1* form);
+    ~SpeakerViewSwitch() override;
+
+    // The view, or nullptr before its first opening.
+    SpeakerView* view() const { return m_view; }
+    bool isOpen() const;
+
+    void open();
+    void close();
+    void toggle();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TForm1* m_form;
+    SpeakerView* m_view = nullptr;
+};
