@@ -1,10 +1,14 @@
 #include "platform/form_auto_size.h"
 
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QResizeEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcLayout, "lecternlamp.layout", QtWarningMsg)
 
 int roundHalfEven(double value) {
     constexpr double limit = QWIDGETSIZE_MAX;
@@ -34,25 +38,48 @@ void FormAutoSize::addControl(QWidget* control, bool keepSize) {
     m_controls.append({control, keepSize});
 }
 
-QSize FormAutoSize::outerSizeFor(const QSize& clientSize) const {
-    // The frame and title bar keep their size while the client area changes.
-    const QSize frame = m_window->frameGeometry().size() - m_window->geometry().size();
-    return clientSize + frame;
+QMargins FormAutoSize::frame() const {
+    if (m_frameSource)
+        return m_frameSource();
+    // Qt asks the window system each time: the frame is only known once the window manager has
+    // put one around the window, and a window without one (a bare X server, Wayland) has none.
+    const QWindow* handle = m_window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+QSize FormAutoSize::rememberedOuterSize() const {
+    if (!m_rememberedClient.isValid())
+        return {};
+    // A frame that was not known at the last change is taken as it is now: it arrived later.
+    return m_rememberedClient.grownBy(m_rememberedFrame.isNull() ? frame() : m_rememberedFrame);
 }
 
 void FormAutoSize::relayout(const QSize& newOuter) {
-    if (m_remembered.width() > 0 && m_remembered.height() > 0 && newOuter != m_remembered) {
-        const double wr = double(newOuter.width()) / m_remembered.width();
-        const double hr = double(newOuter.height()) / m_remembered.height();
+    const QSize oldOuter = rememberedOuterSize();
+    const QMargins newFrame = frame();
+    if (oldOuter.width() > 0 && oldOuter.height() > 0 && newOuter != oldOuter) {
+        const double wr = double(newOuter.width()) / oldOuter.width();
+        const double hr = double(newOuter.height()) / oldOuter.height();
         for (const Control& c : std::as_const(m_controls))
             c.widget->setGeometry(scaledGeometry(c.widget->geometry(), wr, hr, c.keepSize));
     }
-    m_remembered = newOuter;
+    m_rememberedClient = newOuter.shrunkBy(newFrame);
+    m_rememberedFrame = newFrame;
     emit relaidOut();
 }
 
 bool FormAutoSize::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window && event->type() == QEvent::Resize)
-        relayout(outerSizeFor(static_cast<QResizeEvent*>(event)->size()));
+    if (watched != m_window)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize) {
+        qCDebug(lcLayout) << "resized to" << m_window->size() << "frame" << frame();
+        // The frame and title bar keep their size while the client area changes.
+        relayout(static_cast<QResizeEvent*>(event)->size().grownBy(frame()));
+    } else if (event->type() == QEvent::Move && m_window->size() == m_rememberedClient) {
+        // The window manager moves the client when it frames it or changes the frame: the
+        // frame alone changed, and the window was not resized.
+        qCDebug(lcLayout) << "moved, frame" << frame();
+        m_rememberedFrame = frame();
+    }
     return QObject::eventFilter(watched, event);
 }
