@@ -4,6 +4,8 @@ Usage: a11y.py clock         prints the clock text
        a11y.py lamps         prints the three lamps' looks, e.g. "armed armed armed"
        a11y.py name NAME     prints "present" if a control of that name is shown
        a11y.py size          prints the main window's size as the program knows it, e.g. "902x509"
+       a11y.py place ROLE NAME  prints "X Y W H" on the screen of the first control of that role
+                             and name, e.g. place "push button" T-Report
 """
 import sys
 
@@ -44,6 +46,12 @@ def main():
             if node is not None and node.name == "Lecternlamp":
                 extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 print("%dx%d" % (extents.width, extents.height))
+                return
+    elif what == "place":
+        for node in nodes(app):
+            if node.getRoleName() == sys.argv[2] and node.name == sys.argv[3]:
+                e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                print(e.x, e.y, e.width, e.height)
                 return
     elif what == "name":
         if any(n.name == sys.argv[2] for n in nodes(app)):
