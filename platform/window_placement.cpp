@@ -53,14 +53,21 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Qt moves the client when the window manager reparents it into its frame.
-        const bool mayHaveNewFrame = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-        if (m_waiting && watched == m_window && mayHaveNewFrame && m_window->isVisible()) {
+        // The frame becomes known with no event of its own: openbox moves no client when it
+        // frames a dialog, so Qt learns of it by the next event it handles for the window.
+        if (m_waiting && watched == m_window && m_window->isVisible()) {
             const QMargins frame = reportedFrame(m_window);
             if (frame != m_frame && !frame.isNull() && m_screen) {
                 m_frame = frame;
                 m_waiting = false;
-                placeCentred(m_window, m_screen, frame);
+                // Not from inside the event (a paint, say) that brought the news.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (m_screen)
+                            placeCentred(m_window, m_screen, m_frame);
+                    },
+                    , Qt::QueuedConnection);
             }
         }
         return QObject::eventFilter(watched, event);
