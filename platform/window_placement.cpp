@@ -67,7 +67,7 @@ protected:
                         if (m_screen)
                             placeCentred(m_window, m_screen, m_frame);
                     },
-                    , Qt::QueuedConnection);
+                    Qt::QueuedConnection);
             }
         }
         return QObject::eventFilter(watched, event);
