@@ -63,7 +63,7 @@ f1_starts_clock_after() {
     ticks=$(grep -c ' clock [0-9]' "$LECTERNLAMP_TRACE" || true)
     xdotool key F1
     wait_until "[ \$(grep -c ' clock [0-9]' '$LECTERNLAMP_TRACE') -gt $((ticks + 1)) ]" 10 \
-        || fail "F1 did not start the clock after $1 closed under $E2E_WM"
+        || fail "F1 did not start the clock after $1 closed under $E2E_WM (focus on $(xdotool getwindowfocus 2>&1), main window $APP_WID)"
     echo "F1 started the clock after $1 closed"
 }
 
