@@ -25,9 +25,11 @@ void placeCentred(QWidget* window, QScreen* screen, const QMargins& frame) {
     // The outer size is the client size and the frame: frameGeometry() of a window being shown
     // can still be a placeholder (1 x 1) that is no frame at all.
     const QSize outer = window->size().grownBy(frame);
-    // move() places the frame's top-left corner.
-    window->move(area.x() + (area.width() - outer.width()) / 2,
-                 area.y() + (area.height() - outer.height()) / 2);
+    const QPoint outerTopLeft(area.x() + (area.width() - outer.width()) / 2,
+                              area.y() + (area.height() - outer.height()) / 2);
+    // The client's place, given as such: move() would hand the frame's corner to Qt, which
+    // reads it by the frame Qt itself knows at that moment, not by this one.
+    window->setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 // Centres its window again when the window manager's frame arrives or changes after the window

@@ -54,13 +54,15 @@ wait_for_modal() {
     wait_until 'MODAL_WID=$(modal_window "$MODAL_TITLE"); [ -n "$MODAL_WID" ]' 10 || fail "no window '$1' under $E2E_WM"
 }
 
-# Fails unless F1, pressed after window $1 closed and without a click, starts the clock, and
-# then stops it again with F1.
+# Fails unless F1, pressed after window $1 (titled $2) closed and without a click, starts the
+# clock; keys $3 (if any) go first.
 f1_starts_clock_after() {
     MODAL_TITLE=$2
     wait_until '[ -z "$(modal_window "$MODAL_TITLE")" ]' 10 || fail "$1 did not close under $E2E_WM"
     local ticks
     ticks=$(grep -c ' clock [0-9]' "$LECTERNLAMP_TRACE" || true)
+    # shellcheck disable=SC2086
+    [ -z "${3:-}" ] || xdotool key $3
     xdotool key F1
     wait_until "[ \$(grep -c ' clock [0-9]' '$LECTERNLAMP_TRACE') -gt $((ticks + 1)) ]" 10 \
         || fail "F1 did not start the clock after $1 closed under $E2E_WM (focus on $(xdotool getwindowfocus 2>&1), main window $APP_WID)"
@@ -76,7 +78,9 @@ check_about_and_report() {
         wait_for_modal '^About$'
         expect_centred "$MODAL_WID" "the about window at its $showing showing"
         wmctrl -i -c "$MODAL_WID"
-        f1_starts_clock_after "the about window" '^About$'
+        # "?" keeps the focus that the click gave it, and takes no function keys: Tab moves on
+        # to "Record Times", which does.
+        f1_starts_clock_after "the about window" '^About$' Tab
         xdotool key F1 F2
         click_control "push button" "T-Report"
         wait_for_modal '^Lecternlamp$'
@@ -90,9 +94,11 @@ check_about_and_report() {
 # With "Record Times" on, F1 stops the clock and asks for the speaker's name; Enter takes it.
 check_name_prompt() {
     click_control "check box" "Record Times"
+    local showing seconds
+    seconds=$(grep -c ' clock 00 : 01$' "$LECTERNLAMP_TRACE" || true)
     xdotool key F1
-    wait_for_trace ' clock 00 : 01$' 10 || fail "F1 did not start the clock under $E2E_WM"
-    local showing
+    wait_until "[ \$(grep -c ' clock 00 : 01\$' '$LECTERNLAMP_TRACE') -gt $seconds ]" 10 \
+        || fail "F1 did not start the clock under $E2E_WM"
     for showing in first second; do
         xdotool key F1
         wait_for_modal '^Record Time$'
@@ -100,6 +106,12 @@ check_name_prompt() {
         xdotool key Return
         f1_starts_clock_after "the name prompt" '^Record Time$'
     done
+    # Stopped, the name taken, the clock reset.
+    xdotool key F1
+    wait_for_modal '^Record Time$'
+    xdotool key Return
+    wait_until '[ -z "$(modal_window "$MODAL_TITLE")" ]' 10 || fail "the name prompt did not close under $E2E_WM"
+    xdotool key F2
 }
 
 # Starts the program afresh (ending the one before) and sets OUTER, its outer size.
@@ -145,7 +157,6 @@ run_wm_checks() {
 
     # Maximised: the frame changes with the size.
     local before="${OUTER_W}x$((OUTER_H + 100))" area
-    xdotool key F1 F2
     wmctrl -i -r "$APP_WID" -b add,maximized_vert,maximized_horz
     area=$(xprop -root _NET_WORKAREA | sed -n 's/.* = //p')
     IFS=', ' read -r _ _ aw ah _ <<<"$area"
