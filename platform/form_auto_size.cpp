@@ -54,17 +54,43 @@ QSize FormAutoSize::rememberedOuterSize() const {
     return m_rememberedClient.grownBy(m_rememberedFrame.isNull() ? frame() : m_rememberedFrame);
 }
 
+void FormAutoSize::scale(const QSize& oldOuter, const QSize& newOuter) {
+    if (oldOuter.width() <= 0 || oldOuter.height() <= 0 || newOuter == oldOuter)
+        return;
+    const double wr = double(newOuter.width()) / oldOuter.width();
+    const double hr = double(newOuter.height()) / oldOuter.height();
+    for (const Control& c : std::as_const(m_controls))
+        c.widget->setGeometry(scaledGeometry(c.widget->geometry(), wr, hr, c.keepSize));
+}
+
 void FormAutoSize::relayout(const QSize& newOuter) {
-    const QSize oldOuter = rememberedOuterSize();
     const QMargins newFrame = frame();
-    if (oldOuter.width() > 0 && oldOuter.height() > 0 && newOuter != oldOuter) {
-        const double wr = double(newOuter.width()) / oldOuter.width();
-        const double hr = double(newOuter.height()) / oldOuter.height();
+    m_lastChange = {};
+    if (m_rememberedClient.isValid()) {
+        m_lastChange.fromClient = m_rememberedClient;
+        m_lastChange.fromFrame = m_rememberedFrame;
         for (const Control& c : std::as_const(m_controls))
-            c.widget->setGeometry(scaledGeometry(c.widget->geometry(), wr, hr, c.keepSize));
+            m_lastChange.places.append(c.widget->geometry());
     }
+    scale(rememberedOuterSize(), newOuter);
     m_rememberedClient = newOuter.shrunkBy(newFrame);
     m_rememberedFrame = newFrame;
+    emit relaidOut();
+}
+
+void FormAutoSize::frameChanged(const QMargins& newFrame) {
+    qCDebug(lcLayout) << "frame" << m_rememberedFrame << "is now" << newFrame;
+    const QMargins oldFrame = m_rememberedFrame;
+    m_rememberedFrame = newFrame;
+    // A window manager may tell the frame of a maximised (or restored) window only after the
+    // resize that came with it: that resize is laid out again from the places before it, now to
+    // the outer size it really gave. A frame that arrives after the first size changes nothing.
+    if (oldFrame.isNull() || m_lastChange.places.size() != m_controls.size())
+        return;
+    for (qsizetype i = 0; i < m_controls.size(); ++i)
+        m_controls[i].widget->setGeometry(m_lastChange.places[i]);
+    const QMargins fromFrame = m_lastChange.fromFrame.isNull() ? newFrame : m_lastChange.fromFrame;
+    scale(m_lastChange.fromClient.grownBy(fromFrame), m_rememberedClient.grownBy(newFrame));
     emit relaidOut();
 }
 
@@ -75,11 +101,10 @@ bool FormAutoSize::eventFilter(QObject* watched, QEvent* event) {
         qCDebug(lcLayout) << "resized to" << m_window->size() << "frame" << frame();
         // The frame and title bar keep their size while the client area changes.
         relayout(static_cast<QResizeEvent*>(event)->size().grownBy(frame()));
-    } else if (event->type() == QEvent::Move && m_window->size() == m_rememberedClient) {
-        // The window manager moves the client when it frames it or changes the frame: the
-        // frame alone changed, and the window was not resized.
-        qCDebug(lcLayout) << "moved, frame" << frame();
-        m_rememberedFrame = frame();
+    } else if (event->type() == QEvent::Move && m_window->size() == m_rememberedClient &&
+               frame() != m_rememberedFrame) {
+        // The window manager moves the client when it frames it or changes the frame.
+        frameChanged(frame());
     }
     return QObject::eventFilter(watched, event);
 }

@@ -23,9 +23,11 @@ QRect scaledGeometry(const QRect& geometry, double wr, double hr, bool keepSize)
 // width or height that once rounded to 0 stays 0. Outer sizes include the window frame.
 //
 // A window manager frames the window some time after it is first shown, often after the first
-// resize event. So the client size is what is remembered, and both the outer size before a change
-// and the one after it are formed with the frame known at the time of the change: a frame that
-// arrives (or changes) on its own re-lays nothing out and makes no ratio of its own.
+// resize event. So the client size and the frame are remembered apart: a frame that arrives after
+// the window took its size counts from then on, as if it had been there, and makes no step of its
+// own. A frame that changes later comes with a resize (maximised, restored), though the window
+// manager may tell it only after the resize: the last resize is then laid out again, from the
+// places before it, to the outer size it really gave.
 class FormAutoSize : public QObject {
     Q_OBJECT
 public:
@@ -58,10 +60,20 @@ private:
         bool keepSize;
     };
     QMargins frame() const;
+    void scale(const QSize& oldOuter, const QSize& newOuter);
+    void frameChanged(const QMargins& newFrame);
+
+    // The last resize: the client size and frame before it and the controls' places then.
+    struct Change {
+        QSize fromClient;
+        QMargins fromFrame;
+        QVector<QRect> places;
+    };
 
     QWidget* m_window;
     QVector<Control> m_controls;
     QSize m_rememberedClient;
     QMargins m_rememberedFrame; // the frame known at the last change, or since
     FrameSource m_frameSource;
+    Change m_lastChange;
 };

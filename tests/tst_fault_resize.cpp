@@ -137,17 +137,20 @@ void TestFaultResize::frameArrivingAfterTheFirstSizeIsNoResize_data() {
     QTest::addColumn<QMargins>("frame");
     QTest::addColumn<QMargins>("maximisedFrame");
     QTest::addColumn<bool>("moved");
-    QTest::newRow("openbox, moved") << QMargins(1, 20, 1, 5) << QMargins(0, 19, 0, 0) << true;
-    QTest::newRow("openbox, not moved") << QMargins(1, 20, 1, 5) << QMargins(0, 19, 0, 0) << false;
-    QTest::newRow("xfwm4, moved") << QMargins(5, 29, 5, 5) << QMargins(0, 24, 0, 0) << true;
-    QTest::newRow("xfwm4, not moved") << QMargins(5, 29, 5, 5) << QMargins(0, 24, 0, 0) << false;
-    QTest::newRow("a title bar only") << QMargins(0, 41, 0, 0) << QMargins(0, 41, 0, 0) << false;
+    // openbox tells the maximised window's frame after the resize, xfwm4 with it.
+    QTest::addColumn<bool>("maximisedFrameLate");
+    QTest::newRow("openbox, moved") << QMargins(1, 20, 1, 5) << QMargins(0, 19, 0, 0) << true << true;
+    QTest::newRow("openbox, not moved") << QMargins(1, 20, 1, 5) << QMargins(0, 19, 0, 0) << false << true;
+    QTest::newRow("xfwm4, moved") << QMargins(5, 29, 5, 5) << QMargins(0, 24, 0, 0) << true << false;
+    QTest::newRow("xfwm4, not moved") << QMargins(5, 29, 5, 5) << QMargins(0, 24, 0, 0) << false << false;
+    QTest::newRow("a title bar only") << QMargins(0, 41, 0, 0) << QMargins(0, 41, 0, 0) << false << false;
 }
 
 void TestFaultResize::frameArrivingAfterTheFirstSizeIsNoResize() {
     QFETCH(QMargins, frame);
     QFETCH(QMargins, maximisedFrame);
     QFETCH(bool, moved);
+    QFETCH(bool, maximisedFrameLate);
     TForm1& form = m_program->form();
     // The window is shown with no frame yet (Qt moves it as it maps it); the window manager's
     // frame comes later.
@@ -195,9 +198,16 @@ void TestFaultResize::frameArrivingAfterTheFirstSizeIsNoResize() {
     for (const Step& step : steps) {
         const QSize from = client.grownBy(before);
         const QSize to = step.client.grownBy(step.frameAfter);
-        reported = step.frameAfter;
+        const bool late = maximisedFrameLate && step.frameAfter != before;
+        if (!late)
+            reported = step.frameAfter;
         form.resize(step.client);
         QCoreApplication::processEvents();
+        if (late) {
+            reported = step.frameAfter;
+            QMoveEvent framed(form.pos() + QPoint(0, 1), form.pos());
+            QCoreApplication::sendEvent(&form, &framed);
+        }
         QCOMPARE(form.size(), step.client);
         for (auto it = expected.begin(); it != expected.end(); ++it)
             *it = relaidOut(*it, double(to.width()) / from.width(), double(to.height()) / from.height(),

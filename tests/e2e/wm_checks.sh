@@ -162,7 +162,8 @@ run_wm_checks() {
     IFS=', ' read -r _ _ aw ah _ <<<"$area"
     wait_until "frame_centred $APP_WID && [ \$((FRAME_TOP + FRAME_BOTTOM + \$(a11y size | cut -dx -f2))) = $ah ]" 10 \
         || fail "the window did not take the work area when maximised under $1: $CENTRE_NOTE"
-    layout_as_ruled "${OUTER_W}x$OUTER_H" "$before" "${aw}x$ah" --only big \
-        || fail "maximised under $1, the lamps and big buttons are off the rule (above)"
+    # The window manager may tell the maximised frame a moment after the new size.
+    wait_until 'layout_as_ruled "${OUTER_W}x$OUTER_H" "$before" "${aw}x$ah" --only big >"$E2E_TMP/maximised"' 5 \
+        || fail "maximised under $1, the lamps and big buttons are off the rule: $(cat "$E2E_TMP/maximised")"
     echo "PASS: under $1 the frame is centred, the re-layout follows the outer sizes, and F1 works after each modal window"
 }
