@@ -1,10 +1,14 @@
 #include "platform/form_auto_size.h"
 
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QResizeEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcLayout, "lecternlamp.layout", QtWarningMsg)
 
 int roundHalfEven(double value) {
     constexpr double limit = QWIDGETSIZE_MAX;
@@ -34,25 +38,73 @@ void FormAutoSize::addControl(QWidget* control, bool keepSize) {
     m_controls.append({control, keepSize});
 }
 
-QSize FormAutoSize::outerSizeFor(const QSize& clientSize) const {
-    // The frame and title bar keep their size while the client area changes.
-    const QSize frame = m_window->frameGeometry().size() - m_window->geometry().size();
-    return clientSize + frame;
+QMargins FormAutoSize::frame() const {
+    if (m_frameSource)
+        return m_frameSource();
+    // Qt asks the window system each time: the frame is only known once the window manager has
+    // put one around the window, and a window without one (a bare X server, Wayland) has none.
+    const QWindow* handle = m_window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+QSize FormAutoSize::rememberedOuterSize() const {
+    if (!m_rememberedClient.isValid())
+        return {};
+    // A frame that was not known at the last change is taken as it is now: it arrived later.
+    return m_rememberedClient.grownBy(m_rememberedFrame.isNull() ? frame() : m_rememberedFrame);
+}
+
+void FormAutoSize::scale(const QSize& oldOuter, const QSize& newOuter) {
+    if (oldOuter.width() <= 0 || oldOuter.height() <= 0 || newOuter == oldOuter)
+        return;
+    const double wr = double(newOuter.width()) / oldOuter.width();
+    const double hr = double(newOuter.height()) / oldOuter.height();
+    for (const Control& c : std::as_const(m_controls))
+        c.widget->setGeometry(scaledGeometry(c.widget->geometry(), wr, hr, c.keepSize));
 }
 
 void FormAutoSize::relayout(const QSize& newOuter) {
-    if (m_remembered.width() > 0 && m_remembered.height() > 0 && newOuter != m_remembered) {
-        const double wr = double(newOuter.width()) / m_remembered.width();
-        const double hr = double(newOuter.height()) / m_remembered.height();
+    const QMargins newFrame = frame();
+    m_lastChange = {};
+    if (m_rememberedClient.isValid()) {
+        m_lastChange.fromClient = m_rememberedClient;
+        m_lastChange.fromFrame = m_rememberedFrame;
         for (const Control& c : std::as_const(m_controls))
-            c.widget->setGeometry(scaledGeometry(c.widget->geometry(), wr, hr, c.keepSize));
+            m_lastChange.places.append(c.widget->geometry());
     }
-    m_remembered = newOuter;
+    scale(rememberedOuterSize(), newOuter);
+    m_rememberedClient = newOuter.shrunkBy(newFrame);
+    m_rememberedFrame = newFrame;
+    emit relaidOut();
+}
+
+void FormAutoSize::frameChanged(const QMargins& newFrame) {
+    qCDebug(lcLayout) << "frame" << m_rememberedFrame << "is now" << newFrame;
+    const QMargins oldFrame = m_rememberedFrame;
+    m_rememberedFrame = newFrame;
+    // A window manager may tell the frame of a maximised (or restored) window only after the
+    // resize that came with it: that resize is laid out again from the places before it, now to
+    // the outer size it really gave. A frame that arrives after the first size changes nothing.
+    if (oldFrame.isNull() || m_lastChange.places.size() != m_controls.size())
+        return;
+    for (qsizetype i = 0; i < m_controls.size(); ++i)
+        m_controls[i].widget->setGeometry(m_lastChange.places[i]);
+    const QMargins fromFrame = m_lastChange.fromFrame.isNull() ? newFrame : m_lastChange.fromFrame;
+    scale(m_lastChange.fromClient.grownBy(fromFrame), m_rememberedClient.grownBy(newFrame));
     emit relaidOut();
 }
 
 bool FormAutoSize::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window && event->type() == QEvent::Resize)
-        relayout(outerSizeFor(static_cast<QResizeEvent*>(event)->size()));
+    if (watched != m_window)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize) {
+        qCDebug(lcLayout) << "resized to" << m_window->size() << "frame" << frame();
+        // The frame and title bar keep their size while the client area changes.
+        relayout(static_cast<QResizeEvent*>(event)->size().grownBy(frame()));
+    } else if (event->type() == QEvent::Move && m_window->size() == m_rememberedClient &&
+               frame() != m_rememberedFrame) {
+        // The window manager moves the client when it frames it or changes the frame.
+        frameChanged(frame());
+    }
     return QObject::eventFilter(watched, event);
 }

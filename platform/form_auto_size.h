@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QSize>
 #include <QVector>
+
+#include <functional>
 
 class QWidget;
 
@@ -18,15 +21,29 @@ QRect scaledGeometry(const QRect& geometry, double wr, double hr, bool keepSize)
 // Re-lays a window's controls out in proportion whenever the window is resized: each change is
 // scaled from the outer size before it, so rounding adds up over a series of small changes and a
 // width or height that once rounded to 0 stays 0. Outer sizes include the window frame.
+//
+// A window manager frames the window some time after it is first shown, often after the first
+// resize event. So the client size and the frame are remembered apart: a frame that arrives after
+// the window took its size counts from then on, as if it had been there, and makes no step of its
+// own. A frame that changes later comes with a resize (maximised, restored), though the window
+// manager may tell it only after the resize: the last resize is then laid out again, from the
+// places before it, to the outer size it really gave.
 class FormAutoSize : public QObject {
     Q_OBJECT
 public:
+    // What the window system reports as the window's frame, left, top, right and bottom.
+    using FrameSource = std::function<QMargins()>;
+
     explicit FormAutoSize(QWidget* window);
 
     void addControl(QWidget* control, bool keepSize = false);
 
-    // The outer size compared with at the next change; empty until the window first takes a size.
-    QSize rememberedOuterSize() const { return m_remembered; }
+    // Where the frame is read from; by default the window's own, none before it is shown.
+    void setFrameSource(FrameSource source) { m_frameSource = std::move(source); }
+
+    // The outer size compared with at the next change, with the frame as it is now; empty until
+    // the window first takes a size.
+    QSize rememberedOuterSize() const;
 
     // Scales every control from the remembered outer size to newOuter and remembers newOuter.
     void relayout(const QSize& newOuter);
@@ -42,9 +59,21 @@ private:
         QWidget* widget;
         bool keepSize;
     };
-    QSize outerSizeFor(const QSize& clientSize) const;
+    QMargins frame() const;
+    void scale(const QSize& oldOuter, const QSize& newOuter);
+    void frameChanged(const QMargins& newFrame);
+
+    // The last resize: the client size and frame before it and the controls' places then.
+    struct Change {
+        QSize fromClient;
+        QMargins fromFrame;
+        QVector<QRect> places;
+    };
 
     QWidget* m_window;
     QVector<Control> m_controls;
-    QSize m_remembered;
+    QSize m_rememberedClient;
+    QMargins m_rememberedFrame; // the frame known at the last change, or since
+    FrameSource m_frameSource;
+    Change m_lastChange;
 };

@@ -6,6 +6,7 @@
 #include "support/modal_script.h"
 #include "support/program_fixture.h"
 
+#include <QMoveEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(QList<QSize>)
+Q_DECLARE_METATYPE(QMargins)
 
 namespace {
 // One step of the re-layout rule: place and size times the window's change of width and height,
@@ -34,6 +36,8 @@ private slots:
 
     void shrunkToAFewPixelsAndEnlargedAgain_data();
     void shrunkToAFewPixelsAndEnlargedAgain();
+    void frameArrivingAfterTheFirstSizeIsNoResize_data();
+    void frameArrivingAfterTheFirstSizeIsNoResize();
 
 private:
     std::unique_ptr<ProgramFixture> m_program;
@@ -124,6 +128,94 @@ void TestFaultResize::shrunkToAFewPixelsAndEnlargedAgain() {
     form.Button2->click();
     QCOMPARE(script.answered(), 1);
     QVERIFY(!form.grab().isNull());
+}
+
+void TestFaultResize::frameArrivingAfterTheFirstSizeIsNoResize_data() {
+    // Frames as window managers report them (left, top, right, bottom), the one of a maximised
+    // window, and whether the window manager's reparenting moved the client (Qt then sends a move
+    // event) or the frame became known with no event of its own.
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QMargins>("maximisedFrame");
+    QTest::addColumn<bool>("moved");
+    // openbox tells the maximised window's frame after the resize, xfwm4 with it.
+    QTest::addColumn<bool>("maximisedFrameLate");
+    QTest::newRow("openbox, moved") << QMargins(1, 20, 1, 5) << QMargins(0, 19, 0, 0) << true << true;
+    QTest::newRow("openbox, not moved") << QMargins(1, 20, 1, 5) << QMargins(0, 19, 0, 0) << false << true;
+    QTest::newRow("xfwm4, moved") << QMargins(5, 29, 5, 5) << QMargins(0, 24, 0, 0) << true << false;
+    QTest::newRow("xfwm4, not moved") << QMargins(5, 29, 5, 5) << QMargins(0, 24, 0, 0) << false << false;
+    QTest::newRow("a title bar only") << QMargins(0, 41, 0, 0) << QMargins(0, 41, 0, 0) << false << false;
+}
+
+void TestFaultResize::frameArrivingAfterTheFirstSizeIsNoResize() {
+    QFETCH(QMargins, frame);
+    QFETCH(QMargins, maximisedFrame);
+    QFETCH(bool, moved);
+    QFETCH(bool, maximisedFrameLate);
+    TForm1& form = m_program->form();
+    // The window is shown with no frame yet (Qt moves it as it maps it); the window manager's
+    // frame comes later.
+    QMargins reported;
+    form.JvFormAutoSize1->setFrameSource([&reported] { return reported; });
+    QMoveEvent mapped(form.pos(), form.pos());
+    QCoreApplication::sendEvent(&form, &mapped);
+    QHash<QWidget*, QRect> expected;
+    for (const ControlRow& row : mainWindowControls()) {
+        if (qstrcmp(row.name, "Label1") != 0)
+            expected.insert(form.findChild<QWidget*>(QLatin1String(row.name)), row.geometry);
+    }
+    const auto keepsItsSize = [&form](QWidget* control) {
+        return control == form.ColorButton || control == form.Button1 || control == form.Button2;
+    };
+    const auto expectRuled = [&] {
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QVERIFY2(it.key()->geometry() == it.value(),
+                     qPrintable(it.key()->objectName() + QStringLiteral(" at ") +
+                                QString::number(it.key()->x()) + u',' + QString::number(it.key()->y()) +
+                                u' ' + QString::number(it.key()->width()) + u'x' +
+                                QString::number(it.key()->height())));
+    };
+    reported = frame;
+    if (moved) {
+        QMoveEvent move(form.pos() + QPoint(frame.left(), frame.top()), form.pos());
+        QCoreApplication::sendEvent(&form, &move);
+    }
+    expectRuled(); // a frame alone moves nothing
+
+    // Each step: the client sizes before and after, the frames before and after.
+    struct Step {
+        QSize client;
+        QMargins frameAfter;
+    };
+    const QSize design = TForm1::designClientSize;
+    const QSize outer = design.grownBy(frame);
+    const QList<Step> steps{
+        {{design.width(), design.height() + 100}, frame}, // the height alone
+        {{outer.width() * 3 / 2 - frame.left() - frame.right(), design.height() + 100}, frame},
+        {QSize(1280, 1024).shrunkBy(maximisedFrame), maximisedFrame}, // maximised
+    };
+    QSize client = design;
+    QMargins before = frame;
+    for (const Step& step : steps) {
+        const QSize from = client.grownBy(before);
+        const QSize to = step.client.grownBy(step.frameAfter);
+        const bool late = maximisedFrameLate && step.frameAfter != before;
+        if (!late)
+            reported = step.frameAfter;
+        form.resize(step.client);
+        QCoreApplication::processEvents();
+        if (late) {
+            reported = step.frameAfter;
+            QMoveEvent framed(form.pos() + QPoint(0, 1), form.pos());
+            QCoreApplication::sendEvent(&form, &framed);
+        }
+        QCOMPARE(form.size(), step.client);
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            *it = relaidOut(*it, double(to.width()) / from.width(), double(to.height()) / from.height(),
+                            keepsItsSize(it.key()));
+        expectRuled();
+        client = step.client;
+        before = step.frameAfter;
+    }
 }
 
 QTEST_MAIN(TestFaultResize)

@@ -7,6 +7,8 @@ Usage: a11y.py clock         prints the clock text
        a11y.py press NAME    does the first action (Press, Toggle) of the shown, enabled control of
                              that name, as a click does; prints "pressed"
        a11y.py speaker       prints the speaker view's clock text and signal, e.g. "04 : 00 green"
+       a11y.py place ROLE NAME  prints "X Y W H" on the screen of the first control of that role
+                             and name, e.g. place "push button" T-Report
 """
 import sys
 
@@ -65,6 +67,12 @@ def main():
                 if labels:
                     print("%s %s" % (labels[0], node.description))
                     return
+    elif what == "place":
+        for node in nodes(app):
+            if node.getRoleName() == sys.argv[2] and node.name == sys.argv[3]:
+                e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                print(e.x, e.y, e.width, e.height)
+                return
     elif what == "name":
         if any(n.name == sys.argv[2] for n in nodes(app)):
             print("present")
