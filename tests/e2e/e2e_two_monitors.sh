@@ -40,19 +40,11 @@ frame_centre() {
     GEOMETRY="client ${w}x${h} at $x,$y, frame $FRAME_LEFT/$FRAME_RIGHT/$FRAME_TOP/$FRAME_BOTTOM"
 }
 
-# Whether window $1's frame is centred on the monitor whose doubled centre is $2 $3: within 1 px,
-# or, under a window manager, within the frame's extents. The program centres its windows by the
-# client area where the frame is not known yet, which leaves the frame off the centre by up to its
-# own size; the monitors' centres lie hundreds of pixels apart, so the monitor is told either way.
+# Whether window $1's frame is centred on the monitor whose doubled centre is $2 $3, within 1 px.
 centred_on() {
-    local slack_x=2 slack_y=2
     frame_centre "$1" || return 1
-    if [ -n "${E2E_WM:-}" ]; then
-        slack_x=$((2 + FRAME_LEFT + FRAME_RIGHT))
-        slack_y=$((2 + FRAME_TOP + FRAME_BOTTOM))
-    fi
     local dx=$((CX2 - $2)) dy=$((CY2 - $3))
-    [ ${dx#-} -le $slack_x ] && [ ${dy#-} -le $slack_y ]
+    [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ]
 }
 
 # Clicks client point ($2, $3) of window $1 and puts the pointer back on the panel at once, before
