@@ -9,6 +9,9 @@ Usage: a11y.py clock         prints the clock text
        a11y.py speaker       prints the speaker view's clock text and signal, e.g. "04 : 00 green"
        a11y.py place ROLE NAME  prints "X Y W H" on the screen of the first control of that role
                              and name, e.g. place "push button" T-Report
+       a11y.py extents WINDOW NAME  prints "X Y W H" on the screen of the first control named NAME
+                             (blanks at the ends left out) in the shown top-level window titled WINDOW
+Imported, it gives the other readers of the bus the program (program()) and its tree (nodes()).
 """
 import sys
 
@@ -73,6 +76,18 @@ def main():
                 e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 print(e.x, e.y, e.width, e.height)
                 return
+    elif what == "extents":
+        window, name = sys.argv[2], sys.argv[3]
+        for top in app:
+            if top is None or top.name != window or \
+                    not top.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            for node in nodes(top):
+                if node.name.strip() == name:
+                    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                    print("%d %d %d %d" % (e.x, e.y, e.width, e.height))
+                    return
+        sys.exit("no control '%s' in a shown window '%s'" % (name, window))
     elif what == "name":
         if any(n.name == sys.argv[2] for n in nodes(app)):
             print("present")
@@ -80,4 +95,5 @@ def main():
     sys.exit("nothing found")
 
 
-main()
+if __name__ == "__main__":
+    main()

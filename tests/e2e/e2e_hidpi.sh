@@ -53,7 +53,7 @@ E2E_SCREEN=3200x1080x24
 start_xvfb
 start_accessibility
 
-a11y_extents() { /usr/bin/python3 "$(dirname "$0")/a11y_extents.py" "$@" 2>/dev/null; }
+a11y_extents() { /usr/bin/python3 "$(dirname "$0")/a11y.py" extents "$@" 2>/dev/null; }
 # Clicks the middle of control $2 of the shown window titled $1, found through the accessibility bus.
 click_control() {
     local x y w h

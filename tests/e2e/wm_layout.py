@@ -13,6 +13,8 @@ import sys
 
 import pyatspi
 
+from a11y import nodes, program
+
 BORDER = 2  # the client area's inset in the window
 
 # name, accessible role, accessible name, parent, design place (x, y, w, h), how it is compared:
@@ -95,21 +97,6 @@ def on_screen(places, origin):
             ox, oy = ox + px, oy + py
         result[name] = (origin[0] + ox + x, origin[1] + oy + y, w, h)
     return result
-
-
-def program():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Lecternlamp":
-            return app
-    sys.exit("Lecternlamp is not on the accessibility bus")
-
-
-def nodes(node, depth=0):
-    yield node
-    if depth < 12:
-        for child in node:
-            if child is not None:
-                yield from nodes(child, depth + 1)
 
 
 def extents(node):
