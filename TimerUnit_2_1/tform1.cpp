@@ -86,7 +86,7 @@ TForm1::TForm1(QWidget* parent)
     resize(designClientSize);
     fitClientArea();
     connectHandlers();
-    new SpeakerViewSwitch(this);
+    m_speakerView = new SpeakerViewSwitch(this);
     FormCreate();
     StartB->setFocus();
     // Laid out in pixels, the window keeps the style's 96-dpi sizes at any resolution too.
@@ -95,6 +95,9 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    // The speaker view watches the window's controls: it goes before they do, while this is still
+    // the main window they belong to.
+    delete m_speakerView;
     if (Form1 == this)
         Form1 = nullptr;
 }

@@ -18,6 +18,7 @@
 
 class QButtonGroup;
 class QScrollArea;
+class SpeakerViewSwitch;
 
 // The main window: the lamps, the clock, the range panel and the four large buttons, laid out in
 // pixels at the design size and re-laid out in proportion on every resize. Its handlers time a
@@ -153,6 +154,7 @@ private:
     QVector<QWidget*> m_controls;
     QVector<QWidget*> m_keyBound;
     QButtonGroup* m_ranges;
+    SpeakerViewSwitch* m_speakerView;
 };
 
 // The main window's one instance.
