@@ -34,12 +34,16 @@ xdotool key F5
 find_view
 wait_until '[ "$(geometry_of "$VIEW_WID")" = 1920x1080+1280+0 ]' 10 \
     || fail "the view is not full-screen on the right monitor: $(geometry_of "$VIEW_WID")"
-# Idle: black over the whole monitor, the clock text white in its middle.
-wait_for_pixel 1300 20 0,0,0 "$E2E_TMP/idle.png" 5 || fail "the idle view is not black: $(pixel "$E2E_TMP/idle.png" 1300 20)"
+# Idle: black over the whole monitor, the clock text white in its middle. A new window's
+# background is black before the view has painted, so the wait is for the text.
+white_in_middle() {
+    /usr/bin/convert "$E2E_TMP/idle.png" -crop 1920x360+1280+360 +repage -format '%c' histogram:info: |
+        awk '/#FFFFFF/ { n = $1 + 0 } END { print n + 0 }'
+}
+wait_until 'screenshot "$E2E_TMP/idle.png" && [ "$(white_in_middle)" -gt 5000 ]' 10 \
+    || fail "no white clock text in the middle of the idle view ($(white_in_middle) white pixels)"
+expect_pixel "$E2E_TMP/idle.png" 1300 20 0,0,0 "the idle view's corner"
 expect_pixel "$E2E_TMP/idle.png" 3150 1000 0,0,0 "the idle view's far corner"
-white=$(/usr/bin/convert "$E2E_TMP/idle.png" -crop 1920x360+1280+360 +repage -format '%c' histogram:info: |
-    awk '/#FFFFFF/ { print $1 + 0 }')
-[ "${white:-0}" -gt 5000 ] || fail "no white clock text in the middle of the idle view (${white:-0} white pixels)"
 wait_for_a11y speaker "00 : 00 none" 10 || fail "the view cannot be read back"
 
 # The lamp test on the green lamp: the view turns green with it.
