@@ -56,8 +56,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The frame becomes known with no event of its own: openbox moves no client when it
-        // frames a dialog, so Qt learns of it by the next event it handles for the window.
-        if (m_waiting && watched == m_window && m_window->isVisible()) {
+        // frames a dialog, so Qt learns of it by the next event it handles for the window. It
+        // counts only once the window is mapped: a window manager builds the frame before it
+        // maps the window, and a frame read meanwhile can be the unfinished one (openbox's
+        // already sized, the client still in its corner: no left and top, all on the right and
+        // bottom).
+        if (m_waiting && watched == m_window && m_window->isVisible() && isMapped()) {
             const QMargins frame = reportedFrame(m_window);
             if (frame != m_frame && !frame.isNull() && m_screen) {
                 m_frame = frame;
@@ -76,6 +80,11 @@ protected:
     }
 
 private:
+    bool isMapped() const {
+        const QWindow* handle = m_window->windowHandle();
+        return handle && handle->isExposed();
+    }
+
     QWidget* m_window;
     QPointer<QScreen> m_screen;
     QMargins m_frame;

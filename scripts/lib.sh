@@ -23,7 +23,7 @@ packages_for() {
         # and the real desktops they run under (window managers, monitors, a Wayland compositor)
         echo imagemagick sox cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils \
             dbus dbus-x11 at-spi2-core python3-pyatspi python3 util-linux \
-            openbox xfwm4 wmctrl x11-utils x11-xserver-utils \
+            openbox xfwm4 wmctrl x11-utils x11-xserver-utils libx11-dev \
             sway grim wtype xwayland qt6-wayland ;;
     fuzz) echo clang-14 libclang-rt-14-dev llvm-14 ;;
     format) echo clang-format-14 git ;;

@@ -3,13 +3,16 @@
 # logical resolution, two monitors on one screen. A set-up that cannot start fails the check with
 # a message; it never lets the check pass without it.
 
-# Starts window manager $1 (openbox or xfwm4) and waits until it manages the screen.
+# Starts window manager $1 (openbox, xfwm4, or slow-frame: tests/e2e/slow_frame_wm.cpp) and waits
+# until it manages the screen.
 start_wm() {
     case $1 in
     openbox) command -v openbox >/dev/null || fail "openbox is not installed"
         openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
     xfwm4) command -v xfwm4 >/dev/null || fail "xfwm4 is not installed"
         xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+    slow-frame) [ -x "${E2E_SLOW_FRAME_WM:-}" ] || fail "the slow-framing window manager was not built (Xlib's headers, libx11-dev, missing?)"
+        "$E2E_SLOW_FRAME_WM" >"$E2E_TMP/wm.log" 2>&1 & ;;
     *) fail "no window manager '$1' to start" ;;
     esac
     E2E_PIDS+=($!)

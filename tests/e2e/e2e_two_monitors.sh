@@ -47,15 +47,6 @@ centred_on() {
     [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ]
 }
 
-# Whether window $1's frame stands off the centre $2 $3 by no more than its own frame's extents:
-# under openbox a fresh name prompt now and then lands with its client where its frame should be,
-# a fault still open; the monitors' centres lie 1600 px apart, so the monitor is told all the same.
-centred_within_frame_on() {
-    frame_centre "$1" || return 1
-    local dx=$((CX2 - $2)) dy=$((CY2 - $3))
-    [ ${dx#-} -le $((2 + 2 * (FRAME_LEFT + FRAME_RIGHT))) ] && [ ${dy#-} -le $((2 + 2 * (FRAME_TOP + FRAME_BOTTOM))) ]
-}
-
 # Clicks client point ($2, $3) of window $1 and puts the pointer back on the panel at once, before
 # the program has handled the click.
 click_and_park() {
@@ -81,11 +72,7 @@ check_modal() {
     frame_of "$MODAL"
     if ! wait_until "centred_on $MODAL $cx $cy" 5; then
         frame_centre "$MODAL"
-        if [ "$name" = "name prompt" ] && [ -n "${E2E_WM:-}" ] && centred_within_frame_on "$MODAL" "$cx" "$cy"; then
-            echo "KNOWN FAULT: $ROUND: the $name stands off the centre of the $monitor by its frame ($GEOMETRY)"
-        else
-            fail "$ROUND: the $name opened with its centre at $((CX2 / 2)),$((CY2 / 2)) ($GEOMETRY), not centred on the $monitor"
-        fi
+        fail "$ROUND: the $name opened with its centre at $((CX2 / 2)),$((CY2 / 2)) ($GEOMETRY), not centred on the $monitor"
     fi
     transient=$(xprop -id "$MODAL" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
     [ "$((transient))" = "$((APP_WID))" ] ||

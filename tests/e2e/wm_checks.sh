@@ -10,9 +10,9 @@ WM_LAYOUT="$(dirname "${BASH_SOURCE[0]}")/wm_layout.py"
 layout_as_ruled() { /usr/bin/python3 "$WM_LAYOUT" "$@"; }
 
 # Whether the frame of window $1 is centred on the screen's work area to within a pixel; sets
-# CENTRE_NOTE to the figures and dx2, dy2 to twice the offset.
+# CENTRE_NOTE to the figures.
 frame_centred() {
-    local wid=$1 x y w h area ax ay aw ah
+    local wid=$1 x y w h area ax ay aw ah dx2 dy2
     x=$(xwininfo -id "$wid" | sed -n 's/.*Absolute upper-left X: *//p')
     y=$(xwininfo -id "$wid" | sed -n 's/.*Absolute upper-left Y: *//p')
     read -r w h < <(xwininfo -id "$wid" | sed -n 's/^ *Width: *//p; s/^ *Height: *//p' | paste -sd' ')
@@ -28,24 +28,10 @@ frame_centred() {
     [ "${dx2#-}" -le 2 ] && [ "${dy2#-}" -le 2 ]
 }
 
-# Whether the last frame_centred found the frame off the centre by no more than the frame's extents.
-frame_centred_within_frame() {
-    [ "${dx2#-}" -le $((2 * (FRAME_LEFT + FRAME_RIGHT) + 2)) ] &&
-        [ "${dy2#-}" -le $((2 * (FRAME_TOP + FRAME_BOTTOM) + 2)) ]
-}
-
-# Fails unless the frame of window $1 ($2 names it) comes to be centred. With $3 set to "framed",
-# a window that stands off the centre by no more than its own frame is reported and let pass: a
-# fresh name prompt under openbox now and then lands with its client where its frame should be
-# (1 run in 4 seen), a fault still open.
+# Fails unless the frame of window $1 ($2 names it) comes to be centred.
 expect_centred() {
     frame_extents "$1"
-    if ! wait_until "frame_centred $1" 5; then
-        [ "${3:-}" = framed ] && frame_centred_within_frame ||
-            fail "$2 under $E2E_WM is not centred by its frame: $CENTRE_NOTE"
-        echo "KNOWN FAULT: $2 under $E2E_WM stands off the centre by its frame: $CENTRE_NOTE"
-        return
-    fi
+    wait_until "frame_centred $1" 5 || fail "$2 under $E2E_WM is not centred by its frame: $CENTRE_NOTE"
     echo "$2 under $E2E_WM: $CENTRE_NOTE"
 }
 
@@ -116,7 +102,7 @@ check_name_prompt() {
     for showing in first second; do
         xdotool key F1
         wait_for_modal '^Record Time$'
-        expect_centred "$MODAL_WID" "the name prompt at its $showing showing" framed
+        expect_centred "$MODAL_WID" "the name prompt at its $showing showing"
         xdotool key Return
         f1_starts_clock_after "the name prompt" '^Record Time$'
     done
