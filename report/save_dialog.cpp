@@ -1,5 +1,8 @@
 #include "report/save_dialog.h"
 
+#include <QCompleter>
+#include <QLineEdit>
+
 SaveDialog::SaveDialog(QWidget* parent)
     : QFileDialog(parent) {
     setOption(QFileDialog::DontUseNativeDialog);
@@ -48,6 +51,27 @@ void SaveDialog::accept() {
     // QFileDialog adds the extension and asks about replacing a file while it accepts.
     useExtensionOf(typeIndex(selectedNameFilter()));
     QFileDialog::accept();
+}
+
+QLineEdit* SaveDialog::nameEdit() const {
+    return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+void SaveDialog::showEvent(QShowEvent* event) {
+    QFileDialog::showEvent(event);
+    QLineEdit* edit = nameEdit();
+    if (edit && edit->completer())
+        edit->completer()->setWidget(edit);
+}
+
+void SaveDialog::hideEvent(QHideEvent* event) {
+    // The name field's completer lists a folder as it finishes reading it, even after the dialog
+    // has closed: the file just saved into the folder typed would then pop up a list over the
+    // report window, and that list would take the next click. Closed, the field has no completer.
+    QLineEdit* edit = nameEdit();
+    if (edit && edit->completer())
+        edit->completer()->setWidget(nullptr);
+    QFileDialog::hideEvent(event);
 }
 
 bool SaveDialog::execute() {

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QStringList>
 
+class QLineEdit;
+
 // The report's save dialog, Qt's own rather than the desktop's: it proposes a file name, offers
 // file types given as "Name|*.ext" pairs, asks before replacing a file and gives a name typed
 // without an extension the one of the chosen type. A confirmed choice of name and type is offered
@@ -28,10 +30,13 @@ public:
 
 protected:
     void accept() override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     int typeIndex(const QString& nameFilter) const;
     void useExtensionOf(int type);
+    QLineEdit* nameEdit() const;
 
     QString m_fileName;
     QString m_defaultExt;
