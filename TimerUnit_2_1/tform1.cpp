@@ -4,7 +4,7 @@
 #include "About/web_links.h"
 #include "TimerUnit_2_1/main_window_controls.h"
 #include "TimerUnit_2_1/signal_schedule.h"
-#include "TimerUnit_2_1/speaker_view_switch.h"
+#include "speaker_view/speaker_view_switch.h"
 #include "TimerUnit_2_1/speech_ranges.h"
 #include "platform/clock.h"
 #include "platform/design_dpi_style.h"

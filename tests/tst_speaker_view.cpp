@@ -1,9 +1,9 @@
 // The speaker view: its colour, text and bar through a speech, the keys on it, F5 from every kind
 // of control, the size of its text, where it opens, and what a tick repaints.
 
-#include "TimerUnit_2_1/speaker_view.h"
-#include "TimerUnit_2_1/speaker_view_placement.h"
-#include "TimerUnit_2_1/speaker_view_switch.h"
+#include "speaker_view/speaker_view.h"
+#include "speaker_view/speaker_view_placement.h"
+#include "speaker_view/speaker_view_switch.h"
 #include "support/lamp_looks.h"
 #include "support/program_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "TimerUnit_2_1/speaker_clock_label.h"
+#include "speaker_view/speaker_clock_label.h"
 
 #include <QEvent>
 #include <QPaintEvent>

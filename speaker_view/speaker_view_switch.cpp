@@ -1,7 +1,7 @@
-#include "TimerUnit_2_1/speaker_view_switch.h"
+#include "speaker_view/speaker_view_switch.h"
 
-#include "TimerUnit_2_1/speaker_view.h"
-#include "TimerUnit_2_1/speaker_view_placement.h"
+#include "speaker_view/speaker_view.h"
+#include "speaker_view/speaker_view_placement.h"
 #include "TimerUnit_2_1/tform1.h"
 
 #include <QGuiApplication>

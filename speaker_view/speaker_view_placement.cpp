@@ -1,6 +1,6 @@
-#include "TimerUnit_2_1/speaker_view_placement.h"
+#include "speaker_view/speaker_view_placement.h"
 
-#include "TimerUnit_2_1/speaker_view.h"
+#include "speaker_view/speaker_view.h"
 
 #include <QGuiApplication>
 #include <QScreen>
