@@ -5,10 +5,9 @@
 #include "About/link_label.h"
 #include "About/web_links.h"
 #include "platform/fonts.h"
-#include "platform/owner_screen.h"
+#include "platform/modal_window.h"
 #include "platform/text_scale.h"
 #include "platform/trace.h"
-#include "platform/window_placement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -34,8 +33,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     // A fixed dialog frame: a close box, no minimise or maximise button, no resizing.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(modalWindowFlags);
     m_scale = TextScale::of(*this);
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), scaled(11)));
     setFixedSize(m_scale(designClientSize));
@@ -113,10 +111,8 @@ void TAboutBox::JvLabel1Click() {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-    // Centred on the screen that holds the main window at every showing, not over the main window.
-    if (!event->spontaneous()) {
-        centreOnScreen(this, ownerScreen(this));
-    }
+    // Centred on the screen that holds the main window, not over the main window.
+    placeModalWindow(this, event);
     QDialog::showEvent(event);
     if (!event->spontaneous())
         traceEvent(QStringLiteral("about shown"));

@@ -1,6 +1,7 @@
 #include "TimerUnit_2_1/main_window_controls.h"
 
 #include "platform/bit_btn.h"
+#include "platform/button_face.h"
 #include "platform/fonts.h"
 #include "platform/progress_bar.h"
 #include "platform/shape.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 
 namespace {
 constexpr LayoutFontSpec arialHeading{"Arial", 13, true};
@@ -34,10 +36,9 @@ constexpr ControlRow preset(std::size_t index, int top, int tabPlace, unsigned f
             KeyBound | flags,
             tabPlace};
 }
-} // namespace
 
 // clang-format off
-const std::array<ControlRow, 38> mainWindowControls{{
+const auto mainWindowControlTable = std::to_array<ControlRow>({
     {"Panel1", Kind::Panel, nullptr, {0, 0, 697, 313}, nullptr, {}, 0, 0, {.colour = qRgb(0, 0, 0)}},
     {"Shape1", Kind::Lamp, "Panel1", {0, 48, 241, 217}, "Green", {}, 0, 0,
      {.colour = qRgb(0, 128, 0), .brightColour = qRgb(0, 255, 0)}},
@@ -46,7 +47,7 @@ const std::array<ControlRow, 38> mainWindowControls{{
     {"Shape3", Kind::Lamp, "Panel1", {456, 48, 241, 217}, "Red", {}, 0, 0,
      {.colour = qRgb(128, 0, 0), .brightColour = qRgb(255, 0, 0)}},
     {"Panel2", Kind::Panel, nullptr, {0, 320, 697, 177}, nullptr, {}, 0, 0, {.colour = qRgb(0, 0, 128)}},
-    {"Label1", Kind::Label, "Panel2", {1, 1, 695, 175}, "00 : 00", {"Arial Black", 97}, FillsParent, 0,
+    {"Label1", Kind::Label, "Panel2", {1, 1, 695, 175}, restingClockText, {"Arial Black", 97}, FillsParent, 0,
      {.colour = qRgb(0, 0, 128), .brightColour = qRgb(255, 255, 0)}},
     {"ProgressBar1", Kind::ProgressBar, "Panel2", {1, 152, 696, 26}, nullptr, {}, Hidden, 0},
     {"Panel3", Kind::Panel, nullptr, {713, 0, 176, 377}, nullptr, {}, 0, 0},
@@ -94,8 +95,11 @@ const std::array<ControlRow, 38> mainWindowControls{{
      {.picture = ":/pictures/cdown.png", .pictureSize = 17}},
     {"BitBtn1", Kind::BitBtn, nullptr, {809, 448, 80, 49}, "Podiumcrafts International",
      {"Comic Sans MS", 11}, WordWrap, 22},
-}};
+});
 // clang-format on
+} // namespace
+
+const std::span<const ControlRow> mainWindowControls = mainWindowControlTable;
 
 namespace {
 QString text(const char* latin1) {
@@ -109,8 +113,8 @@ QFrame* makePanel(const ControlRow& row, QWidget* parent) {
     panel->setLineWidth(1);
     // A panel without a colour of its own keeps the button face when the window's colour changes.
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, row.details.colour ? QColor::fromRgb(*row.details.colour)
-                                                          : QApplication::palette().color(QPalette::Button));
+    palette.setColor(QPalette::Window,
+                     row.details.colour ? QColor::fromRgb(*row.details.colour) : buttonFaceColor());
     panel->setPalette(palette);
     panel->setAutoFillBackground(true);
     return panel;

@@ -6,8 +6,8 @@
 #include <QRgb>
 #include <QVector>
 
-#include <array>
 #include <optional>
+#include <span>
 
 class QWidget;
 
@@ -78,10 +78,12 @@ struct ControlRow {
 inline constexpr LayoutFontSpec mainWindowFont{"Tahoma", 11};
 
 // The main window's controls in the order they are made, which is also their stacking order.
-extern const std::array<ControlRow, 38> mainWindowControls;
+extern const std::span<const ControlRow> mainWindowControls;
 
 // The id in the range group of the manual range; the presets have their index in presetRanges.
 inline constexpr int manualRangeId = int(presetRanges.size());
+// The clock's text at rest, before a speech and after the clock is reset.
+inline constexpr char restingClockText[] = "00 : 00";
 // The manual range's radio button.
 inline constexpr const char* manualRangeName = "buttonman";
 

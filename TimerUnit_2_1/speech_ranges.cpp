@@ -7,6 +7,6 @@ Thresholds thresholdsFor(int minMinutes, int maxMinutes) {
     return {minMinutes * 60, static_cast<int>(std::llround(mid)), maxMinutes * 60};
 }
 
-QString clockText(int elapsedSecs) {
+QString elapsedClockText(int elapsedSecs) {
     return QString::asprintf("%.2d : %.2d", elapsedSecs / 60, elapsedSecs % 60);
 }

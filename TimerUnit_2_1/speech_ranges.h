@@ -38,4 +38,4 @@ Thresholds thresholdsFor(int minMinutes, int maxMinutes);
 
 // The elapsed time as the clock shows it: minutes and seconds of at least two digits each, joined
 // by " : ". Minutes count on past 59 ("61 : 05").
-QString clockText(int elapsedSecs);
+QString elapsedClockText(int elapsedSecs);

@@ -4,8 +4,9 @@
 #include "About/web_links.h"
 #include "TimerUnit_2_1/main_window_controls.h"
 #include "TimerUnit_2_1/signal_schedule.h"
-#include "speaker_view/speaker_view_switch.h"
 #include "TimerUnit_2_1/speech_ranges.h"
+#include "TimerUnit_2_1/timer_surface.h"
+#include "platform/button_face.h"
 #include "platform/clock.h"
 #include "platform/design_dpi_style.h"
 #include "platform/fonts.h"
@@ -14,6 +15,7 @@
 #include "report/tform2.h"
 #include "signals/cue_player.h"
 #include "signals/show_light.h"
+#include "speaker_view/speaker_view_switch.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -26,10 +28,6 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-QColor clBtnFace() {
-    return QApplication::palette().color(QPalette::Button);
-}
-
 // The window's command keys: a control bound to the window's keys passes these to it.
 bool isCommandKey(int key) {
     return key >= Qt::Key_F1 && key <= Qt::Key_F4;
@@ -43,7 +41,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("Lecternlamp"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/lecternlamp.png")));
     setFont(layoutFont(QString::fromLatin1(mainWindowFont.family), mainWindowFont.pixelHeight));
-    setColor(clBtnFace());
+    setColor(buttonFaceColor());
     setAutoFillBackground(true);
 
     // The client area scrolls when the controls reach beyond it.
@@ -86,7 +84,7 @@ TForm1::TForm1(QWidget* parent)
     resize(designClientSize);
     fitClientArea();
     connectHandlers();
-    m_speakerView = new SpeakerViewSwitch(this);
+    m_surface = new TimerSurface(this);
     FormCreate();
     StartB->setFocus();
     // Laid out in pixels, the window keeps the style's 96-dpi sizes at any resolution too.
@@ -95,9 +93,9 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() {
-    // The speaker view watches the window's controls: it goes before they do, while this is still
-    // the main window they belong to.
-    delete m_speakerView;
+    // The surface and the features that watch the window's controls through it go before the
+    // controls do, while this is still the main window they belong to.
+    delete m_surface;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -128,44 +126,9 @@ template <class Control> void TForm1::bind(Control*& member, const char* name) {
 }
 
 void TForm1::bindControls() {
-    bind(Panel1, "Panel1");
-    bind(Shape1, "Shape1");
-    bind(Shape2, "Shape2");
-    bind(Shape3, "Shape3");
-    bind(Panel2, "Panel2");
-    bind(Label1, "Label1");
-    bind(ProgressBar1, "ProgressBar1");
-    bind(Panel3, "Panel3");
-    bind(Label2, "Label2");
-    bind(ColorButton, "ColorButton");
-    bind(Button1, "Button1");
-    bind(button1520, "button1520");
-    bind(button1215, "button1215");
-    bind(button1012, "button1012");
-    bind(button0810, "button0810");
-    bind(button0608, "button0608");
-    bind(button0507, "button0507");
-    bind(button0406, "button0406");
-    bind(Label3, "Label3");
-    bind(button0203, "button0203");
-    bind(Label4, "Label4");
-    bind(button0102, "button0102");
-    bind(Label5, "Label5");
-    bind(Label6, "Label6");
-    bind(Label7, "Label7");
-    bind(manSpinEditmin, "manSpinEditmin");
-    bind(manSpinEditmax, "manSpinEditmax");
-    bind(buttonman, manualRangeName);
-    bind(Shape4, "Shape4");
-    bind(PlaySounds, "PlaySounds");
-    bind(Label8, "Label8");
-    bind(PostSpinEdit, "PostSpinEdit");
-    bind(Button2, "Button2");
-    bind(Recordtimes, "Recordtimes");
-    bind(StartB, "StartB");
-    bind(StopB, "StopB");
-    bind(CDown, "CDown");
-    bind(BitBtn1, "BitBtn1");
+#define LECTERNLAMP_BIND_CONTROL(Type, name) bind(name, #name);
+    LECTERNLAMP_MAIN_WINDOW_CONTROLS(LECTERNLAMP_BIND_CONTROL)
+#undef LECTERNLAMP_BIND_CONTROL
 }
 
 void TForm1::setTabOrder() {
@@ -321,7 +284,7 @@ void TForm1::Timer1Timer() {
             break;
         }
     }
-    setClockText(::clockText(elapsedSecs));
+    setClockText(elapsedClockText(elapsedSecs));
 }
 
 void TForm1::StopBClick() {
@@ -331,7 +294,7 @@ void TForm1::StopBClick() {
     Shape2->setLook(LampLook::Idle);
     Shape3->setLook(LampLook::Idle);
     if (!Timer1->enabled())
-        setClockText(QStringLiteral("00 : 00"));
+        setClockText(QLatin1String(restingClockText));
     Timer1->setEnabled(false);
     ProgressBar1->setVisible(false);
     RecordSpeakerTime();
@@ -365,7 +328,7 @@ void TForm1::FormKeyDown(int key) {
         break;
     case Qt::Key_F2:
         if (!running)
-            setClockText(QStringLiteral("00 : 00"));
+            setClockText(QLatin1String(restingClockText));
         break;
     case Qt::Key_F3:
         if (!running)

@@ -18,7 +18,49 @@
 
 class QButtonGroup;
 class QScrollArea;
-class SpeakerViewSwitch;
+class TimerSurface;
+
+// The main window's controls: type and layout name, in the order of the control table, which
+// holds everything else about them. The window binds each member to the control of its name.
+#define LECTERNLAMP_MAIN_WINDOW_CONTROLS(X)                                                                  \
+    X(QFrame, Panel1)                                                                                        \
+    X(Lamp, Shape1)                                                                                          \
+    X(Lamp, Shape2)                                                                                          \
+    X(Lamp, Shape3)                                                                                          \
+    X(QFrame, Panel2)                                                                                        \
+    X(QLabel, Label1)                                                                                        \
+    X(ProgressBar, ProgressBar1)                                                                             \
+    X(QFrame, Panel3)                                                                                        \
+    X(QLabel, Label2)                                                                                        \
+    X(QPushButton, ColorButton)                                                                              \
+    X(QPushButton, Button1)                                                                                  \
+    X(QRadioButton, button1520)                                                                              \
+    X(QRadioButton, button1215)                                                                              \
+    X(QRadioButton, button1012)                                                                              \
+    X(QRadioButton, button0810)                                                                              \
+    X(QRadioButton, button0608)                                                                              \
+    X(QRadioButton, button0507)                                                                              \
+    X(QRadioButton, button0406)                                                                              \
+    X(QLabel, Label3)                                                                                        \
+    X(QRadioButton, button0203)                                                                              \
+    X(QLabel, Label4)                                                                                        \
+    X(QRadioButton, button0102)                                                                              \
+    X(QLabel, Label5)                                                                                        \
+    X(QLabel, Label6)                                                                                        \
+    X(QLabel, Label7)                                                                                        \
+    X(SpinEdit, manSpinEditmin)                                                                              \
+    X(SpinEdit, manSpinEditmax)                                                                              \
+    X(QRadioButton, buttonman)                                                                               \
+    X(Shape, Shape4)                                                                                         \
+    X(WrapCheckBox, PlaySounds)                                                                              \
+    X(QLabel, Label8)                                                                                        \
+    X(SpinEdit, PostSpinEdit)                                                                                \
+    X(QPushButton, Button2)                                                                                  \
+    X(QCheckBox, Recordtimes)                                                                                \
+    X(BitBtn, StartB)                                                                                        \
+    X(BitBtn, StopB)                                                                                         \
+    X(BitBtn, CDown)                                                                                         \
+    X(BitBtn, BitBtn1)
 
 // The main window: the lamps, the clock, the range panel and the four large buttons, laid out in
 // pixels at the design size and re-laid out in proportion on every resize. Its handlers time a
@@ -67,44 +109,9 @@ public:
     void Shape3ContextPopup();
 
     // Controls, by their layout names.
-    QFrame* Panel1;
-    Lamp* Shape1;
-    Lamp* Shape2;
-    Lamp* Shape3;
-    QFrame* Panel2;
-    QLabel* Label1;
-    ProgressBar* ProgressBar1;
-    QFrame* Panel3;
-    QLabel* Label2;
-    QPushButton* ColorButton;
-    QPushButton* Button1;
-    QRadioButton* button1520;
-    QRadioButton* button1215;
-    QRadioButton* button1012;
-    QRadioButton* button0810;
-    QRadioButton* button0608;
-    QRadioButton* button0507;
-    QRadioButton* button0406;
-    QLabel* Label3;
-    QRadioButton* button0203;
-    QLabel* Label4;
-    QRadioButton* button0102;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    SpinEdit* manSpinEditmin;
-    SpinEdit* manSpinEditmax;
-    QRadioButton* buttonman;
-    Shape* Shape4;
-    WrapCheckBox* PlaySounds;
-    QLabel* Label8;
-    SpinEdit* PostSpinEdit;
-    QPushButton* Button2;
-    QCheckBox* Recordtimes;
-    BitBtn* StartB;
-    BitBtn* StopB;
-    BitBtn* CDown;
-    BitBtn* BitBtn1;
+#define LECTERNLAMP_DECLARE_CONTROL(Type, name) Type* name;
+    LECTERNLAMP_MAIN_WINDOW_CONTROLS(LECTERNLAMP_DECLARE_CONTROL)
+#undef LECTERNLAMP_DECLARE_CONTROL
 
     // Components without a place on the screen.
     PlatformTimer* Timer1;
@@ -123,9 +130,11 @@ public:
 
     // The nine preset radio buttons, in the order of the range table (longest first).
     QVector<QRadioButton*> presetButtons() const;
-    // The range panel's radio buttons: a preset's id is its index in the range table, the manual
-    // range's is manualRangeId.
-    QButtonGroup* rangeGroup() const { return m_ranges; }
+
+    // What the features beside the window see of it and may tell it.
+    TimerSurface* surface() const {
+        return m_surface;
+    }
 
 signals:
     // The clock text changed, in the same event as Label1.
@@ -136,6 +145,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class TimerSurface;
+
     void createControls();
     void bindControls();
     template <class Control> void bind(Control*& member, const char* name);
@@ -153,8 +164,10 @@ private:
     // The controls in the order of the control table.
     QVector<QWidget*> m_controls;
     QVector<QWidget*> m_keyBound;
+    // The range panel's radio buttons: a preset's id is its index in the range table, the manual
+    // range's is manualRangeId.
     QButtonGroup* m_ranges;
-    SpeakerViewSwitch* m_speakerView;
+    TimerSurface* m_surface;
 };
 
 // The main window's one instance.

@@ -7,6 +7,7 @@
 //   bench_meeting OUTPUT_FOLDER
 #include "About/taboutbox.h"
 #include "TimerUnit_2_1/tform1.h"
+#include "app/program.h"
 #include "platform/clock.h"
 #include "platform/error_box.h"
 #include "platform/fonts.h"
@@ -232,29 +233,24 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lecternlamp"));
+    nameApplication();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
     QDir().mkpath(folder);
-    keepNothingBetweenRuns();
-    registerProgramFonts();
     FakeClock clock;
     Clock::install(&clock);
     AudioCuePlayer cuePlayer;
     CuePlayer::install(&cuePlayer);
 
-    TForm1 form1;
-    AboutBox = new TAboutBox(&form1);
-    Form2 = new TForm2(&form1);
-    form1.show();
-    QCoreApplication::processEvents();
+    {
+        Program program;
+        program.showMainWindow();
+        QCoreApplication::processEvents();
 
-    QElapsedTimer wall;
-    wall.start();
-    Meeting(form1, clock, folder).run();
-    std::printf("meeting wall_s=%.1f\n", wall.elapsed() / 1000.0);
-
-    delete Form2;
-    delete AboutBox;
+        QElapsedTimer wall;
+        wall.start();
+        Meeting(program.mainWindow(), clock, folder).run();
+        std::printf("meeting wall_s=%.1f\n", wall.elapsed() / 1000.0);
+    }
     CuePlayer::install(nullptr);
     Clock::install(nullptr);
     return 0;

@@ -1,10 +1,10 @@
 #include "platform/form_auto_size.h"
 
+#include "platform/window_frame.h"
 #include <QEvent>
 #include <QLoggingCategory>
 #include <QResizeEvent>
 #include <QWidget>
-#include <QWindow>
 
 #include <cmath>
 
@@ -41,10 +41,7 @@ void FormAutoSize::addControl(QWidget* control, bool keepSize) {
 QMargins FormAutoSize::frame() const {
     if (m_frameSource)
         return m_frameSource();
-    // Qt asks the window system each time: the frame is only known once the window manager has
-    // put one around the window, and a window without one (a bare X server, Wayland) has none.
-    const QWindow* handle = m_window->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
+    return windowFrame(m_window);
 }
 
 QSize FormAutoSize::rememberedOuterSize() const {

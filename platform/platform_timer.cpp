@@ -14,6 +14,7 @@ void PlatformTimer::setEnabled(bool on) {
         m_timer.start();
     else
         m_timer.stop();
+    emit enabledChanged(on);
 }
 
 void PlatformTimer::setInterval(int ms) {

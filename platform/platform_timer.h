@@ -23,6 +23,8 @@ public:
 
 signals:
     void tick();
+    // Started or stopped.
+    void enabledChanged(bool enabled);
 
 private:
     QTimer m_timer;

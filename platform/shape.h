@@ -14,7 +14,6 @@ public:
 
     explicit Shape(Kind kind, QWidget* parent = nullptr);
 
-    Kind kind() const { return m_kind; }
     QColor brushColor() const { return m_brushColor; }
     Qt::BrushStyle brushStyle() const { return m_brushStyle; }
     QPen pen() const { return m_pen; }

@@ -1,6 +1,8 @@
 // Found beside this file: the bare-window benchmark compiles this file without the project's paths.
 #include "platform/window_placement.h"
 
+#include "platform/window_frame.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -9,16 +11,6 @@
 #include <QWindow>
 
 namespace {
-// The frame as the window system reports it now; none before the window has a native window, and
-// none where the window system gives no frame (a bare X server, Wayland).
-QMargins reportedFrame(const QWidget* window) {
-    const QWindow* handle = window->windowHandle();
-    const QMargins frame = handle ? handle->frameMargins() : QMargins();
-    // A window that is not yet mapped can report nonsense; a frame has no negative side.
-    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
-        return {};
-    return frame;
-}
 
 void placeCentred(QWidget* window, QScreen* screen, const QMargins& frame) {
     const QRect area = screen->availableGeometry();
@@ -47,7 +39,7 @@ public:
 
     void centre(QScreen* screen) {
         m_screen = screen;
-        m_frame = reportedFrame(m_window);
+        m_frame = windowFrame(m_window);
         // A frame already known is the one the window manager gives at this showing.
         m_waiting = m_frame.isNull();
         placeCentred(m_window, screen, m_frame);
@@ -62,7 +54,7 @@ protected:
         // already sized, the client still in its corner: no left and top, all on the right and
         // bottom).
         if (m_waiting && watched == m_window && m_window->isVisible() && isMapped()) {
-            const QMargins frame = reportedFrame(m_window);
+            const QMargins frame = windowFrame(m_window);
             if (frame != m_frame && !frame.isNull() && m_screen) {
                 m_frame = frame;
                 m_waiting = false;

@@ -1,15 +1,13 @@
 #include "report/input_query.h"
 
-#include "platform/owner_screen.h"
-#include "platform/window_placement.h"
+#include "platform/modal_window.h"
 
 #include <QLayout>
 #include <QLineEdit>
 
 InputQueryDialog::InputQueryDialog(const QString& caption, const QString& prompt, const QString& value,
                                    QWidget* parent)
-    : QInputDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QInputDialog(parent, modalWindowFlags) {
     setObjectName(QStringLiteral("InputQuery"));
     setWindowTitle(caption);
     setInputMode(QInputDialog::TextInput);
@@ -25,8 +23,8 @@ void InputQueryDialog::showEvent(QShowEvent* event) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         layout()->activate();
     }
+    placeModalWindow(this, event);
     QInputDialog::showEvent(event);
-    centreOnScreen(this, ownerScreen(this));
 }
 
 bool InputQuery(QWidget* owner, const QString& caption, const QString& prompt, QString& value) {

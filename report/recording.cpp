@@ -1,5 +1,6 @@
 #include "report/recording.h"
 
+#include "TimerUnit_2_1/main_window_controls.h"
 #include "TimerUnit_2_1/tform1.h"
 #include "report/input_query.h"
 #include "report/memo.h"
@@ -8,7 +9,7 @@
 void RecordSpeakerTime() {
     if (!Form1 || !Form2 || !Form1->Recordtimes->isChecked())
         return;
-    if (Form1->clockText() == u"00 : 00")
+    if (Form1->clockText() == QLatin1String(restingClockText))
         return;
     QString name = Form1->SpeakerName;
     if (!InputQuery(Form1, QStringLiteral("Record Time"), QStringLiteral("Enter Spearker's Name"), name))

@@ -20,11 +20,7 @@ public:
     // "Text|*.txt|Word|*.doc": pairs of a type's name and its pattern; the first is chosen at first.
     void setFilter(const QString& filter);
     // The extension for a name typed without one where the chosen type has no single extension.
-    QString defaultExt() const { return m_defaultExt; }
     void setDefaultExt(const QString& extension);
-    // The chosen type, from 1 as in the filter.
-    int filterIndex() const { return m_filterIndex; }
-
     // Shows the dialog modally; true when a file was chosen.
     bool execute();
 

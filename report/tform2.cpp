@@ -1,13 +1,13 @@
 #include "report/tform2.h"
 
 #include "platform/ansi_codec.h"
+#include "platform/button_face.h"
 #include "platform/error_box.h"
 #include "platform/fonts.h"
-#include "platform/owner_screen.h"
+#include "platform/modal_window.h"
 #include "platform/print_job.h"
 #include "platform/text_scale.h"
 #include "platform/trace.h"
-#include "platform/window_placement.h"
 #include "report/memo.h"
 #include "report/report_file.h"
 #include "report/report_printing.h"
@@ -35,14 +35,13 @@ QPushButton* makeButton(QWidget* parent, const TextScale& scale, const char* nam
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, modalWindowFlags) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Lecternlamp"));
     m_scale = TextScale::of(*this);
     setFont(layoutFont(QStringLiteral("Tahoma"), m_scale(11)));
     QPalette background = palette();
-    background.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    background.setColor(QPalette::Window, buttonFaceColor());
     setPalette(background);
     setFixedSize(m_scale(designClientSize));
 
@@ -116,8 +115,8 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 
 void TForm2::showEvent(QShowEvent* event) {
     traceEvent(QStringLiteral("report shown"));
+    placeModalWindow(this, event);
     QDialog::showEvent(event);
-    centreOnScreen(this, ownerScreen(this));
 }
 
 void TForm2::Button1Click() {

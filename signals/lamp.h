@@ -17,7 +17,6 @@ public:
 
     LampLook look() const;
     void setLook(LampLook look);
-    QColor darkColor() const { return m_dark; }
     QColor brightColor() const { return m_bright; }
 
 signals:

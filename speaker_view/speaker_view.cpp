@@ -1,8 +1,9 @@
 #include "speaker_view/speaker_view.h"
 
+#include "TimerUnit_2_1/main_window_controls.h"
+#include "TimerUnit_2_1/timer_surface.h"
 #include "speaker_view/speaker_clock_label.h"
 #include "speaker_view/speaker_view_placement.h"
-#include "TimerUnit_2_1/tform1.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,24 +11,14 @@
 #include <QScreen>
 
 namespace {
-// The widest clock text of an ordinary speech; the font is sized so that it always fits, and the
-// text keeps one size from the count-down's "7" to "59 : 59".
-const QString widestUsualText = QStringLiteral("00 : 00");
-
-QString litSignal(const TForm1& form) {
-    if (form.Shape3->look() == LampLook::Lit)
-        return QStringLiteral("red");
-    if (form.Shape2->look() == LampLook::Lit)
-        return QStringLiteral("yellow");
-    if (form.Shape1->look() == LampLook::Lit)
-        return QStringLiteral("green");
-    return QStringLiteral("none");
-}
+// The widest clock text of an ordinary speech, the resting one; the font is sized so that it
+// always fits, and the text keeps one size from the count-down's "7" to "59 : 59".
+const QString widestUsualText = QLatin1String(restingClockText);
 } // namespace
 
-SpeakerView::SpeakerView(TForm1* form, QWidget* parent)
+SpeakerView::SpeakerView(TimerSurface* timer, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , m_form(form) {
+    , m_timer(timer) {
     setObjectName(QStringLiteral("SpeakerView"));
     setWindowTitle(QStringLiteral("Lecternlamp speaker view"));
     setAccessibleName(QStringLiteral("Speaker view"));
@@ -42,29 +33,25 @@ SpeakerView::SpeakerView(TForm1* form, QWidget* parent)
     m_clock->setObjectName(QStringLiteral("SpeakerClock"));
     m_clock->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    for (Lamp* lamp : {form->Shape1, form->Shape2, form->Shape3})
-        connect(lamp, &Lamp::lookChanged, this, &SpeakerView::followSignal);
-    connect(form, &TForm1::clockTextChanged, this, &SpeakerView::followClockText);
-    connect(form->ProgressBar1, &QProgressBar::valueChanged, this, &SpeakerView::followBar);
-    form->ProgressBar1->installEventFilter(this);
+    connect(timer, &TimerSurface::litSignalChanged, this, &SpeakerView::followSignal);
+    connect(timer, &TimerSurface::clockTextChanged, this, &SpeakerView::followClockText);
+    connect(timer, &TimerSurface::barChanged, this, &SpeakerView::followBar);
 
     followSignal();
-    followClockText(form->clockText());
+    followClockText(timer->clockText());
     followBar();
 }
 
+QString SpeakerView::signalName() const {
+    return ::signalName(m_signal);
+}
+
 QColor SpeakerView::backgroundColor() const {
-    if (m_signal == u"green")
-        return m_form->Shape1->brightColor();
-    if (m_signal == u"yellow")
-        return m_form->Shape2->brightColor();
-    if (m_signal == u"red")
-        return m_form->Shape3->brightColor();
-    return Qt::black;
+    return m_timer->signalColor(m_signal);
 }
 
 QColor SpeakerView::textColor() const {
-    return m_signal == u"green" || m_signal == u"yellow" ? Qt::black : Qt::white;
+    return m_signal == TimerSignal::Green || m_signal == TimerSignal::Yellow ? Qt::black : Qt::white;
 }
 
 QString SpeakerView::clockText() const {
@@ -81,7 +68,7 @@ QRect SpeakerView::barStrip() const {
 }
 
 QFont SpeakerView::clockFontFor(QSize windowSize, const QString& text) const {
-    QFont font = m_form->Label1->font();
+    QFont font = m_timer->clockFont();
     const int third = qMax(1, windowSize.height() / 3);
     const int maxWidth = windowSize.width() * 9 / 10;
     // The digits a third of the window high: the font's size is the digits' height and more.
@@ -105,11 +92,9 @@ QFont SpeakerView::clockFontFor(QSize windowSize, const QString& text) const {
 }
 
 void SpeakerView::followSignal() {
-    const QString signal = litSignal(*m_form);
-    if (signal == m_signal)
-        return;
-    m_signal = signal;
-    setAccessibleDescription(signal);
+    // The surface tells only a change: each call is a new colour.
+    m_signal = m_timer->litSignal();
+    setAccessibleDescription(signalName());
     QPalette palette = m_clock->palette();
     palette.setColor(QPalette::WindowText, textColor());
     palette.setColor(QPalette::Window, backgroundColor());
@@ -145,11 +130,11 @@ void SpeakerView::placeClock() {
 }
 
 void SpeakerView::followBar() {
-    const ProgressBar* bar = m_form->ProgressBar1;
-    const bool shown = !bar->isHidden();
-    const qint64 span = qint64(bar->maximum()) - bar->minimum();
+    const bool shown = m_timer->barShown();
+    const qint64 span = qint64(m_timer->barMaximum()) - m_timer->barMinimum();
     const double fraction =
-        span > 0 ? double(qBound<qint64>(0, qint64(bar->value()) - bar->minimum(), span)) / span : 0;
+        span > 0 ? double(qBound<qint64>(0, qint64(m_timer->barValue()) - m_timer->barMinimum(), span)) / span
+                 : 0;
     if (shown == m_barShown && fraction == m_barFraction)
         return;
     // Only the part of the strip between the old and the new end of the bar, unless it appears or
@@ -162,20 +147,13 @@ void SpeakerView::followBar() {
     update(QRect(qMin(before, after), strip.top(), qAbs(after - before), strip.height()));
 }
 
-bool SpeakerView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_form->ProgressBar1 &&
-        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
-        followBar();
-    return QWidget::eventFilter(watched, event);
-}
-
 void SpeakerView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), backgroundColor());
     if (m_barShown) {
         const QRect strip = barStrip();
         const QRect filled(strip.topLeft(), QSize(qRound(strip.width() * m_barFraction), strip.height()));
-        painter.fillRect(filled & event->rect(), m_form->ProgressBar1->barColor());
+        painter.fillRect(filled & event->rect(), m_timer->barColor());
     }
 }
 
@@ -187,7 +165,7 @@ void SpeakerView::resizeEvent(QResizeEvent* event) {
 void SpeakerView::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key >= Qt::Key_F1 && key <= Qt::Key_F4)
-        m_form->FormKeyDown(key);
+        m_timer->command(key);
     else if (key == Qt::Key_F5)
         emit closeRequested();
     else if (key == Qt::Key_F11)

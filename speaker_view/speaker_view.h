@@ -3,9 +3,10 @@
 #include <QColor>
 #include <QWidget>
 
+#include "TimerUnit_2_1/timer_surface.h"
+
 class QScreen;
 class SpeakerClockLabel;
-class TForm1;
 
 // The speaker's view of the main window: the lit lamp's colour over the whole window, the clock
 // text large in its middle and a thin progress bar along the bottom. It follows the main window's
@@ -16,10 +17,10 @@ class TForm1;
 class SpeakerView : public QWidget {
     Q_OBJECT
 public:
-    explicit SpeakerView(TForm1* form, QWidget* parent = nullptr);
+    explicit SpeakerView(TimerSurface* timer, QWidget* parent = nullptr);
 
     // The signal reached: "none", "green", "yellow" or "red"; also the accessible description.
-    QString signalName() const { return m_signal; }
+    QString signalName() const;
     QColor backgroundColor() const;
     QColor textColor() const;
     QString clockText() const;
@@ -27,8 +28,6 @@ public:
     QRect clockRect() const;
     QRect barStrip() const;
     bool barShown() const { return m_barShown; }
-    // The part of the bar that is filled, 0 to 1.
-    double barFraction() const { return m_barFraction; }
 
     // The clock's font for a window size: its digits a third of the window's height, smaller where
     // the wider of the text and "00 : 00" would take more than nine tenths of the window's width.
@@ -48,7 +47,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void followSignal();
@@ -57,9 +55,9 @@ private:
     void placeClock();
     void toggleFullScreen();
 
-    TForm1* m_form;
+    TimerSurface* m_timer;
     SpeakerClockLabel* m_clock;
-    QString m_signal;
+    TimerSignal m_signal = TimerSignal::None;
     QRect m_normalGeometry;
     // The clock text's shape (its digits as "0") and the window size it was last placed for.
     QString m_placedShape;

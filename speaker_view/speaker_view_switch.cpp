@@ -1,29 +1,29 @@
 #include "speaker_view/speaker_view_switch.h"
 
+#include "TimerUnit_2_1/timer_surface.h"
 #include "speaker_view/speaker_view.h"
 #include "speaker_view/speaker_view_placement.h"
-#include "TimerUnit_2_1/tform1.h"
 
 #include <QGuiApplication>
-#include <QMouseEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
-SpeakerViewSwitch::SpeakerViewSwitch(TForm1* form)
-    : QObject(form)
-    , m_form(form) {
+SpeakerViewSwitch::SpeakerViewSwitch(TimerSurface* timer)
+    : QObject(timer)
+    , m_timer(timer) {
     setObjectName(QStringLiteral("SpeakerViewSwitch"));
     // A shortcut of the window: it comes before any control sees the key, so F5 works whichever
     // control has the focus, and leaves the controls' own handling of F1 to F4 as it was.
-    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F5), form);
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F5), timer->window());
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, &SpeakerViewSwitch::toggle);
-    form->Panel2->installEventFilter(this);
+    connect(timer, &TimerSurface::clockPanelDoubleClicked, this, &SpeakerViewSwitch::open);
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this] {
         // Queued: the screen is still being taken down when the signal comes.
         QTimer::singleShot(0, this, [this] {
             if (isOpen())
-                placeSpeakerView(m_view, m_form);
+                placeSpeakerView(m_view, m_timer->window());
         });
     });
 }
@@ -38,11 +38,11 @@ bool SpeakerViewSwitch::isOpen() const {
 
 void SpeakerViewSwitch::open() {
     if (!m_view) {
-        m_view = new SpeakerView(m_form);
+        m_view = new SpeakerView(m_timer);
         connect(m_view, &SpeakerView::closeRequested, this, &SpeakerViewSwitch::close);
     }
     if (!m_view->isVisible())
-        placeSpeakerView(m_view, m_form);
+        placeSpeakerView(m_view, m_timer->window());
 }
 
 void SpeakerViewSwitch::close() {
@@ -55,12 +55,4 @@ void SpeakerViewSwitch::toggle() {
         close();
     else
         open();
-}
-
-bool SpeakerViewSwitch::eventFilter(QObject* watched, QEvent* event) {
-    // A double-click anywhere on the clock panel (its label and bar pass clicks on to it).
-    if (watched == m_form->Panel2 && event->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        open();
-    return QObject::eventFilter(watched, event);
 }

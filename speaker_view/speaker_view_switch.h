@@ -3,7 +3,7 @@
 #include <QObject>
 
 class SpeakerView;
-class TForm1;
+class TimerSurface;
 
 // Opens and closes the speaker view of a main window: F5 on either window, or a double-click on
 // the main window's clock panel. The view is made at its first opening and lives as long as the
@@ -11,7 +11,7 @@ class TForm1;
 class SpeakerViewSwitch : public QObject {
     Q_OBJECT
 public:
-    explicit SpeakerViewSwitch(TForm1* form);
+    explicit SpeakerViewSwitch(TimerSurface* timer);
     ~SpeakerViewSwitch() override;
 
     // The view, or nullptr before its first opening.
@@ -22,10 +22,7 @@ public:
     void close();
     void toggle();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    TForm1* m_form;
+    TimerSurface* m_timer;
     SpeakerView* m_view = nullptr;
 };

@@ -71,7 +71,7 @@ void TestFaultResize::shrunkToAFewPixelsAndEnlargedAgain() {
     // Where each control of the layout must end up, worked out step by step by the rule (the
     // clock's label is left out: it fills its panel).
     QHash<QWidget*, QRect> expected;
-    for (const ControlRow& row : mainWindowControls()) {
+    for (const DesignControl& row : designControls()) {
         if (qstrcmp(row.name, "Label1") == 0)
             continue;
         auto* control = form.findChild<QWidget*>(QLatin1String(row.name));
@@ -159,7 +159,7 @@ void TestFaultResize::frameArrivingAfterTheFirstSizeIsNoResize() {
     QMoveEvent mapped(form.pos(), form.pos());
     QCoreApplication::sendEvent(&form, &mapped);
     QHash<QWidget*, QRect> expected;
-    for (const ControlRow& row : mainWindowControls()) {
+    for (const DesignControl& row : designControls()) {
         if (qstrcmp(row.name, "Label1") != 0)
             expected.insert(form.findChild<QWidget*>(QLatin1String(row.name)), row.geometry);
     }

@@ -79,7 +79,7 @@ void TestMainWindow::controlsStandAtTheirDesignPlaces_data() {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
-    for (const ControlRow& row : mainWindowControls())
+    for (const DesignControl& row : designControls())
         QTest::newRow(row.name) << QString::fromLatin1(row.kind) << QString::fromLatin1(row.parent)
                                 << row.geometry << (row.caption ? QString::fromUtf8(row.caption) : QString());
 }
@@ -235,7 +235,7 @@ void TestMainWindow::widerByHalfScalesEveryControlButThePlainButtonsSizes() {
     QVERIFY(outer.width() % 2 == 0); // so that half as wide again is a whole size
     resizeOuter(form, QSize(outer.width() * 3 / 2, outer.height()));
 
-    for (const ControlRow& row : mainWindowControls()) {
+    for (const DesignControl& row : designControls()) {
         QWidget* w = control(form, row.name);
         const QString name = QLatin1String(row.name);
         const bool plainButton = name == u"ColorButton" || name == u"Button1" || name == u"Button2";
@@ -258,7 +258,7 @@ void TestMainWindow::heightOnlyChangeLeavesLeftsAndWidths() {
     const QSize outer = form.JvFormAutoSize1->rememberedOuterSize();
     resizeOuter(form, QSize(outer.width(), outer.height() + 100));
     const double hr = double(outer.height() + 100) / outer.height();
-    for (const ControlRow& row : mainWindowControls()) {
+    for (const DesignControl& row : designControls()) {
         if (qstrcmp(row.name, "Label1") == 0)
             continue;
         QWidget* w = control(form, row.name);
@@ -398,7 +398,7 @@ void TestMainWindow::controlsExposeThemselvesToAssistiveTechnology() {
     TForm1& form = fixture.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    for (const ControlRow& row : mainWindowControls()) {
+    for (const DesignControl& row : designControls()) {
         QWidget* w = control(form, row.name);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         QVERIFY2(a, row.name);

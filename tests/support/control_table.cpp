@@ -1,7 +1,7 @@
 #include "support/control_table.h"
 
-const QVector<ControlRow>& mainWindowControls() {
-    static const QVector<ControlRow> rows = {
+const QVector<DesignControl>& designControls() {
+    static const QVector<DesignControl> rows = {
         {"Panel1", "QFrame", "clientArea", {0, 0, 697, 313}, nullptr},
         {"Shape1", "Lamp", "Panel1", {0, 48, 241, 217}, nullptr},
         {"Shape2", "Lamp", "Panel1", {228, 48, 241, 217}, nullptr},

@@ -4,7 +4,7 @@
 #include <QVector>
 
 // The main window's controls as laid out at the design size: name, kind, parent, place, caption.
-struct ControlRow {
+struct DesignControl {
     const char* name;
     const char* kind;
     const char* parent;
@@ -12,4 +12,4 @@ struct ControlRow {
     const char* caption;
 };
 
-const QVector<ControlRow>& mainWindowControls();
+const QVector<DesignControl>& designControls();

@@ -1,32 +1,21 @@
 #include "support/program_fixture.h"
 
-#include "platform/fonts.h"
-#include "platform/no_settings.h"
-
 ProgramFixture::ProgramFixture() {
-    keepNothingBetweenRuns();
-    registerProgramFonts();
     Clock::install(&clock);
     CuePlayer::install(&cues);
-    m_form = std::make_unique<TForm1>();
-    AboutBox = new TAboutBox(m_form.get());
-    Form2 = new TForm2(m_form.get());
+    m_program = std::make_unique<Program>();
 }
 
 ProgramFixture::~ProgramFixture() {
-    delete Form2;
-    Form2 = nullptr;
-    delete AboutBox;
-    AboutBox = nullptr;
-    m_form.reset();
+    m_program.reset();
     CuePlayer::install(nullptr);
     Clock::install(nullptr);
 }
 
 void ProgramFixture::advance(qint64 ms) {
     clock.advanceMs(ms);
-    m_form->Timer1->fire();
-    m_form->Timer2->fire();
+    form().Timer1->fire();
+    form().Timer2->fire();
 }
 
 void ProgramFixture::seconds(int n) {

@@ -2,6 +2,7 @@
 
 #include "About/taboutbox.h"
 #include "TimerUnit_2_1/tform1.h"
+#include "app/program.h"
 #include "platform/clock.h"
 #include "report/tform2.h"
 #include "signals/cue_player.h"
@@ -23,7 +24,7 @@ public:
     ProgramFixture();
     ~ProgramFixture();
 
-    TForm1& form() { return *m_form; }
+    TForm1& form() { return m_program->mainWindow(); }
     FakeClock clock;
     RecordingCuePlayer cues;
 
@@ -33,8 +34,8 @@ public:
     // advance(1000) n times.
     void seconds(int n);
     // Delivers one tick of the clock timer at the present time.
-    bool tickClock() { return m_form->Timer1->fire(); }
+    bool tickClock() { return form().Timer1->fire(); }
 
 private:
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Program> m_program;
 };

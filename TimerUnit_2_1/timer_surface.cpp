@@ -1,0 +1,139 @@
+#include "TimerUnit_2_1/timer_surface.h"
+
+#include "TimerUnit_2_1/main_window_controls.h"
+#include "TimerUnit_2_1/tform1.h"
+
+#include <QButtonGroup>
+#include <QMouseEvent>
+
+TimerSurface::TimerSurface(TForm1* form)
+    : QObject(form)
+    , m_form(form) {
+    setObjectName(QStringLiteral("TimerSurface"));
+    for (Lamp* lamp : {form->Shape1, form->Shape2, form->Shape3})
+        connect(lamp, &Lamp::lookChanged, this, &TimerSurface::followLamps);
+    connect(form, &TForm1::clockTextChanged, this, &TimerSurface::clockTextChanged);
+    connect(form->ProgressBar1, &QProgressBar::valueChanged, this, &TimerSurface::barChanged);
+    connect(form->Timer1, &PlatformTimer::enabledChanged, this, &TimerSurface::runningChanged);
+    connect(form->m_ranges, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            followRange();
+    });
+    for (SpinEdit* spin : {form->manSpinEditmin, form->manSpinEditmax})
+        connect(spin, &QSpinBox::valueChanged, this, [this] {
+            if (selectedRange().id == manualRangeId)
+                followRange();
+        });
+    form->ProgressBar1->installEventFilter(this);
+    form->Panel2->installEventFilter(this);
+    m_signal = litSignal();
+}
+
+QWidget* TimerSurface::window() const {
+    return m_form;
+}
+
+QString TimerSurface::clockText() const {
+    return m_form->clockText();
+}
+
+QFont TimerSurface::clockFont() const {
+    return m_form->Label1->font();
+}
+
+TimerSignal TimerSurface::litSignal() const {
+    if (m_form->Shape3->look() == LampLook::Lit)
+        return TimerSignal::Red;
+    if (m_form->Shape2->look() == LampLook::Lit)
+        return TimerSignal::Yellow;
+    if (m_form->Shape1->look() == LampLook::Lit)
+        return TimerSignal::Green;
+    return TimerSignal::None;
+}
+
+QColor TimerSurface::signalColor(TimerSignal signal) const {
+    switch (signal) {
+    case TimerSignal::Green:
+        return m_form->Shape1->brightColor();
+    case TimerSignal::Yellow:
+        return m_form->Shape2->brightColor();
+    case TimerSignal::Red:
+        return m_form->Shape3->brightColor();
+    case TimerSignal::None:
+        break;
+    }
+    return Qt::black;
+}
+
+bool TimerSurface::barShown() const {
+    return !m_form->ProgressBar1->isHidden();
+}
+
+int TimerSurface::barMinimum() const {
+    return m_form->ProgressBar1->minimum();
+}
+
+int TimerSurface::barMaximum() const {
+    return m_form->ProgressBar1->maximum();
+}
+
+int TimerSurface::barValue() const {
+    return m_form->ProgressBar1->value();
+}
+
+QColor TimerSurface::barColor() const {
+    return m_form->ProgressBar1->barColor();
+}
+
+bool TimerSurface::isRunning() const {
+    return m_form->Timer1->enabled();
+}
+
+TimerRange TimerSurface::selectedRange() const {
+    TimerRange range;
+    range.id = m_form->m_ranges->checkedId();
+    m_form->selectedRangeMinutes(range.minMinutes, range.maxMinutes);
+    return range;
+}
+
+void TimerSurface::command(int key) {
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F4)
+        m_form->FormKeyDown(key);
+}
+
+void TimerSurface::followLamps() {
+    const TimerSignal signal = litSignal();
+    if (signal == m_signal)
+        return;
+    m_signal = signal;
+    emit litSignalChanged(signal);
+}
+
+void TimerSurface::followRange() {
+    emit selectedRangeChanged(selectedRange());
+}
+
+bool TimerSurface::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_form->ProgressBar1 &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        emit barChanged();
+    // The clock's label and bar pass clicks on to the panel.
+    else if (watched == m_form->Panel2 && event->type() == QEvent::MouseButtonDblClick &&
+             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        emit clockPanelDoubleClicked();
+    return QObject::eventFilter(watched, event);
+}
+
+QString signalName(TimerSignal signal) {
+    switch (signal) {
+    case TimerSignal::Green:
+        return QStringLiteral("green");
+    case TimerSignal::Yellow:
+        return QStringLiteral("yellow");
+    case TimerSignal::Red:
+        return QStringLiteral("red");
+    case TimerSignal::None:
+        break;
+    }
+    return QStringLiteral("none");
+}

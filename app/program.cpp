@@ -1,0 +1,40 @@
+#include "app/program.h"
+
+#include "About/taboutbox.h"
+#include "TimerUnit_2_1/tform1.h"
+#include "TimerUnit_2_1/timer_surface.h"
+#include "platform/fonts.h"
+#include "platform/no_settings.h"
+#include "platform/window_placement.h"
+#include "report/tform2.h"
+#include "speaker_view/speaker_view_switch.h"
+
+#include <QGuiApplication>
+
+void nameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("Lecternlamp"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(LECTERNLAMP_APP_ID));
+}
+
+Program::Program() {
+    keepNothingBetweenRuns();
+    registerProgramFonts();
+    m_mainWindow = std::make_unique<TForm1>();
+    AboutBox = new TAboutBox(m_mainWindow.get());
+    Form2 = new TForm2(m_mainWindow.get());
+    // The features are children of the surface: they go with it, before the controls it watches.
+    new SpeakerViewSwitch(m_mainWindow->surface());
+}
+
+Program::~Program() {
+    delete Form2;
+    Form2 = nullptr;
+    delete AboutBox;
+    AboutBox = nullptr;
+    m_mainWindow.reset();
+}
+
+void Program::showMainWindow() {
+    centreOnScreen(m_mainWindow.get(), QGuiApplication::primaryScreen());
+    m_mainWindow->show();
+}
