@@ -2,6 +2,7 @@
 
 #include "platform/error_box.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -24,11 +26,41 @@ QString streamWriteError() {
     return QStringLiteral("Stream write error");
 }
 
-// A device or a pipe: written as it is, since there is nothing to replace.
+// A named pipe or a socket takes no report: a pipe makes the writer wait for a reader to come and
+// then for it to read, and a socket cannot be opened at all. Returns the error for the status of
+// the path, or nothing when it is neither.
+ErrorMessage refusePipeOrSocket(const QString& path, const struct stat& status) {
+    if (S_ISFIFO(status.st_mode))
+        return cannotCreate(path,
+                            QCoreApplication::translate("ReportFile", "It is a named pipe, not a file"));
+    if (S_ISSOCK(status.st_mode))
+        return cannotCreate(path, QCoreApplication::translate("ReportFile", "It is a socket, not a file"));
+    return std::nullopt;
+}
+
+// What is neither a file nor a folder: a device is written as it is, since there is nothing to
+// replace; a pipe or a socket is refused. Nothing waits: a device that cannot take the whole text
+// at once (a terminal no one reads) fails the write, and what was opened is looked at again, in
+// case a pipe has taken the device's place meanwhile.
 ErrorMessage writeDevice(const QString& path, const QByteArray& bytes) {
-    QFile device(path);
-    if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return cannotCreate(path, systemReason(errno));
+    if (ErrorMessage refused = refusePipeOrSocket(path, status))
+        return refused;
+    const int handle = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        return cannotCreate(path, systemReason(errno));
+    QFile device;
+    if (!device.open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
         return cannotCreate(path, device.errorString());
+    }
+    if (::fstat(handle, &status) != 0)
+        return cannotCreate(path, systemReason(errno));
+    if (ErrorMessage refused = refusePipeOrSocket(path, status))
+        return refused;
     if (device.write(bytes) != bytes.size())
         return streamWriteError();
     return std::nullopt;

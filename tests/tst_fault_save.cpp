@@ -1,6 +1,6 @@
 // Saving the report where the file system stands in the way: a folder the user may not write to,
-// a file another process holds open, a disk that fills up. Each time the program goes on, says
-// what it should and loses nothing: the memo keeps its text, an old file keeps its content, no
+// a file another process holds open, a disk that fills up, a named pipe no one reads. Each time the program
+// goes on, says what it should and loses nothing: the memo keeps its text, an old file keeps its content, no
 // stray file is left behind, and a later save succeeds.
 #include "About/web_links.h"
 #include "report/memo.h"
@@ -17,7 +17,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <functional>
+#include <mutex>
 #include <sys/fsuid.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +65,58 @@ public:
     AsOrdinaryUser(const AsOrdinaryUser&) = delete;
     AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
 };
+
+// Ends a wait that a save must never begin, so that the test fails instead of hanging: unless
+// stopped within half a minute, it runs release on a thread of its own (a reader for the pipe, a
+// hang-up of the terminal), which lets a save that waits go on.
+class HangBreaker {
+public:
+    explicit HangBreaker(std::function<void()> release)
+        : m_thread([this, release = std::move(release)] {
+            std::unique_lock lock(m_mutex);
+            if (!m_stop.wait_for(lock, std::chrono::seconds(30), [this] { return m_stopped; })) {
+                m_released = true;
+                release();
+            }
+        }) {}
+    ~HangBreaker() { stop(); }
+    HangBreaker(const HangBreaker&) = delete;
+    HangBreaker& operator=(const HangBreaker&) = delete;
+
+    // Stops the breaker; returns whether it had to release a waiting save.
+    bool stop() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopped = true;
+        }
+        m_stop.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_released;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_stop;
+    bool m_stopped = false;
+    bool m_released = false;
+    std::thread m_thread; // last: it starts once the members it uses are made
+};
+
+// A file descriptor, closed with its holder.
+class Handle {
+public:
+    ~Handle() { reset(); }
+    void reset(int fd = -1) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd = -1;
+};
 } // namespace
 
 class TestFaultSave : public QObject {
@@ -70,6 +131,8 @@ private slots:
     void fileHeldOpenByAnotherProcess_data();
     void fileHeldOpenByAnotherProcess();
     void fullDiskThenRoomAgain();
+    void targetThatIsNoFile_data();
+    void targetThatIsNoFile();
 
 private:
     // Saves through the dialog: types path and accepts; then answers the message boxes that come,
@@ -220,6 +283,62 @@ void TestFaultSave::fullDiskThenRoomAgain() {
     QCOMPARE(save(path).size(), 1);
     QCOMPARE(contents(path), expectedFile(QByteArray(400'000, 'x') + "\r\n"));
     QCOMPARE(entries(mountPoint), QStringList{QStringLiteral("report.txt")});
+}
+
+void TestFaultSave::targetThatIsNoFile_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("error"); // %1: the path
+    QTest::newRow("named pipe no one reads") << "pipe"
+                                             << "Cannot create file \"%1\". It is a named pipe, not a file.";
+    QTest::newRow("socket") << "socket"
+                            << "Cannot create file \"%1\". It is a socket, not a file.";
+    // A device is written as it is, but one that cannot take the report at once fails the save.
+    QTest::newRow("terminal no one reads") << "terminal"
+                                           << "Stream write error.";
+}
+
+void TestFaultSave::targetThatIsNoFile() {
+    QFETCH(QString, target);
+    QFETCH(QString, error);
+    const QString path = m_dir->filePath(QStringLiteral("report.txt"));
+    const QByteArray name = QFile::encodeName(path);
+    Handle held; // the pipe's reader, the socket or the terminal's other end
+    std::function<void()> release = [] {};
+    if (target == QLatin1String("pipe")) {
+        QCOMPARE(mkfifo(name.constData(), 0666), 0);
+        release = [&] { held.reset(::open(name.constData(), O_RDWR | O_NONBLOCK)); };
+    } else if (target == QLatin1String("socket")) {
+        held.reset(::socket(AF_UNIX, SOCK_STREAM, 0));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::copy(name.begin(), name.end(), address.sun_path);
+        QCOMPARE(::bind(held.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    } else {
+        held.reset(posix_openpt(O_RDWR | O_NOCTTY));
+        if (held.get() < 0 || grantpt(held.get()) != 0 || unlockpt(held.get()) != 0)
+            skipOrFailInCi("no terminal of our own (/dev/ptmx)");
+        QVERIFY(QFile::link(QString::fromLocal8Bit(ptsname(held.get())), path));
+        release = [&] { held.reset(); };
+        // More than a terminal holds before someone reads it.
+        Form2->Memo1->appendLine(QString(400'000, u'x'));
+    }
+    const QString memo = Form2->Memo1->text();
+
+    HangBreaker breaker(release);
+    const QStringList boxes = save(path);
+    QVERIFY2(!breaker.stop(), "the save waited until the test let it go on");
+    // The question before replacing, then the error.
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.last(), error.arg(path));
+    QCOMPARE(entries(m_dir->path()), QStringList{QStringLiteral("report.txt")});
+    QCOMPARE(Form2->Memo1->text(), memo);
+
+    // The program goes on: the same report saves into a file.
+    const QString elsewhere = m_dir->filePath(QStringLiteral("saved.txt"));
+    QCOMPARE(save(elsewhere), QStringList());
+    const bool terminal = target == QLatin1String("terminal");
+    QCOMPARE(contents(elsewhere), expectedFile(terminal ? QByteArray(400'000, 'x') + "\r\n" : QByteArray()));
 }
 
 PRIVATE_MOUNTS_TEST_MAIN(TestFaultSave)
