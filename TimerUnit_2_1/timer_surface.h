@@ -52,6 +52,8 @@ public:
 
 signals:
     void clockTextChanged(const QString& text);
+    // A lamp lit or put out. Between two signals the lamps are armed for a moment, none lit: a
+    // change to none can be followed, within the same event, by the next signal.
     void litSignalChanged(TimerSignal signal);
     // Shown or hidden, or a new value.
     void barChanged();

@@ -1,8 +1,10 @@
-// The function keys F1 to F4: which controls take them, and what each does with the clock
-// running and halted, whatever modifier is held.
+// The function keys F1 to F4: which controls take them (and the speaker view, which passes them
+// on), and what each does with the clock running and halted, whatever modifier is held.
 
 #include "report/input_query.h"
 #include "report/memo.h"
+#include "speaker_view/speaker_view.h"
+#include "speaker_view/speaker_view_switch.h"
 #include "support/modal_script.h"
 #include "support/program_fixture.h"
 
@@ -42,6 +44,7 @@ const char* const unboundControls[] = {"CDown",          "BitBtn1",        "Butt
                                        "manSpinEditmin", "manSpinEditmax", "PostSpinEdit"};
 // The controls that still take the focus while the clock runs (the range panel is disabled then).
 const char* const enabledWhileRunning[] = {"Form1", "StartB", "StopB", "CDown", "BitBtn1"};
+constexpr const char* speakerView = "SpeakerView";
 } // namespace
 
 class TestKeys : public QObject {
@@ -97,6 +100,9 @@ void TestKeys::routing_data() {
                          [&](const char* u) { return qstrcmp(u, c) == 0; }) == std::end(unboundControls);
         add(c, bound, true);
     }
+    // The speaker view, active in front of the main window, passes them on.
+    add(speakerView, true, false);
+    add(speakerView, true, true);
 }
 
 void TestKeys::routing() {
@@ -115,13 +121,28 @@ void TestKeys::routing() {
     } else {
         form.setClockText(QStringLiteral("07 : 07"));
     }
-    QWidget* widget = target == u"Form1" ? static_cast<QWidget*>(&form) : form.findChild<QWidget*>(target);
-    QVERIFY(widget && widget->isEnabled());
-    widget->setFocus();
-    QCOMPARE(form.focusWidget(), widget);
+    SpeakerView* view = nullptr;
+    if (target == QLatin1String(speakerView)) {
+        auto* viewSwitch = form.findChild<SpeakerViewSwitch*>();
+        QVERIFY(viewSwitch);
+        viewSwitch->open();
+        view = viewSwitch->view();
+        QVERIFY(view && view->isVisible());
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+    } else {
+        QWidget* widget =
+            target == u"Form1" ? static_cast<QWidget*>(&form) : form.findChild<QWidget*>(target);
+        QVERIFY(widget && widget->isEnabled());
+        widget->setFocus();
+        QCOMPARE(form.focusWidget(), widget);
+    }
 
     const Observed before = observe(form);
-    QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (view)
+        QTest::keyClick(view->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    else
+        QTest::keyClick(form.focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     const Observed after = observe(form);
 
     Observed expected = before;
@@ -143,6 +164,10 @@ void TestKeys::routing() {
     QCOMPARE(after.range, expected.range);
     if (bound && !running && key == Qt::Key_F3)
         QCOMPARE(form.CountDownValue, 11);
+    if (view) {
+        QCOMPARE(view->clockText(), after.clock);
+        QVERIFY(view->isVisible()); // F1 to F4 leave the view where it is
+    }
 }
 
 void TestKeys::f4CyclesThroughThePresets() {

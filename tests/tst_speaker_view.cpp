@@ -1,5 +1,6 @@
-// The speaker view: its colour, text and bar through a speech, the keys on it, F5 from every kind
-// of control, the size of its text, where it opens, and what a tick repaints.
+// The speaker view: its colour, text and bar through a speech, F5 from every kind of control, F11
+// and Escape on it, the size of its text, where it opens, and what a tick repaints (F1 to F4 on it:
+// tst_keys).
 
 #include "speaker_view/speaker_view.h"
 #include "speaker_view/speaker_view_placement.h"
@@ -71,8 +72,6 @@ private slots:
     void followsTheDefaultTimeline();
     void followsStopTheLampTestAndTheCountDown();
     void barFollowsTheProgressBar();
-    void functionKeysOnTheView_data();
-    void functionKeysOnTheView();
     void f5OpensAndClosesFromEveryWindow_data();
     void f5OpensAndClosesFromEveryWindow();
     void doubleClickOnTheClockOpensIt();
@@ -217,58 +216,6 @@ void TestSpeakerView::barFollowsTheProgressBar() {
     form.StopB->click(); // the main window hides its bar
     QVERIFY(!view->barShown());
     QCOMPARE(pixelAt(view, QPoint(2, y)), black);
-}
-
-void TestSpeakerView::functionKeysOnTheView_data() {
-    QTest::addColumn<bool>("running");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("runningAfter");
-    QTest::addColumn<QString>("clockAfter");
-    QTest::addColumn<bool>("countingDown");
-    QTest::addColumn<QString>("range");
-    QTest::newRow("halted F1 starts")
-        << false << int(Qt::Key_F1) << true << "07 : 07" << false << "button0406";
-    QTest::newRow("halted F2 resets")
-        << false << int(Qt::Key_F2) << false << "00 : 00" << false << "button0406";
-    QTest::newRow("halted F3 counts down")
-        << false << int(Qt::Key_F3) << false << "07 : 07" << true << "button0406";
-    QTest::newRow("halted F4 next range")
-        << false << int(Qt::Key_F4) << false << "07 : 07" << false << "button0507";
-    QTest::newRow("running F1 stops")
-        << true << int(Qt::Key_F1) << false << "00 : 03" << false << "button0406";
-    QTest::newRow("running F2 nothing")
-        << true << int(Qt::Key_F2) << true << "00 : 03" << false << "button0406";
-    QTest::newRow("running F3 nothing")
-        << true << int(Qt::Key_F3) << true << "00 : 03" << false << "button0406";
-    QTest::newRow("running F4 nothing")
-        << true << int(Qt::Key_F4) << true << "00 : 03" << false << "button0406";
-}
-
-void TestSpeakerView::functionKeysOnTheView() {
-    QFETCH(bool, running);
-    QFETCH(int, key);
-    QFETCH(bool, runningAfter);
-    QFETCH(QString, clockAfter);
-    QFETCH(bool, countingDown);
-    QFETCH(QString, range);
-    SpeakerView* view = openView();
-    QVERIFY(view);
-    TForm1& form = m_program->form();
-    if (running) {
-        form.StartB->click();
-        m_program->seconds(3);
-    } else {
-        form.setClockText(QStringLiteral("07 : 07"));
-    }
-    view->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(view));
-    QTest::keyClick(view->windowHandle(), Qt::Key(key));
-    QCOMPARE(form.Timer1->enabled(), runningAfter);
-    QCOMPARE(form.clockText(), clockAfter);
-    QCOMPARE(view->clockText(), clockAfter);
-    QCOMPARE(form.Timer2->enabled(), countingDown);
-    QVERIFY(form.findChild<QRadioButton*>(range)->isChecked());
-    QVERIFY(view->isVisible()); // F1 to F4 leave the view where it is
 }
 
 void TestSpeakerView::f5OpensAndClosesFromEveryWindow_data() {
