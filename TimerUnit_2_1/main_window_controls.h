@@ -82,8 +82,6 @@ extern const std::span<const ControlRow> mainWindowControls;
 
 // The id in the range group of the manual range; the presets have their index in presetRanges.
 inline constexpr int manualRangeId = int(presetRanges.size());
-// The clock's text at rest, before a speech and after the clock is reset.
-inline constexpr char restingClockText[] = "00 : 00";
 // The manual range's radio button.
 inline constexpr const char* manualRangeName = "buttonman";
 

@@ -39,3 +39,6 @@ Thresholds thresholdsFor(int minMinutes, int maxMinutes);
 // The elapsed time as the clock shows it: minutes and seconds of at least two digits each, joined
 // by " : ". Minutes count on past 59 ("61 : 05").
 QString elapsedClockText(int elapsedSecs);
+
+// The clock's text at rest, before a speech and after the clock is reset.
+inline constexpr char restingClockText[] = "00 : 00";

@@ -1,6 +1,7 @@
 #include "TimerUnit_2_1/timer_surface.h"
 
 #include "TimerUnit_2_1/main_window_controls.h"
+#include "TimerUnit_2_1/speech_ranges.h"
 #include "TimerUnit_2_1/tform1.h"
 
 #include <QButtonGroup>
@@ -35,6 +36,10 @@ QWidget* TimerSurface::window() const {
 
 QString TimerSurface::clockText() const {
     return m_form->clockText();
+}
+
+QString TimerSurface::restingClockText() {
+    return QLatin1String(::restingClockText);
 }
 
 QFont TimerSurface::clockFont() const {

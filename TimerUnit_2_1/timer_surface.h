@@ -33,6 +33,8 @@ public:
     QWidget* window() const;
 
     QString clockText() const;
+    // The clock text before a speech and after the clock is reset.
+    static QString restingClockText();
     // The clock's typeface as the main window draws it.
     QFont clockFont() const;
     TimerSignal litSignal() const;

@@ -1,6 +1,6 @@
 #include "report/recording.h"
 
-#include "TimerUnit_2_1/main_window_controls.h"
+#include "TimerUnit_2_1/speech_ranges.h"
 #include "TimerUnit_2_1/tform1.h"
 #include "report/input_query.h"
 #include "report/memo.h"

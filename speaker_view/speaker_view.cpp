@@ -1,6 +1,5 @@
 #include "speaker_view/speaker_view.h"
 
-#include "TimerUnit_2_1/main_window_controls.h"
 #include "TimerUnit_2_1/timer_surface.h"
 #include "speaker_view/speaker_clock_label.h"
 #include "speaker_view/speaker_view_placement.h"
@@ -13,7 +12,7 @@
 namespace {
 // The widest clock text of an ordinary speech, the resting one; the font is sized so that it
 // always fits, and the text keeps one size from the count-down's "7" to "59 : 59".
-const QString widestUsualText = QLatin1String(restingClockText);
+const QString widestUsualText = TimerSurface::restingClockText();
 } // namespace
 
 SpeakerView::SpeakerView(TimerSurface* timer, QWidget* parent)
