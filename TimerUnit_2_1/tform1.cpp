@@ -3,8 +3,8 @@
 #include "About/taboutbox.h"
 #include "About/web_links.h"
 #include "TimerUnit_2_1/main_window_controls.h"
+#include "TimerUnit_2_1/range_tab_stop.h"
 #include "TimerUnit_2_1/signal_schedule.h"
-#include "speaker_view/speaker_view_switch.h"
 #include "TimerUnit_2_1/speech_ranges.h"
 #include "platform/clock.h"
 #include "platform/design_dpi_style.h"
@@ -14,6 +14,7 @@
 #include "report/tform2.h"
 #include "signals/cue_player.h"
 #include "signals/show_light.h"
+#include "speaker_view/speaker_view_switch.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -65,6 +66,7 @@ TForm1::TForm1(QWidget* parent)
 
     createControls();
     setTabOrder();
+    keepTabStopOnCheckedButton(m_ranges);
 
     Timer1 = new PlatformTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
