@@ -1,8 +1,8 @@
 #include "speaker_view/speaker_view_switch.h"
 
+#include "TimerUnit_2_1/tform1.h"
 #include "speaker_view/speaker_view.h"
 #include "speaker_view/speaker_view_placement.h"
-#include "TimerUnit_2_1/tform1.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
