@@ -3,6 +3,7 @@
 #include "About/taboutbox.h"
 #include "About/web_links.h"
 #include "TimerUnit_2_1/main_window_controls.h"
+#include "TimerUnit_2_1/range_tab_stop.h"
 #include "TimerUnit_2_1/signal_schedule.h"
 #include "TimerUnit_2_1/speech_ranges.h"
 #include "TimerUnit_2_1/timer_surface.h"
@@ -63,6 +64,7 @@ TForm1::TForm1(QWidget* parent)
 
     createControls();
     setTabOrder();
+    keepTabStopOnCheckedButton(m_ranges);
 
     Timer1 = new PlatformTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

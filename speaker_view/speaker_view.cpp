@@ -4,6 +4,7 @@
 #include "speaker_view/speaker_clock_label.h"
 #include "speaker_view/speaker_view_placement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -26,6 +27,9 @@ SpeakerView::SpeakerView(TimerSurface* timer, QWidget* parent)
     // paintEvent covers every pixel it is asked for: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // The timer works the main window: opening the view leaves the keyboard there (a click on the
+    // view still gives it the keyboard).
+    setAttribute(Qt::WA_ShowWithoutActivating);
     resize(speakerViewWindowSize);
 
     m_clock = new SpeakerClockLabel(this);
@@ -190,8 +194,13 @@ void SpeakerView::toggleFullScreen() {
 void SpeakerView::showFullScreenOn(QScreen* target) {
     if (!target)
         target = QGuiApplication::primaryScreen();
-    if (isFullScreen())
+    // A window manager may give the focus to a shown window that goes full-screen (openbox does):
+    // a hidden view is not shown on the way, and the window that had the focus gets it back.
+    QWidget* active = QApplication::activeWindow();
+    if (isVisible())
         leaveFullScreen();
+    else
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
     if (isVisible() && target->geometry().contains(frameGeometry().center())) {
         m_normalGeometry = geometry();
     } else {
@@ -203,7 +212,11 @@ void SpeakerView::showFullScreenOn(QScreen* target) {
     // window the screen's size, and a window manager leaves a window full-screen only if the
     // program asks no other size after.
     setGeometry(target->geometry());
-    showFullScreen();
+    // Not showFullScreen(), which also activates the window.
+    setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | Qt::WindowFullScreen);
+    show();
+    if (active && active != this)
+        active->activateWindow();
 }
 
 void SpeakerView::leaveFullScreen() {

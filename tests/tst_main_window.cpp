@@ -49,6 +49,7 @@ private slots:
     void controlsStandAtTheirDesignPlaces();
     void startsHaltedWithItsDefaults();
     void fontsAreTheLayoutFamiliesOrTheirLookAlikes();
+    void tabOrderFollowsTheLayout_data();
     void tabOrderFollowsTheLayout();
     void widerByHalfScalesEveryControlButThePlainButtonsSizes();
     void heightOnlyChangeLeavesLeftsAndWidths();
@@ -188,42 +189,106 @@ void TestMainWindow::fontsAreTheLayoutFamiliesOrTheirLookAlikes() {
     QVERIFY(QFontDatabase::families().contains(QStringLiteral("Tahoma")));
 }
 
+void TestMainWindow::tabOrderFollowsTheLayout_data() {
+    // How a range is chosen before the walk: nothing (start-up), "code" (setChecked on the button
+    // named), "click" (on it), "F4" (on Start), "F4 away" (on the button named, then another window
+    // active and this one again, which gives that button the focus back), or an arrow key pressed on
+    // the button named.
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("on");
+    // The range button checked after it: the group's one Tab stop.
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("04 - 06 minutes, as at start-up") << ""
+                                                     << ""
+                                                     << "button0406";
+    QTest::newRow("01 - 02 minutes, by code") << "code"
+                                              << "button0102"
+                                              << "button0102";
+    QTest::newRow("manual range, clicked") << "click"
+                                           << "buttonman"
+                                           << "buttonman";
+    QTest::newRow("F4 from 04 - 06 minutes") << "F4"
+                                             << ""
+                                             << "button0507";
+    QTest::newRow("F4 on the focused 04 - 06 minutes, the window left and back") << "F4 away"
+                                                                                 << "button0406"
+                                                                                 << "button0507";
+    QTest::newRow("Down from 04 - 06 minutes") << "Down"
+                                               << "button0406"
+                                               << "button0203";
+    QTest::newRow("Up from the manual range") << "Up"
+                                              << "buttonman"
+                                              << "button0102";
+}
+
 void TestMainWindow::tabOrderFollowsTheLayout() {
+    QFETCH(QString, how);
+    QFETCH(QString, on);
+    QFETCH(QString, checked);
     ProgramFixture& fixture = *m_program;
     TForm1& form = fixture.form();
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    // Tab stops in order: the unchecked radio buttons and the controls without a tab stop are passed over.
-    const QList<QWidget*> expected = {form.StartB,      form.StopB, form.button0406, form.Button2,
-                                      form.Recordtimes, form.CDown, form.BitBtn1};
-    QList<QWidget*> chain;
-    QWidget* w = form.StartB;
-    do {
-        if (w->focusPolicy() & Qt::TabFocus)
-            chain.append(w);
-        w = w->nextInFocusChain();
-    } while (w != form.StartB);
-    // Radio buttons of one group share one tab stop: the checked one.
-    chain.removeIf([&](QWidget* c) {
-        auto* radio = qobject_cast<QRadioButton*>(c);
-        return radio && !radio->isChecked();
-    });
-    QList<QWidget*> inOrder;
-    for (QWidget* c : chain)
-        if (expected.contains(c))
-            inOrder.append(c);
-    QCOMPARE(inOrder.size(), expected.size());
-    QCOMPARE(inOrder.indexOf(form.StartB), 0);
-    QVERIFY(inOrder.indexOf(form.StopB) < inOrder.indexOf(form.button0406));
-    QVERIFY(inOrder.indexOf(form.button0406) < inOrder.indexOf(form.Recordtimes));
-    QVERIFY(inOrder.indexOf(form.Recordtimes) < inOrder.indexOf(form.Button2));
-    QVERIFY(inOrder.indexOf(form.Button2) < inOrder.indexOf(form.CDown));
-    QVERIFY(inOrder.indexOf(form.CDown) < inOrder.indexOf(form.BitBtn1));
-    for (QWidget* noStop :
-         {static_cast<QWidget*>(form.PlaySounds), static_cast<QWidget*>(form.ColorButton),
-          static_cast<QWidget*>(form.Button1), static_cast<QWidget*>(form.manSpinEditmin),
-          static_cast<QWidget*>(form.manSpinEditmax), static_cast<QWidget*>(form.PostSpinEdit)})
-        QVERIFY2(!(noStop->focusPolicy() & Qt::TabFocus), qPrintable(noStop->objectName()));
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* target = form.findChild<QAbstractButton*>(on);
+    auto* expectedChecked = form.findChild<QAbstractButton*>(checked);
+    QVERIFY(expectedChecked);
+    // Keys go to the window, which hands them to the control with the focus, as the window system's do.
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form.windowHandle(), key, modifiers);
+    };
+
+    if (how == u"code") {
+        target->setChecked(true);
+    } else if (how == u"click") {
+        QTest::mouseClick(target, Qt::LeftButton);
+    } else if (how == u"F4") {
+        press(Qt::Key_F4);
+    } else if (how == u"F4 away") {
+        target->setFocus();
+        press(Qt::Key_F4);
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(QApplication::focusWidget(), target);
+        QCoreApplication::processEvents();
+    } else if (!how.isEmpty()) {
+        // The arrow keys move the check and the focus together, to the nearest range button that way.
+        target->setChecked(true);
+        target->setFocus();
+        press(how == u"Up" ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), expectedChecked);
+    }
+    QVERIFY(expectedChecked->isChecked());
+
+    // The Tab stops from Start round to Start again: of the range buttons only the checked one;
+    // PlaySounds, the spin edits, "c" and "?" take the focus by a click only.
+    const QList<QWidget*> stops = {form.StopB, expectedChecked, form.Recordtimes, form.Button2,
+                                   form.CDown, form.BitBtn1,    form.StartB};
+    form.StartB->setFocus();
+    for (QWidget* stop : stops) {
+        press(Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(focused == stop,
+                 qPrintable(QStringLiteral("Tab reached %1, expected %2")
+                                .arg(focused ? focused->objectName() : QStringLiteral("nothing"),
+                                     stop->objectName())));
+    }
+    // Shift+Tab walks the same stops backwards.
+    for (qsizetype i = stops.size() - 2; i >= -1; --i) {
+        QWidget* stop = i >= 0 ? stops[i] : form.StartB;
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(focused == stop,
+                 qPrintable(QStringLiteral("Shift+Tab reached %1, expected %2")
+                                .arg(focused ? focused->objectName() : QStringLiteral("nothing"),
+                                     stop->objectName())));
+    }
+    // The walk chose nothing.
+    QVERIFY(expectedChecked->isChecked());
 }
 
 void TestMainWindow::widerByHalfScalesEveryControlButThePlainButtonsSizes() {

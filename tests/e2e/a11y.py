@@ -7,6 +7,8 @@ Usage: a11y.py clock         prints the clock text
        a11y.py press NAME    does the first action (Press, Toggle) of the shown, enabled control of
                              that name, as a click does; prints "pressed"
        a11y.py speaker       prints the speaker view's clock text and signal, e.g. "04 : 00 green"
+       a11y.py focused       prints the role and name of the control with the keyboard focus, e.g.
+                             "push button Start"; "none" when no window of the program has it
        a11y.py place ROLE NAME  prints "X Y W H" on the screen of the first control of that role
                              and name, e.g. place "push button" T-Report
        a11y.py extents WINDOW NAME  prints "X Y W H" on the screen of the first control named NAME
@@ -70,6 +72,13 @@ def main():
                 if labels:
                     print("%s %s" % (labels[0], node.description))
                     return
+    elif what == "focused":
+        for node in nodes(app):
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                print(node.getRoleName(), node.name)
+                return
+        print("none")
+        return
     elif what == "place":
         for node in nodes(app):
             if node.getRoleName() == sys.argv[2] and node.name == sys.argv[3]:

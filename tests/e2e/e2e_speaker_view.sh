@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The speaker view on two monitors: F5 opens it full-screen on the monitor without the main
-# window, it shows the lit lamp's colour and the main window's clock text, F5 closes it, and it
+# window and leaves the keyboard to the main window, it shows the lit lamp's colour and the main
+# window's clock text, F5 closes it, and it
 # moves to the other monitor when its own goes. On one monitor it opens as a 640 × 360 window
 # beside the main window.
 source "$(dirname "$0")/lib.sh"
@@ -34,6 +35,10 @@ xdotool key F5
 find_view
 wait_until '[ "$(geometry_of "$VIEW_WID")" = 1920x1080+1280+0 ]' 10 \
     || fail "the view is not full-screen on the right monitor: $(geometry_of "$VIEW_WID")"
+# Opened full-screen, it leaves the keyboard to the main window.
+[ "$(xdotool getwindowfocus)" = "$APP_WID" ] \
+    || fail "F5 gave the keyboard to window $(xdotool getwindowfocus), not to the main window $APP_WID"
+wait_for_a11y focused "push button Start" 5 || fail "Start lost the focus when the view opened"
 # Idle: black over the whole monitor, the clock text white in its middle. A new window's
 # background is black before the view has painted, so the wait is for the text.
 white_in_middle() {

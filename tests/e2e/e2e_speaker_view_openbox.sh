@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # The speaker view under a window manager (openbox) on two monitors: F5 opens it full-screen on
 # the monitor without the main window, as the window manager knows it; Escape leaves full-screen
-# for a 640 × 360 window on that monitor, F11 takes it again, F5 on the view closes it.
+# for a 640 × 360 window on that monitor, F11 takes it again, F5 on the view closes it. Opened
+# full-screen, it leaves the keyboard to the main window (wm_checks.sh).
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/desktop_lib.sh"
+source "$(dirname "$0")/wm_checks.sh"
 
 geometry_of() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
                              /Width:/ { w = $NF } /Height:/ { h = $NF } END { printf "%dx%d+%d+%d\n", w, h, x, y }'
 }
 full_screen() { xprop -id "$VIEW_WID" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
-view_gone() { ! xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Lecternlamp speaker view$' >/dev/null 2>&1; }
 # Gives the view the keyboard and sends it key $1.
 key_to_view() {
     xdotool windowactivate --sync "$VIEW_WID" >/dev/null 2>&1 || xdotool windowfocus --sync "$VIEW_WID"
@@ -19,6 +20,7 @@ key_to_view() {
 
 E2E_SCREEN=3200x1080x24 start_xvfb
 split_monitors
+start_accessibility
 start_wm openbox
 start_app
 xdotool windowactivate --sync "$APP_WID"
@@ -41,3 +43,5 @@ wait_until '[ "$(geometry_of "$VIEW_WID")" = 1920x1080+1280+0 ] && full_screen' 
 key_to_view F5
 wait_until view_gone 5 || fail "F5 on the view did not close it"
 echo "openbox: the view full-screen on 1920x1080+1280+0, Escape to 640x360, F11 back, F5 closed it"
+
+check_speaker_view_leaves_the_keyboard

@@ -3,8 +3,10 @@
 # window manager: the frame centred on the screen (the main window, and the about, report and
 # name-prompt windows at their first and second showing), the re-layout by outer sizes (client
 # and frame) at a first resize to 1.5 times the outer width, at a first resize of the height
-# alone and at a maximise, and F1 reaching the main window after each modal window closes.
-# Source it after lib.sh and desktop_lib.sh.
+# alone and at a maximise, F1 reaching the main window after each modal window closes, Tab
+# entering the range buttons at the checked one, and the speaker view opening without taking the
+# keyboard from the main window. Source it after lib.sh and desktop_lib.sh.
+source "$(dirname "${BASH_SOURCE[0]}")/window_lib.sh"
 
 WM_LAYOUT="$(dirname "${BASH_SOURCE[0]}")/wm_layout.py"
 layout_as_ruled() { /usr/bin/python3 "$WM_LAYOUT" "$@"; }
@@ -114,6 +116,80 @@ check_name_prompt() {
     xdotool key F2
 }
 
+# Tab from Stop enters the range buttons at the checked one only, and the Tab stop follows the
+# check: after F4 on the range button has checked the next range, Tab from Stop reaches that one;
+# Down moves check and focus back to "04 - 06 minutes". The clock must be halted, Record Times off.
+check_tab_enters_the_ranges_at_the_checked_one() {
+    click_control "push button" "Stop"
+    wait_for_a11y focused "push button Stop" 5 || fail "a click on Stop did not give it the focus under $E2E_WM"
+    xdotool key Tab
+    wait_for_a11y focused "radio button 04 - 06 minutes" 5 \
+        || fail "Tab from Stop under $E2E_WM did not reach the checked range button"
+    xdotool key F4
+    click_control "push button" "Stop"
+    wait_for_a11y focused "push button Stop" 5 || fail "a click on Stop did not give it the focus under $E2E_WM"
+    xdotool key Tab
+    wait_for_a11y focused "radio button 05 - 07 minutes" 5 \
+        || fail "after F4, Tab from Stop under $E2E_WM did not reach the newly checked range button"
+    xdotool key Down
+    wait_for_a11y focused "radio button 04 - 06 minutes" 5 || fail "Down on the range buttons under $E2E_WM did not move"
+    echo "Tab from Stop reached the checked range button, before and after F4, under $E2E_WM"
+}
+
+# Whether the speaker view is full-screen as the window manager knows it.
+view_full_screen() { xprop -id "$VIEW_WID" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+view_gone() { ! xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Lecternlamp speaker view$' >/dev/null 2>&1; }
+
+# F5 opens the speaker view and leaves the keyboard to the main window: the window manager has
+# taken the view in, and Start keeps the focus, Space on it starts the clock, Tab moves on to Stop
+# and Space there stops it. A click on the view gives it the keyboard deliberately: F11 and Escape
+# there toggle its full-screen and back, F5 closes it. The clock must be halted, Record Times off.
+check_speaker_view_leaves_the_keyboard() {
+    click_control "push button" "Stop"
+    xdotool key shift+Tab
+    wait_for_a11y focused "push button Start" 5 || fail "Shift+Tab from Stop under $E2E_WM did not reach Start"
+    xdotool key F5
+    find_window "$APP_PID" '^Lecternlamp speaker view$' 10
+    VIEW_WID=$WID
+    # Managed: the window manager has decided on the view's focus by the time it sets WM_STATE.
+    wait_until "xprop -id $VIEW_WID WM_STATE 2>/dev/null | grep -q 'window state: Normal'" 10 \
+        || fail "$E2E_WM did not take the speaker view in"
+    local focus
+    focus=$(xdotool getwindowfocus)
+    [ "$focus" = "$APP_WID" ] \
+        || fail "F5 under $E2E_WM gave the keyboard to window $focus (the view is $VIEW_WID, the main window $APP_WID)"
+    wait_for_a11y focused "push button Start" 5 || fail "Start lost the focus to the speaker view under $E2E_WM"
+    local ticks
+    ticks=$(grep -c ' clock [0-9]' "$LECTERNLAMP_TRACE" || true)
+    xdotool key space
+    wait_until "[ \$(grep -c ' clock [0-9]' '$LECTERNLAMP_TRACE') -gt $((ticks + 1)) ]" 10 \
+        || fail "with the speaker view open under $E2E_WM, Space on Start did not start the clock (focus on $(a11y focused))"
+    xdotool key Tab
+    wait_for_a11y focused "push button Stop" 5 || fail "with the speaker view open under $E2E_WM, Tab did not reach Stop"
+    xdotool key space
+    wait_for_a11y lamps "idle idle idle" 5 || fail "with the speaker view open under $E2E_WM, Space on Stop did not stop the clock"
+    xdotool key space
+    wait_for_a11y clock "00 : 00" 5 || fail "with the speaker view open under $E2E_WM, Space on Stop did not reset the clock"
+    echo "F5 under $E2E_WM left the keyboard on the main window: Space started and stopped the clock, Tab moved on"
+
+    # Near the view's right edge: where it stands over the main window's right edge, that part of
+    # it is clear of the main window.
+    local X Y WIDTH HEIGHT SCREEN WINDOW full
+    eval "$(xdotool getwindowgeometry --shell "$VIEW_WID")"
+    click_in "$VIEW_WID" $((WIDTH - 10)) $((HEIGHT / 2))
+    wait_for_focus "$VIEW_WID" 5 || fail "a click on the speaker view under $E2E_WM did not give it the keyboard"
+    full=$(view_full_screen && echo yes || echo no)
+    xdotool key F11
+    wait_until "[ \$(view_full_screen && echo yes || echo no) != $full ]" 10 \
+        || fail "F11 on the clicked speaker view under $E2E_WM did not toggle full-screen"
+    if view_full_screen; then xdotool key Escape; else xdotool key F11; fi
+    wait_until "[ \$(view_full_screen && echo yes || echo no) = $full ]" 10 \
+        || fail "Escape or F11 on the speaker view under $E2E_WM did not bring back its full-screen state"
+    xdotool key F5
+    wait_until view_gone 5 || fail "F5 on the clicked speaker view under $E2E_WM did not close it"
+    echo "a click gave the speaker view the keyboard under $E2E_WM: F11, Escape and F5 worked on it"
+}
+
 # Starts the program afresh (ending the one before) and sets OUTER, its outer size.
 start_fresh() {
     if [ -n "${APP_PID:-}" ]; then
@@ -152,6 +228,8 @@ run_wm_checks() {
     layout_as_ruled "${OUTER_W}x$OUTER_H" "${OUTER_W}x$((OUTER_H + 100))" \
         || fail "a first resize of the height alone under $1 put these controls off the rule (above)"
 
+    check_tab_enters_the_ranges_at_the_checked_one
+    check_speaker_view_leaves_the_keyboard
     check_about_and_report
     check_name_prompt
 
