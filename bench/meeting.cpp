@@ -34,6 +34,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -207,6 +208,10 @@ public:
         const int countDowns = (speechCount + 2) / 3;
         const int gap = qMax(20, (meetingSeconds - speaking - countDowns * countDownSeconds) / speechCount);
 
+        // Start-up is over once the main window has been shown and painted.
+        if (!QTest::qWaitForWindowExposed(&m_form))
+            qFatal("the main window was not shown");
+        QCoreApplication::processEvents();
         reportMemory();
         const MemoryMap start = MemoryMap::read();
         for (int i = 0; i < speechCount; ++i) {
