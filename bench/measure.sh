@@ -153,10 +153,25 @@ measure_report() {
         || fail "report scale: $(tail -5 "$E2E_TMP/report.log")"
 }
 
-# 2 (meeting): three simulated hours.
+# 2 and 7 (meeting): three simulated hours, with a print server of its own whose PDF printer is
+# the default, so that Print opens its dialog (the meeting cancels it: nothing is printed there).
+# Without the print server (cups, cups-client, printer-driver-cups-pdf) the meeting opens no
+# print dialog.
 measure_meeting() {
+    local cups_pid=""
+    if command -v cupsd >/dev/null && command -v lpadmin >/dev/null; then
+        # The checks' own print server (tests/e2e/lib.sh), without the rest of that file.
+        E2E_PDF_DIR=$E2E_TMP/pdf
+        source <(sed -n '/^cups_pdf_instance() {/,/^}/p; /^start_cups() {/,/^}/p' tests/e2e/lib.sh)
+        start_cups
+        cups_pid=${E2E_PIDS[-1]}
+    fi
     "$BIN/bench_meeting" "$E2E_TMP/meeting" >"$OUT/meeting.txt" 2>"$E2E_TMP/meeting.log" \
         || fail "meeting: $(tail -5 "$E2E_TMP/meeting.log")"
+    if [ -n "$cups_pid" ]; then
+        stop_pid "$cups_pid"
+        unset CUPS_SERVER
+    fi
 }
 
 # 3 (speaker view): 60 s of a running clock with the speaker view full-screen on a 1920 × 1080

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <time.h>
 
@@ -44,6 +45,39 @@ long long monotonicUs() {
 Memory memory(pid_t pid) {
     const std::string status = procPath(pid) + "/status";
     return {statusField(status, "VmRSS"), statusField(status, "VmHWM")};
+}
+
+std::vector<Mapping> residentByMapping(pid_t pid) {
+    std::ifstream in(procPath(pid) + "/smaps");
+    std::map<std::pair<std::string, std::string>, long> byMapping;
+    std::pair<std::string, std::string> current;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string first;
+        fields >> first;
+        if (first.find('-') != std::string::npos && first.back() != ':') {
+            // "start-end perms offset dev inode [name]": a mapping begins.
+            std::string perms, offset, device, inode, name;
+            fields >> perms >> offset >> device >> inode;
+            std::getline(fields >> std::ws, name);
+            if (name.empty() || name.rfind("[anon", 0) == 0)
+                current = {"[anonymous]", "memory"};
+            else if (name[0] == '[')
+                current = {name, "memory"};
+            else
+                current = {name.substr(name.rfind('/') + 1),
+                           perms.find('x') != std::string::npos ? "code" : "data"};
+        } else if (first == "Rss:") {
+            long kb = 0;
+            fields >> kb;
+            byMapping[current] += kb;
+        }
+    }
+    std::vector<Mapping> result;
+    for (const auto& [key, kb] : byMapping)
+        result.push_back({key.first, key.second, kb});
+    return result;
 }
 
 Cpu cpu(pid_t pid) {

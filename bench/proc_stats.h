@@ -18,6 +18,18 @@ struct Memory {
 };
 Memory memory(pid_t pid);
 
+// Resident memory by what holds it, from smaps: "[heap]" (malloc's main heap), "[anonymous]"
+// (memory backed by no file: other threads' malloc arenas, large allocations, the X server's
+// shared images, thread stacks), "[stack]", and each mapped file by its base name and kind: "code"
+// (its executable pages) or "data" (the rest: read-only data, relocations, writable data, and
+// whole files mapped for reading such as fonts and caches).
+struct Mapping {
+    std::string name;
+    std::string kind; // "code", "data" or "memory"
+    long rssKb = 0;
+};
+std::vector<Mapping> residentByMapping(pid_t pid);
+
 struct Thread {
     int tid = 0;
     std::string name;

@@ -64,10 +64,12 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     qint64 dialogClosedNs = 0;
-    QObject::connect(Form2->saveDialog(), &QDialog::finished, [&] { dialogClosedNs = clock.nsecsElapsed(); });
     for (int run = 1; run <= saveRuns; ++run) {
         const QString path = QDir(folder).filePath(QStringLiteral("scale-%1.txt").arg(run));
         QFile::remove(path);
+        // The dialog Save is about to show: each Save may make a new one.
+        QObject::connect(Form2->saveDialog(), &QDialog::finished,
+                         [&] { dialogClosedNs = clock.nsecsElapsed(); });
         ModalScript answerSave;
         answerSave.then<SaveDialog>([path](SaveDialog* dialog) {
             // Typed into the name field, as a user does: the dialog may still be settling its own proposal.

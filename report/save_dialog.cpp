@@ -66,12 +66,29 @@ void SaveDialog::showEvent(QShowEvent* event) {
 
 void SaveDialog::hideEvent(QHideEvent* event) {
     // The name field's completer lists a folder as it finishes reading it, even after the dialog
-    // has closed: the file just saved into the folder typed would then pop up a list over the
-    // report window, and that list would take the next click. Closed, the field has no completer.
+    // has closed and until it is deleted back in the event loop: the file just saved into the
+    // folder typed would then pop up a list over the report window, and that list would take the
+    // next click. Closed, the field has no completer.
     QLineEdit* edit = nameEdit();
     if (edit && edit->completer())
         edit->completer()->setWidget(nullptr);
     QFileDialog::hideEvent(event);
+}
+
+SaveDialog::Choices SaveDialog::choices() const {
+    return {m_fileName, m_filterIndex, directory().absolutePath(), size(), saveState()};
+}
+
+void SaveDialog::recall(const Choices& choices) {
+    m_fileName = choices.fileName;
+    m_filterIndex = qBound(1, choices.filterIndex, int(qMax(qsizetype(1), m_nameFilters.size())));
+    if (!choices.view.isEmpty())
+        restoreState(choices.view);
+    // After the view, which has a folder of its own.
+    if (!choices.folder.isEmpty())
+        setDirectory(choices.folder);
+    if (choices.size.isValid())
+        resize(choices.size);
 }
 
 bool SaveDialog::execute() {

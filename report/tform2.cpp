@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/modal_window.h"
 #include "platform/print_job.h"
+#include "platform/release_memory.h"
 #include "platform/text_scale.h"
 #include "platform/trace.h"
 #include "report/memo.h"
@@ -56,7 +57,10 @@ TForm2::TForm2(QWidget* parent)
 }
 
 TForm2::~TForm2() {
-    delete PrintDialog1; // before the printer it works on
+    // Closed dialogs still waiting for their deletion too; the print dialogs before the printer
+    // they work on.
+    qDeleteAll(findChildren<QPrintDialog*>(Qt::FindDirectChildrenOnly));
+    qDeleteAll(findChildren<SaveDialog*>(Qt::FindDirectChildrenOnly));
     if (Form2 == this)
         Form2 = nullptr;
 }
@@ -126,7 +130,11 @@ void TForm2::Button1Click() {
     }
     QPrintDialog* dialog = printDialog();
     m_printer->setPrintRange(QPrinter::AllPages);
-    if (dialog->exec() != QDialog::Accepted)
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    // The printer has taken the settings chosen.
+    m_printDialogClosed = true;
+    deleteAndGiveBackMemory(dialog);
+    if (!accepted)
         return;
     m_printer->setDocName(QString());
     ErrorMessage error = printReport(*m_printer, *Memo1);
@@ -138,33 +146,50 @@ void TForm2::Button1Click() {
 }
 
 QPrintDialog* TForm2::printDialog() {
-    if (!PrintDialog1) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        PrintDialog1 = new QPrintDialog(m_printer.get(), this);
-        PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
+    if (!PrintDialog1 || m_printDialogClosed) {
+        if (!m_printer)
+            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        auto* dialog = new QPrintDialog(m_printer.get(), this);
+        dialog->setObjectName(QStringLiteral("PrintDialog1"));
         // All pages always: no page range, no selection, no current page, no printing to a file.
-        PrintDialog1->setOptions(QAbstractPrintDialog::PrintCollateCopies |
-                                 QAbstractPrintDialog::PrintShowPageSize);
+        dialog->setOptions(QAbstractPrintDialog::PrintCollateCopies |
+                           QAbstractPrintDialog::PrintShowPageSize);
+        connect(dialog, &QObject::destroyed, this, [this, dialog] {
+            if (PrintDialog1 == dialog)
+                PrintDialog1 = nullptr;
+        });
+        PrintDialog1 = dialog;
+        m_printDialogClosed = false;
     }
     return PrintDialog1;
 }
 
 SaveDialog* TForm2::saveDialog() {
-    if (!SaveDialog1) {
-        SaveDialog1 = new SaveDialog(this);
-        SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-        SaveDialog1->setFileName(QStringLiteral("TimerReport"));
-        SaveDialog1->setFilter(QStringLiteral("Text|*.txt|Word|*.doc"));
-        SaveDialog1->setDefaultExt(QStringLiteral("txt"));
+    if (!SaveDialog1 || m_saveDialogClosed) {
+        auto* dialog = new SaveDialog(this);
+        dialog->setObjectName(QStringLiteral("SaveDialog1"));
+        dialog->setFilter(QStringLiteral("Text|*.txt|Word|*.doc"));
+        dialog->setDefaultExt(QStringLiteral("txt"));
+        dialog->recall(m_saveChoices);
+        connect(dialog, &QObject::destroyed, this, [this, dialog] {
+            if (SaveDialog1 == dialog)
+                SaveDialog1 = nullptr;
+        });
+        SaveDialog1 = dialog;
+        m_saveDialogClosed = false;
     }
     return SaveDialog1;
 }
 
 void TForm2::Button4Click() {
-    if (!saveDialog()->execute())
+    SaveDialog* dialog = saveDialog();
+    const bool chosen = dialog->execute();
+    m_saveChoices = dialog->choices();
+    m_saveDialogClosed = true;
+    deleteAndGiveBackMemory(dialog);
+    if (!chosen)
         return;
-    if (showErrorBoxIfAny(
-            writeReportFile(SaveDialog1->fileName(), AnsiCodec::system().encode(Memo1->text()))))
+    if (showErrorBoxIfAny(writeReportFile(m_saveChoices.fileName, AnsiCodec::system().encode(Memo1->text()))))
         return;
     traceEvent(QStringLiteral("report saved"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/text_scale.h"
+#include "report/save_dialog.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -11,7 +12,6 @@
 class Memo;
 class QPrintDialog;
 class QPrinter;
-class SaveDialog;
 
 // The timer report window: a fixed dialog holding the report in the memo Memo1, under the heading
 // "Timer Report", with Print, Save, Clear and Close. It is created hidden at start-up, shown
@@ -38,17 +38,20 @@ public:
     QPushButton* Button4;
     QPushButton* Button3;
     QPushButton* Button2;
-    // Made at the first Save, so that start-up pays nothing for a file dialog and nothing watches
-    // a folder before the timer saves.
+    // Made at each Save and deleted once closed, so that neither start-up nor the rest of the
+    // meeting pays for a file dialog (its folder model, icons and a thread watching the folder);
+    // the last one until its deletion. What it was left with is offered by the next.
     SaveDialog* SaveDialog1 = nullptr;
-    // Made at the first Print, so that start-up asks nothing of the print system.
+    // Made at each Print and deleted once closed, so that start-up asks nothing of the print
+    // system and the meeting keeps none of its lists; the last one until its deletion.
     QPrintDialog* PrintDialog1 = nullptr;
 
-    // The save dialog, made at the first Save and kept for the run with the name and type chosen.
+    // The save dialog the next Save shows, made now if there is none that is still to be shown,
+    // with the name, type, folder and looks that the last one was left with.
     SaveDialog* saveDialog();
 
-    // The print dialog and the printer chosen in it, with its settings, made at the first Print
-    // and kept for the run.
+    // The print dialog the next Print shows, made now if there is none that is still to be shown,
+    // on the printer chosen in the last one: it keeps its settings for the run.
     QPrintDialog* printDialog();
     QPrinter* printer() const { return m_printer.get(); }
 
@@ -61,6 +64,9 @@ private:
     void setTabOrder();
 
     std::unique_ptr<QPrinter> m_printer;
+    SaveDialog::Choices m_saveChoices{QStringLiteral("TimerReport"), 1, {}, {}, {}};
+    bool m_saveDialogClosed = false;
+    bool m_printDialogClosed = false;
     TextScale m_scale{96};
 };
 

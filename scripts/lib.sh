@@ -27,7 +27,7 @@ packages_for() {
             sway grim wtype xwayland qt6-wayland ;;
     fuzz) echo clang-14 libclang-rt-14-dev llvm-14 ;;
     format) echo clang-format-14 git ;;
-    bench) echo gnuplot-nox x11-utils x11-xserver-utils ;; # the plot; the speaker view on a second monitor
+    bench) echo gnuplot-nox x11-utils x11-xserver-utils cups cups-client printer-driver-cups-pdf ;; # the plot; the speaker view on a second monitor; the print dialog
     *) die "no packages for '$1'" ;;
     esac
 }

@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,6 +58,7 @@ private slots:
     void nameWithoutExtensionGetsTheTypesExtension_data();
     void nameWithoutExtensionGetsTheTypesExtension();
     void offersTheLastNameAndTypeForTheRunOnly();
+    void closedDialogGoesAndTheNextOffersTheFolderAndViewItWasLeftIn();
     void replacesAnExistingFileOnlyWhenConfirmed_data();
     void replacesAnExistingFileOnlyWhenConfirmed();
     void fileUnderAMissingFolderCannotBeCreated();
@@ -249,6 +251,42 @@ void TestReportSave::offersTheLastNameAndTypeForTheRunOnly() {
     QVERIFY(!configHome.isEmpty());
     QDirIterator written(configHome, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     QVERIFY2(!written.hasNext(), qPrintable(written.hasNext() ? written.next() : QString()));
+}
+
+void TestReportSave::closedDialogGoesAndTheNextOffersTheFolderAndViewItWasLeftIn() {
+    // The user goes into a folder, switches to the detailed list and cancels; the dialog is deleted
+    // once closed, and the next Save must still start there, as the user left it, with the report
+    // as it was.
+    const QString folder = m_dir->filePath(QStringLiteral("meetings"));
+    QDir(m_dir->path()).mkdir(QStringLiteral("meetings"));
+    const QString before = Form2->Memo1->text();
+    QPointer<SaveDialog> first;
+    ModalScript leaveIn;
+    leaveIn.then<SaveDialog>([&](SaveDialog* dialog) {
+        first = dialog;
+        dialog->setDirectory(folder);
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->reject();
+    });
+    Form2->Button4Click();
+    QCOMPARE(leaveIn.answered(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+    QVERIFY(!Form2->SaveDialog1);
+
+    QStringList offered;
+    ModalScript record;
+    record.then<SaveDialog>([&offered](SaveDialog* dialog) {
+        offered = {dialog->directory().absolutePath(),
+                   dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                   dialog->viewMode() == QFileDialog::Detail ? QStringLiteral("details")
+                                                             : QStringLiteral("list")};
+        dialog->reject();
+    });
+    Form2->Button4Click();
+    QCOMPARE(record.answered(), 1);
+    QCOMPARE(offered, QStringList({folder, QStringLiteral("TimerReport"), QStringLiteral("details")}));
+    QCOMPARE(Form2->Memo1->text(), before);
 }
 
 void TestReportSave::replacesAnExistingFileOnlyWhenConfirmed_data() {
