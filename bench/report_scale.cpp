@@ -6,6 +6,7 @@
 // the whole print job. One line per run:
 //   "save_ms=... bytes=..."  and  "print_ms=..."
 //   bench_report_scale OUTPUT_FOLDER [ENTRIES [SAVE_RUNS [PRINT_RUNS]]]
+#include "TimerUnit_2_1/speech_ranges.h"
 #include "platform/error_box.h"
 #include "platform/fonts.h"
 #include "platform/no_settings.h"
@@ -26,10 +27,6 @@
 #include <cstdio>
 
 namespace {
-QString clockText(int seconds) {
-    return QString::asprintf("%.2d : %.2d", seconds / 60, seconds % 60);
-}
-
 QString reportOf(int entries) {
     const QString names[] = {QStringLiteral("Ada Lovelace"), QStringLiteral("Zoë Müller"),
                              QStringLiteral("Guest"), QStringLiteral("Bartholomew Featherstonehaugh")};
@@ -39,7 +36,7 @@ QString reportOf(int entries) {
         const int minutes = 1 + i % 15;
         text += QStringLiteral("  \n");
         text += recordLine(names[i % 4] + QLatin1Char(' ') + QString::number(i + 1),
-                           clockText(40 + (i * 37) % 1200), minutes * 60, (minutes + 2) * 60);
+                           elapsedClockText(40 + (i * 37) % 1200), minutes * 60, (minutes + 2) * 60);
         text += u'\n';
     }
     return text;
