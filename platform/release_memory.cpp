@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QPixmapCache>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 void giveBackFreeHeap() {
+    QPixmapCache::clear();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
@@ -16,9 +18,11 @@ void giveBackFreeHeap() {
 void deleteAndGiveBackMemory(QObject* object) {
     // The object's children and private parts are freed after destroyed() is emitted: the heap
     // is given back from the event loop, once the deletion is over.
-    QObject::connect(object, &QObject::destroyed, [] {
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, &giveBackFreeHeap, Qt::QueuedConnection);
-    });
+    QObject::connect(object, &QObject::destroyed, [] { giveBackFreeHeapLater(); });
     object->deleteLater();
+}
+
+void giveBackFreeHeapLater() {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &giveBackFreeHeap, Qt::QueuedConnection);
 }

@@ -8,5 +8,11 @@ class QObject;
 // otherwise keep for the process until it exits.
 void deleteAndGiveBackMemory(QObject* object);
 
-// Returns the free heap of every malloc arena to the system, where the C library can (glibc).
+// Gives back what closed windows leave behind: Qt's cache of drawn pixmaps, where the icons a
+// dialog made for itself stay until the cache is full although no later window asks for them, and
+// the free heap of every malloc arena, where the C library can (glibc). The open windows draw
+// what they had cached again at their next paint.
 void giveBackFreeHeap();
+
+// giveBackFreeHeap() once control is back in the event loop.
+void giveBackFreeHeapLater();

@@ -1,6 +1,7 @@
 #include "report/input_query.h"
 
 #include "platform/modal_window.h"
+#include "platform/release_memory.h"
 
 #include <QLayout>
 #include <QLineEdit>
@@ -28,9 +29,14 @@ void InputQueryDialog::showEvent(QShowEvent* event) {
 }
 
 bool InputQuery(QWidget* owner, const QString& caption, const QString& prompt, QString& value) {
-    InputQueryDialog dialog(caption, prompt, value, owner);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    value = dialog.textValue();
-    return true;
+    bool confirmed = false;
+    {
+        InputQueryDialog dialog(caption, prompt, value, owner);
+        confirmed = dialog.exec() == QDialog::Accepted;
+        if (confirmed)
+            value = dialog.textValue();
+    }
+    // The prompt opens at the stop of every speech: what it leaves behind goes back once it is gone.
+    giveBackFreeHeapLater();
+    return confirmed;
 }
