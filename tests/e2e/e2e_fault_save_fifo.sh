@@ -17,6 +17,12 @@ window_origin
 # Clicks client point ($1, $2) of the window whose origin is ($3, $4).
 click_at() { xdotool mousemove --sync $(($3 + $1)) $(($4 + $2)) click 1; }
 new_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vxF -f "$E2E_TMP/known" | head -n1; }
+# The window that has the focus, if it is one that was not there at remember_windows: a popup
+# that appears meanwhile (the name field's completer, which lists the pipe) never takes it.
+new_focused_window() {
+    local wid
+    wid=$(xdotool getwindowfocus 2>/dev/null) && [ -n "$wid" ] && ! grep -qxF "$wid" "$E2E_TMP/known" && echo "$wid"
+}
 remember_windows() { xdotool search --onlyvisible --name '' >"$E2E_TMP/known" 2>/dev/null || true; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -24,8 +30,8 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 save_as() {
     remember_windows
     click_at $((114 + 37)) $((294 + 12)) "$RX" "$RY"
-    wait_until 'SAVE_WID=$(new_window ""); [ -n "$SAVE_WID" ]' 10 || fail "Save showed no dialog"
-    wait_for_focus "$SAVE_WID" || fail "the save dialog did not take the focus"
+    wait_until 'SAVE_WID=$(new_focused_window); [ -n "$SAVE_WID" ]' 10 \
+        || fail "Save showed no dialog that took the focus"
     remember_windows
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 2 "$1"
@@ -46,8 +52,8 @@ PIPE="$E2E_TMP/saved/pipe.txt"
 mkfifo "$PIPE"
 save_as "$PIPE"
 # The pipe is there by that name: the dialog asks before replacing it; "Yes" (Alt+Y).
-wait_until 'QUESTION_WID=$(new_window ""); [ -n "$QUESTION_WID" ]' 10 || fail "no question before replacing the pipe"
-wait_for_focus "$QUESTION_WID" || fail "the question did not take the focus"
+wait_until 'QUESTION_WID=$(new_focused_window); [ -n "$QUESTION_WID" ]' 10 \
+    || fail "no question before replacing the pipe took the focus"
 remember_windows
 asked=$(now_ms)
 xdotool key --clearmodifiers alt+y
