@@ -1,6 +1,7 @@
 // Lecternlamp: a speech timer for speaking-club meetings.
 
 #include "app/program.h"
+#include "platform/desktop_platform.h"
 #include "platform/qt_scaling_off.h"
 #include "signals/audio_cue_player.h"
 
@@ -10,8 +11,10 @@ int main(int argc, char** argv) {
     // The main window is laid out in pixels and never scaled to the screen's resolution; the
     // about and report windows scale themselves by the screen's logical resolution.
     QtScalingOff qtScalingOff;
+    DesktopPlatform desktopPlatform;
     QApplication app(argc, argv);
     qtScalingOff.restoreUserSettings();
+    desktopPlatform.restoreUserSetting();
     nameApplication();
     AudioCuePlayer cuePlayer;
     CuePlayer::install(&cuePlayer);
