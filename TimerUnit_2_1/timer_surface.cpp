@@ -34,6 +34,10 @@ QWidget* TimerSurface::window() const {
     return m_form;
 }
 
+QRect TimerSurface::lampArea() const {
+    return QRect(m_form->Panel1->mapTo(m_form, QPoint(0, 0)), m_form->Panel1->size());
+}
+
 QString TimerSurface::clockText() const {
     return m_form->clockText();
 }

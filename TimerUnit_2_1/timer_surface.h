@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -31,6 +32,9 @@ public:
     // The main window, to place a feature's windows beside it, give them to it as their owner,
     // or bind window-wide keys on it.
     QWidget* window() const;
+    // The lamps' panel within the main window's client area, as it is laid out now: the part a
+    // feature that repeats the lamps may cover when there is no room beside the window.
+    QRect lampArea() const;
 
     QString clockText() const;
     // The clock text before a speech and after the clock is reset.

@@ -24,8 +24,10 @@ void placeCentred(QWidget* window, QScreen* screen, const QMargins& frame) {
     window->setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
 
-// Centres its window again when the window manager's frame arrives or changes after the window
-// was centred, and then leaves the window where the user puts it.
+// Centres its window again whenever the window manager's frame arrives or changes while the window
+// stays where it was centred, and leaves the window where the user puts it. Some window managers
+// frame a window in steps (kwin's title bar can grow after the window is mapped): the last frame
+// is the one to centre.
 class FrameCentring : public QObject {
 public:
     static constexpr const char* name = "lecternlamp_frameCentring";
@@ -40,9 +42,8 @@ public:
     void centre(QScreen* screen) {
         m_screen = screen;
         m_frame = windowFrame(m_window);
-        // A frame already known is the one the window manager gives at this showing.
-        m_waiting = m_frame.isNull();
-        placeCentred(m_window, screen, m_frame);
+        m_following = true;
+        place();
     }
 
 protected:
@@ -53,25 +54,38 @@ protected:
         // maps the window, and a frame read meanwhile can be the unfinished one (openbox's
         // already sized, the client still in its corner: no left and top, all on the right and
         // bottom).
-        if (m_waiting && watched == m_window && m_window->isVisible() && isMapped()) {
+        if (m_following && watched == m_window && m_window->isVisible() && isMapped()) {
             const QMargins frame = windowFrame(m_window);
             if (frame != m_frame && !frame.isNull() && m_screen) {
+                // A window manager that changes the frame keeps either the client or the frame's
+                // corner where it was; anywhere else, the user has moved the window.
+                const QPoint client = m_window->geometry().topLeft();
+                const QPoint corner = client - QPoint(frame.left(), frame.top());
                 m_frame = frame;
-                m_waiting = false;
-                // Not from inside the event (a paint, say) that brought the news.
-                QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        if (m_screen)
-                            placeCentred(m_window, m_screen, m_frame);
-                    },
-                    Qt::QueuedConnection);
+                if (client != m_placedClient && corner != m_placedCorner) {
+                    m_following = false;
+                } else {
+                    // Not from inside the event (a paint, say) that brought the news.
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            if (m_screen && m_following)
+                                place();
+                        },
+                        Qt::QueuedConnection);
+                }
             }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void place() {
+        placeCentred(m_window, m_screen, m_frame);
+        m_placedClient = m_window->geometry().topLeft();
+        m_placedCorner = m_placedClient - QPoint(m_frame.left(), m_frame.top());
+    }
+
     bool isMapped() const {
         const QWindow* handle = m_window->windowHandle();
         return handle && handle->isExposed();
@@ -80,7 +94,9 @@ private:
     QWidget* m_window;
     QPointer<QScreen> m_screen;
     QMargins m_frame;
-    bool m_waiting = false;
+    QPoint m_placedClient;
+    QPoint m_placedCorner;
+    bool m_following = false;
 };
 } // namespace
 

@@ -22,6 +22,8 @@ SpeakerView::SpeakerView(TimerSurface* timer, QWidget* parent)
     setObjectName(QStringLiteral("SpeakerView"));
     setWindowTitle(QStringLiteral("Lecternlamp speaker view"));
     setAccessibleName(QStringLiteral("Speaker view"));
+    // The desktop shows the program's own icon for it, in the task bar and the window switcher.
+    setWindowIcon(timer->window()->windowIcon());
     // The main window alone keeps the program running: closing it ends the program, view or not.
     setAttribute(Qt::WA_QuitOnClose, false);
     // paintEvent covers every pixel it is asked for: nothing to erase first.

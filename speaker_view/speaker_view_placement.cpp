@@ -1,5 +1,6 @@
 #include "speaker_view/speaker_view_placement.h"
 
+#include "TimerUnit_2_1/timer_surface.h"
 #include "speaker_view/speaker_view.h"
 
 #include <QGuiApplication>
@@ -19,29 +20,58 @@ int speakerViewScreenIndex(const QVector<QRect>& screens, int mainScreen) {
     return best;
 }
 
-QRect besideWindow(const QRect& mainFrame, QSize size, const QRect& available) {
-    const QRect candidates[] = {
-        QRect(QPoint(mainFrame.right() + 1, mainFrame.top()), size),
-        QRect(QPoint(mainFrame.left() - size.width(), mainFrame.top()), size),
-        QRect(QPoint(mainFrame.left(), mainFrame.bottom() + 1), size),
-        QRect(QPoint(mainFrame.left(), mainFrame.top() - size.height()), size),
-    };
-    QRect place = candidates[0];
-    for (const QRect& candidate : candidates) {
-        if (available.contains(candidate)) {
-            place = candidate;
-            break;
-        }
-    }
-    // Nothing fits beside it: over the main window's right edge, kept on the screen.
+namespace {
+qint64 area(const QRect& rect) {
+    return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
+}
+
+// Moves place into available as far as it must, its size kept.
+QRect keptInside(QRect place, const QRect& available) {
     place.moveRight(qMin(place.right(), available.right()));
     place.moveBottom(qMin(place.bottom(), available.bottom()));
     place.moveLeft(qMax(place.left(), available.left()));
     place.moveTop(qMax(place.top(), available.top()));
     return place;
 }
+} // namespace
 
-void placeSpeakerView(SpeakerView* view, const QWidget* main) {
+QRect besideWindow(const QRect& mainFrame, QSize size, const QRect& available, const QRect& coverable) {
+    const QRect beside[] = {
+        QRect(QPoint(mainFrame.right() + 1, mainFrame.top()), size),
+        QRect(QPoint(mainFrame.left() - size.width(), mainFrame.top()), size),
+        QRect(QPoint(mainFrame.left(), mainFrame.bottom() + 1), size),
+        QRect(QPoint(mainFrame.left(), mainFrame.top() - size.height()), size),
+    };
+    for (const QRect& candidate : beside) {
+        if (available.contains(candidate))
+            return candidate;
+    }
+    // Over the window: each corner of the screen's area, and against each edge of the part it
+    // may cover, from inside.
+    const int lefts[] = {available.left(), coverable.left(), coverable.right() + 1 - size.width(),
+                         available.right() + 1 - size.width()};
+    const int tops[] = {available.top(), coverable.top(), coverable.bottom() + 1 - size.height(),
+                        available.bottom() + 1 - size.height()};
+    QRect best;
+    qint64 bestHidden = 0;
+    qint64 bestCovered = 0;
+    for (int left : lefts) {
+        for (int top : tops) {
+            const QRect place = keptInside(QRect(QPoint(left, top), size), available);
+            const qint64 covered = area(place & mainFrame);
+            const qint64 hidden = covered - area(place & mainFrame & coverable);
+            if (best.isNull() || hidden < bestHidden || (hidden == bestHidden && covered < bestCovered)) {
+                best = place;
+                bestHidden = hidden;
+                bestCovered = covered;
+            }
+        }
+    }
+    return best;
+}
+
+void placeSpeakerView(SpeakerView* view, const TimerSurface* timer) {
+    const QWidget* main = timer->window();
     const QList<QScreen*> screens = QGuiApplication::screens();
     QScreen* mainScreen = main->screen();
     QVector<QRect> areas;
@@ -56,7 +86,10 @@ void placeSpeakerView(SpeakerView* view, const QWidget* main) {
     const QRect available = mainScreen ? mainScreen->availableGeometry() : main->frameGeometry();
     // The window manager frames the view as it frames the main window.
     const QSize frame = main->frameGeometry().size() - main->geometry().size();
-    const QRect place = besideWindow(main->frameGeometry(), speakerViewWindowSize + frame, available);
+    // The lamps, which the view repeats, and the frame above them.
+    const QRect lamps(main->mapToGlobal(timer->lampArea().topLeft()), timer->lampArea().size());
+    const QRect coverable(QPoint(lamps.left(), main->frameGeometry().top()), lamps.bottomRight());
+    const QRect place = besideWindow(main->frameGeometry(), speakerViewWindowSize + frame, available, coverable);
     view->resize(speakerViewWindowSize);
     view->move(place.topLeft());
     view->show();

@@ -23,7 +23,7 @@ SpeakerViewSwitch::SpeakerViewSwitch(TimerSurface* timer)
         // Queued: the screen is still being taken down when the signal comes.
         QTimer::singleShot(0, this, [this] {
             if (isOpen())
-                placeSpeakerView(m_view, m_timer->window());
+                placeSpeakerView(m_view, m_timer);
         });
     });
 }
@@ -42,7 +42,7 @@ void SpeakerViewSwitch::open() {
         connect(m_view, &SpeakerView::closeRequested, this, &SpeakerViewSwitch::close);
     }
     if (!m_view->isVisible())
-        placeSpeakerView(m_view, m_timer->window());
+        placeSpeakerView(m_view, m_timer);
 }
 
 void SpeakerViewSwitch::close() {

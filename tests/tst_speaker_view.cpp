@@ -422,21 +422,37 @@ void TestSpeakerView::screenChoice() {
 
 void TestSpeakerView::placeBesideTheMainWindow_data() {
     QTest::addColumn<QRect>("main");
+    QTest::addColumn<QRect>("lamps");
     QTest::addColumn<QRect>("expected");
     const QSize size(640, 360);
-    // The available area is 1920 × 1050 (a panel of 30 pixels at the bottom).
-    QTest::newRow("right of it") << QRect(100, 100, 918, 547) << QRect(QPoint(1018, 100), size);
-    QTest::newRow("left of it") << QRect(1000, 200, 918, 547) << QRect(QPoint(360, 200), size);
-    QTest::newRow("below it") << QRect(500, 0, 918, 547) << QRect(QPoint(500, 547), size);
-    QTest::newRow("above it") << QRect(500, 600, 918, 450) << QRect(QPoint(500, 240), size);
-    QTest::newRow("nothing free: over its right edge")
-        << QRect(300, 200, 1400, 800) << QRect(QPoint(1280, 200), size);
+    // The available area is 1920 × 1050 (a panel of 30 pixels at the bottom); the lamps take the
+    // window's top left, 697 × 313 under a title bar of 37.
+    auto lampsOf = [](const QRect& main) { return QRect(main.topLeft(), QSize(697, 37 + 313)); };
+    const QRect right(100, 100, 918, 547);
+    QTest::newRow("right of it") << right << lampsOf(right) << QRect(QPoint(1018, 100), size);
+    const QRect left(1000, 200, 918, 547);
+    QTest::newRow("left of it") << left << lampsOf(left) << QRect(QPoint(360, 200), size);
+    const QRect below(500, 0, 918, 547);
+    QTest::newRow("below it") << below << lampsOf(below) << QRect(QPoint(500, 547), size);
+    const QRect above(500, 600, 918, 450);
+    QTest::newRow("above it") << above << lampsOf(above) << QRect(QPoint(500, 240), size);
+    // Centred, the window leaves 509 pixels at either side and 252 above and below: the screen's
+    // top left corner covers 131 × 108 of the window, all of it title bar and lamps.
+    const QRect centred(509, 252, 902, 546);
+    QTest::newRow("nothing free: the corner over the lamps")
+        << centred << lampsOf(centred) << QRect(QPoint(0, 0), size);
+    // Over the whole screen, no place 360 high keeps to the 350 rows of title bar and lamps: the
+    // view covers 10 rows under the lamps, and nothing of the range buttons at the right.
+    const QRect maximised(0, 0, 1920, 1050);
+    QTest::newRow("window over the whole screen: over the lamps")
+        << maximised << lampsOf(maximised) << QRect(QPoint(0, 0), size);
 }
 
 void TestSpeakerView::placeBesideTheMainWindow() {
     QFETCH(QRect, main);
+    QFETCH(QRect, lamps);
     QFETCH(QRect, expected);
-    QCOMPARE(besideWindow(main, QSize(640, 360), QRect(0, 0, 1920, 1050)), expected);
+    QCOMPARE(besideWindow(main, QSize(640, 360), QRect(0, 0, 1920, 1050), lamps), expected);
 }
 
 void TestSpeakerView::onOneScreenAWindowThatTogglesFullScreen() {

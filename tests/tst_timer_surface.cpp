@@ -18,6 +18,7 @@ private slots:
     void commandsActAsTheKeys_data();
     void commandsActAsTheKeys();
     void doubleClickOnTheClockPanel();
+    void lampAreaFollowsTheLayout();
 
 private:
     std::unique_ptr<ProgramFixture> m_program;
@@ -130,6 +131,21 @@ void TestTimerSurface::doubleClickOnTheClockPanel() {
     QCOMPARE(doubleClicked.size(), 0);
     QTest::mouseDClick(form.Label1, Qt::LeftButton);
     QCOMPARE(doubleClicked.size(), 1);
+}
+
+void TestTimerSurface::lampAreaFollowsTheLayout() {
+    TForm1& form = m_program->form();
+    TimerSurface* timer = form.surface();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The lamps' panel, 697 x 313 at the top left inside the window's 2-pixel border.
+    QCOMPARE(timer->lampArea(), QRect(2, 2, 697, 313));
+    // Half as wide again: 697 x 1.5 = 1045.5, rounded to the even 1046; the border stays 2.
+    const QSize frame = form.frameGeometry().size() - form.geometry().size();
+    const QSize outer = form.JvFormAutoSize1->rememberedOuterSize();
+    QVERIFY(outer.width() % 2 == 0);
+    form.resize(QSize(outer.width() * 3 / 2, outer.height()) - frame);
+    QTRY_COMPARE(timer->lampArea(), QRect(2, 2, 1046, 313));
 }
 
 QTEST_MAIN(TestTimerSurface)
