@@ -9,7 +9,8 @@ const char platformVariable[] = "QT_QPA_PLATFORM";
 bool isGnomeOrKde(const QString& currentDesktop) {
     const QStringList names = currentDesktop.split(u':', Qt::SkipEmptyParts);
     for (const QString& name : names) {
-        if (name.compare(u"GNOME", Qt::CaseInsensitive) == 0 || name.compare(u"KDE", Qt::CaseInsensitive) == 0)
+        if (name.compare(u"GNOME", Qt::CaseInsensitive) == 0 ||
+            name.compare(u"KDE", Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;

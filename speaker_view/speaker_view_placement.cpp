@@ -89,7 +89,8 @@ void placeSpeakerView(SpeakerView* view, const TimerSurface* timer) {
     // The lamps, which the view repeats, and the frame above them.
     const QRect lamps(main->mapToGlobal(timer->lampArea().topLeft()), timer->lampArea().size());
     const QRect coverable(QPoint(lamps.left(), main->frameGeometry().top()), lamps.bottomRight());
-    const QRect place = besideWindow(main->frameGeometry(), speakerViewWindowSize + frame, available, coverable);
+    const QRect place =
+        besideWindow(main->frameGeometry(), speakerViewWindowSize + frame, available, coverable);
     view->resize(speakerViewWindowSize);
     view->move(place.topLeft());
     view->show();

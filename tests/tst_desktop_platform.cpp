@@ -21,20 +21,58 @@ void TestDesktopPlatform::preferredPlatform_data() {
     QTest::addColumn<QByteArray>("expected");
 
     const QByteArray x = "xcb;wayland";
-    QTest::newRow("GNOME on Wayland") << "GNOME" << "wayland-0" << ":0" << "" << x;
-    QTest::newRow("Ubuntu's GNOME") << "ubuntu:GNOME" << "wayland-0" << ":0" << "" << x;
-    QTest::newRow("KDE Plasma on Wayland") << "KDE" << "wayland-0" << ":1" << "" << x;
-    QTest::newRow("name in small letters") << "kde" << "wayland-0" << ":1" << "" << x;
-    QTest::newRow("GNOME Classic") << "GNOME-Classic:GNOME" << "wayland-0" << ":0" << "" << x;
-    QTest::newRow("sway") << "sway" << "wayland-1" << ":0" << "" << QByteArray();
-    QTest::newRow("no desktop named") << "" << "wayland-0" << ":0" << "" << QByteArray();
-    QTest::newRow("a name only beginning like GNOME") << "GNOMEish" << "wayland-0" << ":0" << ""
-                                                      << QByteArray();
-    QTest::newRow("GNOME without Xwayland") << "GNOME" << "wayland-0" << "" << "" << QByteArray();
-    QTest::newRow("GNOME on X11") << "GNOME" << "" << ":0" << "" << QByteArray();
-    QTest::newRow("KDE on X11") << "KDE" << "" << ":0" << "" << QByteArray();
-    QTest::newRow("the user's Wayland") << "GNOME" << "wayland-0" << ":0" << "wayland" << QByteArray();
-    QTest::newRow("the user's X") << "KDE" << "wayland-0" << ":0" << "xcb" << QByteArray();
+    QTest::newRow("GNOME on Wayland") << "GNOME"
+                                      << "wayland-0"
+                                      << ":0"
+                                      << "" << x;
+    QTest::newRow("Ubuntu's GNOME") << "ubuntu:GNOME"
+                                    << "wayland-0"
+                                    << ":0"
+                                    << "" << x;
+    QTest::newRow("KDE Plasma on Wayland") << "KDE"
+                                           << "wayland-0"
+                                           << ":1"
+                                           << "" << x;
+    QTest::newRow("name in small letters") << "kde"
+                                           << "wayland-0"
+                                           << ":1"
+                                           << "" << x;
+    QTest::newRow("GNOME Classic") << "GNOME-Classic:GNOME"
+                                   << "wayland-0"
+                                   << ":0"
+                                   << "" << x;
+    QTest::newRow("sway") << "sway"
+                          << "wayland-1"
+                          << ":0"
+                          << "" << QByteArray();
+    QTest::newRow("no desktop named") << ""
+                                      << "wayland-0"
+                                      << ":0"
+                                      << "" << QByteArray();
+    QTest::newRow("a name only beginning like GNOME") << "GNOMEish"
+                                                      << "wayland-0"
+                                                      << ":0"
+                                                      << "" << QByteArray();
+    QTest::newRow("GNOME without Xwayland") << "GNOME"
+                                            << "wayland-0"
+                                            << ""
+                                            << "" << QByteArray();
+    QTest::newRow("GNOME on X11") << "GNOME"
+                                  << ""
+                                  << ":0"
+                                  << "" << QByteArray();
+    QTest::newRow("KDE on X11") << "KDE"
+                                << ""
+                                << ":0"
+                                << "" << QByteArray();
+    QTest::newRow("the user's Wayland") << "GNOME"
+                                        << "wayland-0"
+                                        << ":0"
+                                        << "wayland" << QByteArray();
+    QTest::newRow("the user's X") << "KDE"
+                                  << "wayland-0"
+                                  << ":0"
+                                  << "xcb" << QByteArray();
 }
 
 void TestDesktopPlatform::preferredPlatform() {
