@@ -290,6 +290,7 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::StopBClick() {
+    traceEvent(QStringLiteral("stop"));
     Panel3->setEnabled(true);
     // Stop sets the idle look itself rather than through ShowLight: no cue starts or stops.
     Shape1->setLook(LampLook::Idle);

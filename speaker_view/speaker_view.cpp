@@ -11,6 +11,14 @@
 #include <QScreen>
 
 namespace {
+// Whether the window system lets the program size and place its windows. A Wayland compositor
+// sizes a window that goes full-screen and gives it its size back after, by itself; a size asked
+// for as well is taken as the content's, without Qt's own title bar, and each round trip would
+// shrink the window by that bar.
+bool programPlacesWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // The widest clock text of an ordinary speech, the resting one; the font is sized so that it
 // always fits, and the text keeps one size from the count-down's "7" to "59 : 59".
 const QString widestUsualText = TimerSurface::restingClockText();
@@ -196,9 +204,11 @@ void SpeakerView::toggleFullScreen() {
 void SpeakerView::showFullScreenOn(QScreen* target) {
     if (!target)
         target = QGuiApplication::primaryScreen();
-    // A window manager may give the focus to a shown window that goes full-screen (openbox does):
-    // a hidden view is not shown on the way, and the window that had the focus gets it back.
-    QWidget* active = QApplication::activeWindow();
+    // An X window manager may give the focus to a shown window that goes full-screen (openbox
+    // does): a hidden view is not shown on the way, and the window that had the focus gets it
+    // back. On Wayland only the compositor moves the focus: the view, shown without activating,
+    // leaves it where it was.
+    QWidget* active = programPlacesWindows() ? QApplication::activeWindow() : nullptr;
     if (isVisible())
         leaveFullScreen();
     else
@@ -213,7 +223,8 @@ void SpeakerView::showFullScreenOn(QScreen* target) {
     // The screen's whole area first: without a window manager nobody else gives a full-screen
     // window the screen's size, and a window manager leaves a window full-screen only if the
     // program asks no other size after.
-    setGeometry(target->geometry());
+    if (programPlacesWindows())
+        setGeometry(target->geometry());
     // Not showFullScreen(), which also activates the window.
     setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | Qt::WindowFullScreen);
     show();
@@ -226,6 +237,6 @@ void SpeakerView::leaveFullScreen() {
         return;
     showNormal();
     // Without a window manager nobody else brings the window's size back.
-    if (m_normalGeometry.isValid())
+    if (m_normalGeometry.isValid() && programPlacesWindows())
         setGeometry(m_normalGeometry);
 }

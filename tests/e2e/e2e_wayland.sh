@@ -51,6 +51,33 @@ check_drawn() {
     [ "$yellow" -gt 3000 ] || fail "$ROUND: the clock's yellow digits: only $yellow yellow pixels"
 }
 
+# The speaker view of a Wayland client: F5 opens it as a 640 x 360 window; focused, F11 makes it
+# full-screen over the whole output and Escape gives it its size back, three times over without
+# its size drifting (the compositor gives a window its size back itself; where Qt draws its own
+# title bar, as on GNOME, a size the program asked for as well shrank the window by the bar each
+# time); F5 on the main window closes it.
+check_speaker_view() {
+    swaymsg '[title="^Lecternlamp$"] focus' >/dev/null || fail "$ROUND: sway could not focus the main window"
+    wtype -k F5
+    wait_for_sway_windows 'Lecternlamp speaker view' 1 || fail "$ROUND: F5 opened no speaker view"
+    read -r _ _ w h _ <<<"$SWAY_WIN"
+    [ "$w" = 640 ] && [ "$h" = 360 ] || fail "$ROUND: the speaker view opened at ${w}x$h, expected 640x360"
+    swaymsg '[title="^Lecternlamp speaker view$"] focus' >/dev/null || fail "$ROUND: sway could not focus the view"
+    local trip
+    for trip in 1 2 3; do
+        wtype -k F11
+        wait_until 'sway_window "Lecternlamp speaker view" | grep -q "^0 0 1280 1024 "' 10 ||
+            fail "$ROUND: F11 (trip $trip) left the view at $(sway_window 'Lecternlamp speaker view'), not full-screen 1280x1024"
+        wtype -k Escape
+        wait_until 'sway_window "Lecternlamp speaker view" | grep -qE "^[0-9]+ [0-9]+ 640 360 "' 10 ||
+            fail "$ROUND: Escape (trip $trip) left the view at $(sway_window 'Lecternlamp speaker view'), not 640x360"
+    done
+    swaymsg '[title="^Lecternlamp$"] focus' >/dev/null || fail "$ROUND: sway could not focus the main window"
+    wtype -k F5
+    wait_for_sway_windows 'Lecternlamp speaker view' 0 || fail "$ROUND: F5 did not close the speaker view"
+    echo "$ROUND: the speaker view opened at 640x360, F11 and Escape took it to 1280x1024 and back three times, F5 closed it"
+}
+
 # One run of the program on platform $1 (wayland or xcb), whose windows sway reports as shell $2.
 round() {
     ROUND=$1
@@ -79,6 +106,7 @@ round() {
     press Close
     wait_for_sway_windows Lecternlamp 1 || fail "$ROUND: the report window stayed on the screen"
     f1_starts_clock "after the report window closed"
+    [ "$1" != wayland ] || check_speaker_view
 
     # With Record Times ticked, F1 stopping the clock asks for the speaker's name; Escape cancels.
     press 'Record Times'
