@@ -86,9 +86,9 @@ void placeSpeakerView(SpeakerView* view, const TimerSurface* timer) {
     const QRect available = mainScreen ? mainScreen->availableGeometry() : main->frameGeometry();
     // The window manager frames the view as it frames the main window.
     const QSize frame = main->frameGeometry().size() - main->geometry().size();
-    // The lamps, which the view repeats, and the frame above them.
+    // The lamps, which the view repeats, and the frame and border above and left of them.
     const QRect lamps(main->mapToGlobal(timer->lampArea().topLeft()), timer->lampArea().size());
-    const QRect coverable(QPoint(lamps.left(), main->frameGeometry().top()), lamps.bottomRight());
+    const QRect coverable(main->frameGeometry().topLeft(), lamps.bottomRight());
     const QRect place =
         besideWindow(main->frameGeometry(), speakerViewWindowSize + frame, available, coverable);
     view->resize(speakerViewWindowSize);

@@ -15,8 +15,13 @@ desktop_user_dir() {
         id -u $DESKTOP_USER >/dev/null 2>&1 ||
             useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin $DESKTOP_USER ||
             fail "could not make the user $DESKTOP_USER that the desktop runs as"
-        # The desktop's user passes through the check's folder to its own.
-        chmod 711 "$E2E_TMP"
+        # The desktop's user passes through the check's folders (a round's within the check's) to
+        # its own.
+        local folder=$E2E_TMP
+        while [[ $folder == /tmp/lecternlamp-* ]]; do
+            chmod 711 "$folder"
+            folder=$(dirname "$folder")
+        done
     fi
     DESKTOP_DIR=$E2E_TMP/desktop
     mkdir -p "$DESKTOP_DIR/run"
@@ -70,11 +75,42 @@ wait_for_monitors() {
         fail "Xwayland shows $(xrandr --listmonitors 2>/dev/null | sed -n 's/^Monitors: //p') monitors, expected $1"
 }
 
+# An extension of the checks' own that lets them read the shell's windows through its Eval call
+# (unsafe mode), and the settings that enable it, in a key file rather than dconf's database.
+gnome_checks_extension() {
+    local uuid=checks@lecternlamp.example.org
+    local folder=$DESKTOP_DIR/.local/share/gnome-shell/extensions/$uuid
+    mkdir -p "$folder" "$DESKTOP_DIR/.config/glib-2.0/settings"
+    cat >"$folder/metadata.json" <<JSON
+{"uuid": "$uuid", "name": "Lecternlamp checks", "description": "Lets the checks read the windows",
+ "shell-version": ["43"]}
+JSON
+    cat >"$folder/extension.js" <<'JS'
+function init() {}
+function enable() { global.context.unsafe_mode = true; }
+function disable() { global.context.unsafe_mode = false; }
+JS
+    printf "[org/gnome/shell]\nenabled-extensions=['%s']\n" "$uuid" >"$DESKTOP_DIR/.config/glib-2.0/settings/keyfile"
+}
+
+# Prints what the JavaScript expression $1 gives inside gnome-shell, as JSON (without quotes or
+# escapes: give it numbers, booleans, and arrays and objects of them).
+shell_eval() {
+    local answer
+    answer=$(as_desktop_user DBUS_SESSION_BUS_ADDRESS="$GNOME_BUS" gdbus call --session --dest org.gnome.Shell \
+        --object-path /org/gnome/Shell --method org.gnome.Shell.Eval "$1" 2>/dev/null) || return 1
+    [[ $answer == "(true, '"* ]] || return 1
+    answer=${answer#"(true, '"}
+    echo "${answer%"')"}"
+}
+
 # GNOME's shell, headless, on $1 virtual monitors. It needs a system bus and has none here: it gets
-# one of its own, which lets everything through.
+# one of its own, which lets everything through. Sets GNOME_BUS to its session bus, for
+# shell_eval.
 start_gnome_wayland() {
     command -v gnome-shell >/dev/null || fail "gnome-shell is not installed"
     desktop_user_dir
+    gnome_checks_extension
     cat >"$DESKTOP_DIR/system-bus.conf" <<EOF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -96,10 +132,20 @@ EOF
     start_desktop_process bash -c 'dbus-daemon --config-file="$HOME/system-bus.conf" --nofork &
         export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/system_bus
         for i in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/system_bus" ] && break; sleep 0.1; done
+        export GSETTINGS_BACKEND=keyfile
         exec dbus-run-session -- gnome-shell --headless --wayland --wayland-display gnome "$@"' gnome "${monitors[@]}"
     wait_until '[ -S "$DESKTOP_DIR/run/gnome" ] || e2e_gone $DESKTOP_PID' 30
     [ -S "$DESKTOP_DIR/run/gnome" ] || fail "gnome-shell did not start: $(tail -n 10 "$E2E_TMP/desktop.log")"
     export WAYLAND_DISPLAY=$DESKTOP_DIR/run/gnome XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
+    local shell
+    shell=$(pgrep -o -s "$DESKTOP_PID" -x gnome-shell) || fail "no gnome-shell process"
+    GNOME_BUS=$(tr '\0' '\n' <"/proc/$shell/environ" | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p')
+    wait_until '[ "$(shell_eval global.context.unsafe_mode)" = true ]' 30 ||
+        fail "gnome-shell did not let the checks read its windows: $(tail -n 5 "$E2E_TMP/desktop.log")"
+    # The shell starts in its overview, where no window takes the keyboard; a user leaves it first.
+    wait_until 'shell_eval "imports.ui.main.overview.hide(), imports.ui.main.overview.visible" >/dev/null &&
+                [ "$(shell_eval imports.ui.main.overview.visible)" = false ]' 20 ||
+        fail "gnome-shell stayed in its overview"
     use_desktop_xwayland gnome-shell
     wait_for_monitors "$1"
 }
@@ -118,4 +164,44 @@ start_kde_wayland() {
     export WAYLAND_DISPLAY=$DESKTOP_DIR/run/kde XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland KDE_FULL_SESSION=true
     use_desktop_xwayland kwin_wayland
     wait_for_monitors "$1"
+}
+
+# Runs desktop_checks in the Wayland session that command $1 starts (start_gnome_wayland or
+# start_kde_wayland; $2 names its compositor, $3 the desktop) on one monitor and then on two, each
+# round in a session of its own, the program started with no platform named: it must come up on
+# Xwayland, where start_app finds it. After the one-monitor round's checks, command $4 runs in the
+# same session. Prints a summary line for each round and fails if either failed.
+desktop_wayland_rounds() {
+    local monitors summary=() failed=0 started status
+    for monitors in 1 2; do
+        started=$SECONDS
+        set +e
+        (
+            set -e
+            E2E_PIDS=()
+            E2E_TMP=$E2E_TMP/round-$monitors
+            export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/run" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
+            mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+            chmod 700 "$XDG_RUNTIME_DIR"
+            trap e2e_cleanup EXIT
+            start_pulse
+            start_accessibility
+            "$1" "$monitors"
+            E2E_WM=$2
+            unset QT_QPA_PLATFORM
+            start_app
+            desktop_checks "$3, $monitors monitor(s)"
+            if [ "$monitors" = 1 ]; then
+                kill "$APP_PID"
+                wait_until "e2e_gone $APP_PID" 10 || fail "the program did not end"
+                "$4"
+            fi
+        )
+        status=$?
+        set -e
+        summary+=("$3, $monitors monitor(s): $([ "$status" = 0 ] && echo PASS || echo "FAIL (status $status)") in $((SECONDS - started)) s")
+        [ "$status" = 0 ] || failed=1
+    done
+    printf 'ROUND %s\n' "${summary[@]}"
+    [ "$failed" = 0 ] || fail "$3: a round failed (above)"
 }
