@@ -5,12 +5,16 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
+
+// QT_LOGGING_RULES="lecternlamp.placement.debug=true" shows each centring and the frame it went by.
+Q_LOGGING_CATEGORY(lcPlacement, "lecternlamp.placement", QtWarningMsg)
 
 void placeCentred(QWidget* window, QScreen* screen, const QMargins& frame) {
     const QRect area = screen->availableGeometry();
@@ -22,6 +26,8 @@ void placeCentred(QWidget* window, QScreen* screen, const QMargins& frame) {
     // The client's place, given as such: move() would hand the frame's corner to Qt, which
     // reads it by the frame Qt itself knows at that moment, not by this one.
     window->setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), window->size()));
+    qCDebug(lcPlacement) << window->objectName() << "centred on" << area << "with frame" << frame << "at"
+                         << window->geometry();
 }
 
 // Centres its window again whenever the window manager's frame arrives or changes while the window
@@ -42,6 +48,13 @@ public:
     void centre(QScreen* screen) {
         m_screen = screen;
         m_frame = windowFrame(m_window);
+        // Shown again, a window reads no frame until the window manager has framed it anew
+        // (kwin): the frame of its last showing, or else its owner's, is the likely one, and
+        // centring by it spares the window a jump when the frame comes.
+        if (m_frame.isNull())
+            m_frame = m_lastFrame;
+        if (m_frame.isNull() && m_window->parentWidget())
+            m_frame = windowFrame(m_window->parentWidget()->window());
         m_following = true;
         place();
     }
@@ -56,12 +69,16 @@ protected:
         // bottom).
         if (m_following && watched == m_window && m_window->isVisible() && isMapped()) {
             const QMargins frame = windowFrame(m_window);
+            if (!frame.isNull())
+                m_lastFrame = frame;
             if (frame != m_frame && !frame.isNull() && m_screen) {
                 // A window manager that changes the frame keeps either the client or the frame's
                 // corner where it was; anywhere else, the user has moved the window.
                 const QPoint client = m_window->geometry().topLeft();
                 const QPoint corner = client - QPoint(frame.left(), frame.top());
                 m_frame = frame;
+                qCDebug(lcPlacement) << m_window->objectName() << "frame now" << frame << "client at"
+                                     << client << "placed at" << m_placedClient;
                 if (client != m_placedClient && corner != m_placedCorner) {
                     m_following = false;
                 } else {
@@ -94,6 +111,7 @@ private:
     QWidget* m_window;
     QPointer<QScreen> m_screen;
     QMargins m_frame;
+    QMargins m_lastFrame;
     QPoint m_placedClient;
     QPoint m_placedCorner;
     bool m_following = false;
