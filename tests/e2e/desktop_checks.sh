@@ -95,6 +95,23 @@ centred_on_monitor() {
     [ "${dx2#-}" -le 4 ] && [ "${dy2#-}" -le 4 ]
 }
 
+# Clicks the left button $3 times (default once) at screen point ($1, $2). xdotool's
+# mousemove --sync waits for the pointer to move, some 15 s when it is there already: it is moved
+# only if it is not.
+click_point() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    [ "$X $Y" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
+    xdotool click --repeat "${3:-1}" --delay 80 1
+}
+
+# Clicks the middle of the program's control of accessible role $1 and name $2.
+click_named() {
+    local x y w h
+    read -r x y w h < <(a11y place "$1" "$2") || fail "$ROUND: no $1 '$2' on the accessibility bus"
+    click_point $((x + w / 2)) $((y + h / 2))
+}
+
 # Captures window $1's own contents (not the screen's) into image file $2.
 capture() { /usr/bin/import -window "$1" "$2" 2>/dev/null; }
 
@@ -171,7 +188,7 @@ close_modal() {
     if [ "$how" = click ]; then
         read -r x y w h < <(a11y extents "${title//[\^\$]/}" Close) ||
             fail "$ROUND: no Close button in the $name"
-        xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
+        click_point $((x + w / 2)) $((y + h / 2))
     elif [ "$how" = escape ]; then
         xdotool key Escape
     else
@@ -196,7 +213,7 @@ check_about_and_report_showings() {
         if [ $kind = about ]; then button='?' title='^About$' name="about window"; else button=T-Report title='^Lecternlamp$' name="report window"; fi
         OFF_CENTRE=()
         for ((i = 1; i <= DESKTOP_SHOWINGS; i++)); do
-            click_control "push button" "$button"
+            click_named "push button" "$button"
             wait_for_modal "$title"
             check_modal "$name" || true
             how=$([ $((i % 2)) = 1 ] && echo click || echo closebox)
@@ -214,7 +231,7 @@ check_about_and_report_showings() {
 # With Record Times ticked, F1 starts the clock and F1 again asks for the speaker's name ("Record
 # Time"); Escape cancels it. Record Times is unticked and the clock reset after.
 check_name_prompt_showing() {
-    click_control "check box" "Record Times"
+    click_named "check box" "Record Times"
     focus_main
     local lines
     lines=$(wc -l <"$LECTERNLAMP_TRACE")
@@ -230,7 +247,7 @@ check_name_prompt_showing() {
         fault "the name prompt is off-centre: ${OFF_CENTRE[0]}"
     fi
     close_modal '^Record Time$' "name prompt" escape
-    click_control "check box" "Record Times"
+    click_named "check box" "Record Times"
     focus_main
     xdotool key F2
 }
@@ -296,7 +313,7 @@ focus_view() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$VIEW_WID" ] && return
     local x y w h
     read -r x y w h < <(client_of "$VIEW_WID")
-    xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
+    click_point $((x + w / 2)) $((y + h / 2))
     wait_for_focus "$VIEW_WID" 5 || fail "$ROUND: a click on the speaker view did not give it the keyboard (window $(xdotool getwindowfocus) has it)"
 }
 
@@ -304,7 +321,7 @@ focus_view() {
 double_click_view() {
     local x y w h
     read -r x y w h < <(client_of "$VIEW_WID")
-    xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click --repeat 2 --delay 80 1
+    click_point $((x + w / 2)) $((y + h / 2)) 2
 }
 
 # Two monitors: F5 opens the speaker view full-screen on the monitor without the main window and
