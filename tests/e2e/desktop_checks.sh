@@ -180,15 +180,16 @@ check_modal() {
     return $status
 }
 
-# Closes the modal window MODAL_WID (titled $1, named $2) by its Close button ($3 = click), by
+# Closes the modal window MODAL_WID (titled $1, named $2) by its Close button ($3 = click: at
+# CLOSE_SPOT, "X Y" in the window, on the X server, not where the program believes it is), by
 # Escape ($3 = escape) or by the window manager's close box ($3 = closebox), and checks that the
 # focus comes back to the main window.
 close_modal() {
     local title=$1 name=$2 how=$3 x y w h
     if [ "$how" = click ]; then
-        read -r x y w h < <(a11y extents "${title//[\^\$]/}" Close) ||
-            fail "$ROUND: no Close button in the $name"
-        click_point $((x + w / 2)) $((y + h / 2))
+        read -r x y w h < <(client_of "$MODAL_WID")
+        # shellcheck disable=SC2086
+        click_point $((x + ${CLOSE_SPOT% *})) $((y + ${CLOSE_SPOT#* }))
     elif [ "$how" = escape ]; then
         xdotool key Escape
     else
@@ -204,18 +205,36 @@ close_modal() {
         fault "the focus did not come back to the main window after the $name closed ($how): window $(xdotool getwindowfocus) has it"
 }
 
+# Whether the program knows where the modal window MODAL_WID (titled $1) is: the place that
+# AT-SPI gives for its Close button (from the program's own idea of the window's place) is the
+# one on the X server (CLOSE_SPOT in the window); sets PLACE_NOTE to the figures.
+program_knows_place() {
+    local x y w h cx cy
+    read -r cx cy _ _ < <(client_of "$MODAL_WID")
+    read -r x y w h < <(a11y extents "$1" Close 2>/dev/null) || return 1
+    PLACE_NOTE="Close's middle at $((x + w / 2)),$((y + h / 2)) for the program, at $((cx + ${CLOSE_SPOT% *})),$((cy + ${CLOSE_SPOT#* })) on the X server (client at $cx,$cy)"
+    [ $((x + w / 2)) = $((cx + ${CLOSE_SPOT% *})) ] && [ $((y + h / 2)) = $((cy + ${CLOSE_SPOT#* })) ]
+}
+
 # Shows the about window ("?") and the report window (T-Report) DESKTOP_SHOWINGS times each,
 # closing them by Close and by the close box in turn (Escape leaves them open), and counts the
-# showings off-centre.
+# showings off-centre and those where the program does not know the window's place.
 check_about_and_report_showings() {
     local kind button title name i how off
     for kind in about report; do
-        if [ $kind = about ]; then button='?' title='^About$' name="about window"; else button=T-Report title='^Lecternlamp$' name="report window"; fi
+        # The middle of each window's Close button, from the windows' design.
+        if [ $kind = about ]; then
+            button='?' title='^About$' name="about window" CLOSE_SPOT="248 406"
+        else
+            button=T-Report title='^Lecternlamp$' name="report window" CLOSE_SPOT="338 306"
+        fi
         OFF_CENTRE=()
+        MISPLACED=()
         for ((i = 1; i <= DESKTOP_SHOWINGS; i++)); do
             click_named "push button" "$button"
             wait_for_modal "$title"
             check_modal "$name" || true
+            wait_until "program_knows_place '${title//[\^\$]/}'" 3 || MISPLACED+=("$PLACE_NOTE")
             how=$([ $((i % 2)) = 1 ] && echo click || echo closebox)
             close_modal "$title" "$name" "$how"
         done
@@ -225,6 +244,8 @@ check_about_and_report_showings() {
         else
             fault "the $name was off-centre in $off of $DESKTOP_SHOWINGS showings: $(printf '[%s] ' "${OFF_CENTRE[@]}")"
         fi
+        [ ${#MISPLACED[@]} = 0 ] ||
+            fault "the program did not know where the $name was in ${#MISPLACED[@]} of $DESKTOP_SHOWINGS showings: $(printf '[%s] ' "${MISPLACED[@]}")"
     done
 }
 
