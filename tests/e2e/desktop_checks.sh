@@ -537,8 +537,12 @@ desktop_rounds_on_xorg() {
     local monitors summary=() failed=0
     for monitors in 1 2; do
         desktop_round_on_xorg "$1" "$monitors" "$2, $monitors monitor(s)"
-        summary+=("$2, $monitors monitor(s): $([ "$ROUND_STATUS" = 0 ] && echo PASS || echo "FAIL (status $ROUND_STATUS)") in ${ROUND_SECONDS} s")
-        [ "$ROUND_STATUS" = 0 ] || failed=1
+        if [ "$ROUND_STATUS" = 0 ]; then
+            summary+=("$2, $monitors monitor(s): PASS in $ROUND_SECONDS s")
+        else
+            summary+=("$2, $monitors monitor(s): FAIL (status $ROUND_STATUS) in $ROUND_SECONDS s")
+            failed=1
+        fi
     done
     printf 'ROUND %s\n' "${summary[@]}"
     [ "$failed" = 0 ] || fail "$2: a round failed (above)"

@@ -72,15 +72,14 @@ start_xorg_dummy() {
         fail "Xorg with the dummy driver did not start: $(grep -E '\(EE\)|Fatal' "$log" "$E2E_TMP/xorg.out" 2>/dev/null | tail -n 8)"
     export DISPLAY=":$(head -n1 "$E2E_TMP/display")"
     wait_until 'xdotool getdisplaygeometry >/dev/null 2>&1' 10 || fail "Xorg on $DISPLAY takes no clients"
+    local outputs=(--output DUMMY0 --mode 1920x1080 --pos 0x0 --primary)
     if [ "$monitors" = 2 ]; then
-        xrandr --addmode DUMMY1 1920x1080 2>>"$E2E_TMP/xrandr.log" &&
-            xrandr --output DUMMY0 --mode 1920x1080 --pos 0x0 --primary \
-                --output DUMMY1 --mode 1920x1080 --right-of DUMMY0 2>>"$E2E_TMP/xrandr.log" ||
-            fail "xrandr could not set up DUMMY0 and DUMMY1 (outputs: $(xorg_outputs | paste -sd' ')): $(cat "$E2E_TMP/xrandr.log")"
-    else
-        xrandr --output DUMMY0 --mode 1920x1080 --pos 0x0 --primary 2>>"$E2E_TMP/xrandr.log" ||
-            fail "xrandr could not set up DUMMY0 (outputs: $(xorg_outputs | paste -sd' ')): $(cat "$E2E_TMP/xrandr.log")"
+        xrandr --addmode DUMMY1 1920x1080 2>>"$E2E_TMP/xrandr.log" ||
+            fail "xrandr could not give DUMMY1 a 1920x1080 mode (outputs: $(xorg_outputs | paste -sd' ')): $(cat "$E2E_TMP/xrandr.log")"
+        outputs+=(--output DUMMY1 --mode 1920x1080 --right-of DUMMY0)
     fi
+    xrandr "${outputs[@]}" 2>>"$E2E_TMP/xrandr.log" ||
+        fail "xrandr could not set up the outputs (${outputs[*]}; outputs: $(xorg_outputs | paste -sd' ')): $(cat "$E2E_TMP/xrandr.log")"
     wait_until "[ \"\$(xrandr --listmonitors | sed -n 's/^Monitors: //p')\" = $monitors ]" 10 ||
         fail "Xorg on $DISPLAY shows not $monitors monitors: $(xrandr --listmonitors)"
 }
