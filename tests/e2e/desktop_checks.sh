@@ -197,7 +197,9 @@ close_modal() {
     fi
     MODAL_TITLE=$title
     if ! wait_until '[ -z "$(modal_window "$MODAL_TITLE")" ]' 5; then
-        fault "the $name stayed open after $how"
+        PLACE_NOTE=""
+        [ "$how" != click ] || program_knows_place "${title//[\^\$]/}" || true
+        fault "the $name stayed open after $how${PLACE_NOTE:+ ($PLACE_NOTE)}"
         wmctrl -i -c "$MODAL_WID"
         wait_until '[ -z "$(modal_window "$MODAL_TITLE")" ]' 5 || fail "$ROUND: the $name does not close"
     fi
@@ -234,7 +236,9 @@ check_about_and_report_showings() {
             click_named "push button" "$button"
             wait_for_modal "$title"
             check_modal "$name" || true
-            wait_until "program_knows_place '${title//[\^\$]/}'" 3 || MISPLACED+=("$PLACE_NOTE")
+            # Just before the click that closes it: where the program believes the window is
+            # decides which control the click reaches.
+            wait_until "program_knows_place '${title//[\^\$]/}'" 1 || MISPLACED+=("$PLACE_NOTE")
             how=$([ $((i % 2)) = 1 ] && echo click || echo closebox)
             close_modal "$title" "$name" "$how"
         done
