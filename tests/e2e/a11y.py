@@ -13,6 +13,9 @@ Usage: a11y.py clock         prints the clock text
                              and name, e.g. place "push button" T-Report
        a11y.py extents WINDOW NAME  prints "X Y W H" on the screen of the first control named NAME
                              (blanks at the ends left out) in the shown top-level window titled WINDOW
+       a11y.py controls      prints, one a line, "ROLE<tab>NAME<tab>X Y W H" on the screen of each shown
+                             control of the main window that a user works (buttons, check and radio
+                             boxes, spin boxes)
 Imported, it gives the other readers of the bus the program (program()) and its tree (nodes()).
 """
 import sys
@@ -97,6 +100,16 @@ def main():
                     print("%d %d %d %d" % (e.x, e.y, e.width, e.height))
                     return
         sys.exit("no control '%s' in a shown window '%s'" % (name, window))
+    elif what == "controls":
+        worked = {"push button", "check box", "radio button", "spin button"}
+        for top in app:
+            if top is None or top.name != "Lecternlamp":
+                continue
+            for node in nodes(top):
+                if node.getRoleName() in worked and node.getState().contains(pyatspi.STATE_SHOWING):
+                    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                    print("%s\t%s\t%d %d %d %d" % (node.getRoleName(), node.name, e.x, e.y, e.width, e.height))
+            return
     elif what == "name":
         if any(n.name == sys.argv[2] for n in nodes(app)):
             print("present")

@@ -3,14 +3,24 @@
 # logical resolution, two monitors on one screen. A set-up that cannot start fails the check with
 # a message; it never lets the check pass without it.
 
-# Starts window manager $1 (openbox, xfwm4, or slow-frame: tests/e2e/slow_frame_wm.cpp) and waits
-# until it manages the screen.
+# Starts window manager $1 (openbox, xfwm4, mutter (GNOME), kwin_x11 (KDE Plasma), or slow-frame:
+# tests/e2e/slow_frame_wm.cpp) and waits until it manages the screen.
 start_wm() {
     case $1 in
     openbox) command -v openbox >/dev/null || fail "openbox is not installed"
         openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
     xfwm4) command -v xfwm4 >/dev/null || fail "xfwm4 is not installed"
         xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+    # GNOME's window manager and compositor on X11; it wants a session bus (start_accessibility).
+    mutter) command -v mutter >/dev/null || fail "mutter is not installed"
+        [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "mutter needs a session bus: start_accessibility first"
+        XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=x11 mutter --x11 --replace --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+    # KDE Plasma's window manager and compositor on X11, a Qt program itself: kept on the X server
+    # whatever QT_QPA_PLATFORM the checks set for the program.
+    kwin_x11) command -v kwin_x11 >/dev/null || fail "kwin_x11 is not installed"
+        [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "kwin_x11 needs a session bus: start_accessibility first"
+        QT_QPA_PLATFORM=xcb XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 \
+            kwin_x11 --replace >"$E2E_TMP/wm.log" 2>&1 & ;;
     slow-frame) [ -x "${E2E_SLOW_FRAME_WM:-}" ] || fail "the slow-framing window manager was not built (Xlib's headers, libx11-dev, missing?)"
         "$E2E_SLOW_FRAME_WM" >"$E2E_TMP/wm.log" 2>&1 & ;;
     *) fail "no window manager '$1' to start" ;;
