@@ -20,11 +20,13 @@ packages_for() {
     session) # a private X server and sound server to drive the program in (tests/e2e/session.sh)
         echo xvfb xauth xdotool pulseaudio pulseaudio-utils procps ;;
     tests) # what the end-to-end checks read back with (pictures, sound, print, accessibility, mounts)
-        # and the real desktops they run under (window managers, monitors, a Wayland compositor)
+        # and the real desktops they run under (window managers, monitors, Wayland compositors: sway,
+        # GNOME's and KDE's, and their window managers on a real Xorg server)
         echo imagemagick sox cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils \
             dbus dbus-x11 at-spi2-core python3-pyatspi python3 util-linux \
             openbox xfwm4 wmctrl x11-utils x11-xserver-utils libx11-dev \
-            sway grim wtype xwayland qt6-wayland ;;
+            sway grim wtype xwayland qt6-wayland \
+            gnome-shell mutter kwin-wayland kwin-x11 breeze xserver-xorg-core xserver-xorg-video-dummy ;;
     fuzz) echo clang-14 libclang-rt-14-dev llvm-14 ;;
     format) echo clang-format-14 git ;;
     bench) echo gnuplot-nox x11-utils x11-xserver-utils cups cups-client printer-driver-cups-pdf ;; # the plot; the speaker view on a second monitor; the print dialog

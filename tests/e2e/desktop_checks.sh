@@ -24,9 +24,13 @@ fault() {
 }
 
 # Reads xrandr --listmonitors into MONITORS ("X Y W H" each, in xrandr's order) and PRIMARY (the
-# index of the primary monitor; the first if none is).
+# index of the primary monitor; the first if none is), and each monitor's area for windows into
+# AREAS: on a single monitor, what the desktop leaves of it (_NET_WORKAREA: GNOME's top bar is not
+# for windows); with several, the whole monitor, since the one work area of the X screen spans them
+# all and tells nothing of each.
 read_monitors() {
-    local line pattern='^[0-9]+: ([+*]*)[^ ]+ ([0-9]+)/[0-9]+x([0-9]+)/[0-9]+\+(-?[0-9]+)\+(-?[0-9]+)'
+    # Xwayland under kwin gives no physical size: -1 millimetres.
+    local line pattern='^[0-9]+: ([+*]*)[^ ]+ ([0-9]+)/-?[0-9]+x([0-9]+)/-?[0-9]+\+(-?[0-9]+)\+(-?[0-9]+)'
     MONITORS=()
     PRIMARY=0
     while read -r line; do
@@ -35,6 +39,16 @@ read_monitors() {
         MONITORS+=("${BASH_REMATCH[4]} ${BASH_REMATCH[5]} ${BASH_REMATCH[2]} ${BASH_REMATCH[3]}")
     done < <(xrandr --listmonitors)
     [ ${#MONITORS[@]} -gt 0 ] || fail "$ROUND: xrandr lists no monitors: $(xrandr --listmonitors)"
+    AREAS=("${MONITORS[@]}")
+    local wx wy ww wh mx my mw mh
+    if [ ${#MONITORS[@]} = 1 ] &&
+        IFS=', ' read -r wx wy ww wh _ < <(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.* = //p') &&
+        [ -n "$wh" ]; then
+        read -r mx my mw mh <<<"${MONITORS[0]}"
+        local left=$((wx > mx ? wx : mx)) top=$((wy > my ? wy : my))
+        local right=$((wx + ww < mx + mw ? wx + ww : mx + mw)) bottom=$((wy + wh < my + mh ? wy + wh : my + mh))
+        AREAS[0]="$left $top $((right - left)) $((bottom - top))"
+    fi
 }
 
 # Prints window $1's client area on the screen as "X Y W H".
@@ -88,10 +102,10 @@ overlap() {
 centred_on_monitor() {
     local fx fy fw fh mx my mw mh dx2 dy2
     read -r fx fy fw fh < <(frame_of_now "$1") || return 1
-    read -r mx my mw mh <<<"${MONITORS[$2]}"
+    read -r mx my mw mh <<<"${AREAS[$2]}"
     dx2=$((2 * fx + fw - 2 * mx - mw))
     dy2=$((2 * fy + fh - 2 * my - mh))
-    NOTE="client $(client_of "$1" | awk '{ printf "%dx%d at %d,%d", $3, $4, $1, $2 }'), frame ${fw}x$fh at $fx,$fy, centre off by $((dx2 / 2)),$((dy2 / 2)) from monitor $2 (${MONITORS[$2]})"
+    NOTE="client $(client_of "$1" | awk '{ printf "%dx%d at %d,%d", $3, $4, $1, $2 }'), frame ${fw}x$fh at $fx,$fy, centre off by $((dx2 / 2)),$((dy2 / 2)) from monitor $2's area for windows (${AREAS[$2]})"
     [ "${dx2#-}" -le 4 ] && [ "${dy2#-}" -le 4 ]
 }
 
@@ -507,11 +521,13 @@ desktop_checks() {
     fi
 }
 
-# Runs desktop_checks as round $3 in a session of its own (source xorg_lib.sh too): a fresh home,
-# Xorg with the dummy driver and $2 monitors, PulseAudio, the accessibility bus, window manager $1
-# and the program, all ended when the round ends, its files under $E2E_TMP/round-$2. The script
-# goes on whatever the round finds: ROUND_STATUS is its exit status, ROUND_SECONDS its run time.
-desktop_round_on_xorg() {
+# Runs desktop_checks as round $3 in a session of its own: a fresh home, PulseAudio, the
+# accessibility bus, then the desktop that command $1 starts on $2 monitors (it exports DISPLAY
+# and whatever else its session would), and the program with no platform named, which must come
+# up on that X display; then command $4, if given, in the same session. All of it ends with the
+# round; its files are under $E2E_TMP/round-$2. The script goes on whatever the round finds:
+# ROUND_STATUS is its exit status, ROUND_SECONDS its run time.
+desktop_round() {
     local started=$SECONDS
     set +e
     (
@@ -522,25 +538,30 @@ desktop_round_on_xorg() {
         mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
         chmod 700 "$XDG_RUNTIME_DIR"
         trap e2e_cleanup EXIT
-        start_xorg_dummy "$2"
         start_pulse
         start_accessibility
-        start_wm "$1"
+        "$1" "$2"
+        unset QT_QPA_PLATFORM
         start_app
         desktop_checks "$3"
+        if [ -n "${4:-}" ]; then
+            kill "$APP_PID"
+            wait_until "e2e_gone $APP_PID" 10 || fail "$3: the program did not end"
+            "$4"
+        fi
     )
     ROUND_STATUS=$?
     set -e
     ROUND_SECONDS=$((SECONDS - started))
 }
 
-# Runs desktop_checks under window manager $1 on one monitor and then on two ($2 names the
-# desktop), each in a session of its own, prints a summary line for each and fails if either
-# failed.
-desktop_rounds_on_xorg() {
+# Runs desktop_round with the desktop that command $1 starts ($2 names it) on one monitor and then
+# on two, and command $3, if given, after each; prints a summary line for each round and fails if
+# either failed.
+desktop_rounds() {
     local monitors summary=() failed=0
     for monitors in 1 2; do
-        desktop_round_on_xorg "$1" "$monitors" "$2, $monitors monitor(s)"
+        desktop_round "$1" "$monitors" "$2, $monitors monitor(s)" "${3:-}"
         if [ "$ROUND_STATUS" = 0 ]; then
             summary+=("$2, $monitors monitor(s): PASS in $ROUND_SECONDS s")
         else

@@ -21,4 +21,4 @@ user_platform_kept() {
     echo "GNOME on Wayland: with QT_QPA_PLATFORM=wayland the program ran as a Wayland client"
 }
 
-desktop_wayland_rounds start_gnome_wayland gnome-shell "GNOME on Wayland" user_platform_kept
+desktop_rounds start_gnome_wayland "GNOME on Wayland" user_platform_kept

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# The program under GNOME's window manager on X11 (mutter --x11) on a real Xorg server with the
-# dummy driver, first with one monitor, then with two RandR outputs side by side: see
+# The program in GNOME's X11 session: GNOME's window manager (mutter --x11) on a real Xorg server
+# with the dummy driver, first with one monitor, then with two RandR outputs side by side: see
 # desktop_checks.sh for what is checked.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/desktop_lib.sh"
 source "$(dirname "$0")/xorg_lib.sh"
 source "$(dirname "$0")/desktop_checks.sh"
 
-desktop_rounds_on_xorg mutter "GNOME on X11"
+# GNOME on X11 with $1 monitors.
+gnome_on_x11() {
+    start_xorg_dummy "$1"
+    export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=x11
+    start_wm mutter
+}
+
+desktop_rounds gnome_on_x11 "GNOME on X11"

@@ -18,4 +18,4 @@ user_platform_kept() {
     echo "KDE on Wayland: with QT_QPA_PLATFORM=wayland the program ran as a Wayland client"
 }
 
-desktop_wayland_rounds start_kde_wayland kwin_wayland "KDE Plasma on Wayland" user_platform_kept
+desktop_rounds start_kde_wayland "KDE Plasma on Wayland" user_platform_kept

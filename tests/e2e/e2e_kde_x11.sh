@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# The program under KDE Plasma's window manager on X11 (kwin_x11) on a real Xorg server with the
-# dummy driver, first with one monitor, then with two RandR outputs side by side: see
+# The program in KDE Plasma's X11 session: KDE's window manager (kwin_x11) on a real Xorg server
+# with the dummy driver, first with one monitor, then with two RandR outputs side by side: see
 # desktop_checks.sh for what is checked.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/desktop_lib.sh"
 source "$(dirname "$0")/xorg_lib.sh"
 source "$(dirname "$0")/desktop_checks.sh"
 
-desktop_rounds_on_xorg kwin_x11 "KDE Plasma on X11"
+# KDE Plasma on X11 with $1 monitors.
+kde_on_x11() {
+    start_xorg_dummy "$1"
+    export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=x11 KDE_FULL_SESSION=true
+    start_wm kwin_x11
+}
+
+desktop_rounds kde_on_x11 "KDE Plasma on X11"

@@ -137,6 +137,7 @@ EOF
     wait_until '[ -S "$DESKTOP_DIR/run/gnome" ] || e2e_gone $DESKTOP_PID' 30
     [ -S "$DESKTOP_DIR/run/gnome" ] || fail "gnome-shell did not start: $(tail -n 10 "$E2E_TMP/desktop.log")"
     export WAYLAND_DISPLAY=$DESKTOP_DIR/run/gnome XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
+    E2E_WM=gnome-shell
     local shell
     shell=$(pgrep -o -s "$DESKTOP_PID" -x gnome-shell) || fail "no gnome-shell process"
     GNOME_BUS=$(tr '\0' '\n' <"/proc/$shell/environ" | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p')
@@ -162,46 +163,8 @@ start_kde_wayland() {
     wait_until '[ -S "$DESKTOP_DIR/run/kde" ] || e2e_gone $DESKTOP_PID' 30
     [ -S "$DESKTOP_DIR/run/kde" ] || fail "kwin_wayland did not start: $(tail -n 10 "$E2E_TMP/desktop.log")"
     export WAYLAND_DISPLAY=$DESKTOP_DIR/run/kde XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland KDE_FULL_SESSION=true
+    E2E_WM=kwin_wayland
     use_desktop_xwayland kwin_wayland
     wait_for_monitors "$1"
 }
 
-# Runs desktop_checks in the Wayland session that command $1 starts (start_gnome_wayland or
-# start_kde_wayland; $2 names its compositor, $3 the desktop) on one monitor and then on two, each
-# round in a session of its own, the program started with no platform named: it must come up on
-# Xwayland, where start_app finds it. After the one-monitor round's checks, command $4 runs in the
-# same session. Prints a summary line for each round and fails if either failed.
-desktop_wayland_rounds() {
-    local monitors summary=() failed=0 started status
-    for monitors in 1 2; do
-        started=$SECONDS
-        set +e
-        (
-            set -e
-            E2E_PIDS=()
-            E2E_TMP=$E2E_TMP/round-$monitors
-            export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/run" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
-            mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-            chmod 700 "$XDG_RUNTIME_DIR"
-            trap e2e_cleanup EXIT
-            start_pulse
-            start_accessibility
-            "$1" "$monitors"
-            E2E_WM=$2
-            unset QT_QPA_PLATFORM
-            start_app
-            desktop_checks "$3, $monitors monitor(s)"
-            if [ "$monitors" = 1 ]; then
-                kill "$APP_PID"
-                wait_until "e2e_gone $APP_PID" 10 || fail "the program did not end"
-                "$4"
-            fi
-        )
-        status=$?
-        set -e
-        summary+=("$3, $monitors monitor(s): $([ "$status" = 0 ] && echo PASS || echo "FAIL (status $status)") in $((SECONDS - started)) s")
-        [ "$status" = 0 ] || failed=1
-    done
-    printf 'ROUND %s\n' "${summary[@]}"
-    [ "$failed" = 0 ] || fail "$3: a round failed (above)"
-}
