@@ -475,8 +475,9 @@ check_view_one_monitor() {
 # Maximises the main window and prints what the program made of it: the client size, the worked
 # controls' places in the client, and the band below the lowest of them and below the clock panel.
 report_maximised_layout() {
-    local x y w h before
+    local x y w h before outer_before
     before=$(client_of "$APP_WID")
+    outer_before=$(frame_of_now "$APP_WID" | awk '{ print $4 }')
     wmctrl -i -r "$APP_WID" -b add,maximized_vert,maximized_horz
     wait_until "xprop -id $APP_WID _NET_WM_STATE | grep -q MAXIMIZED_VERT && [ \"\$(client_of $APP_WID)\" != '$before' ]" 10 ||
         { echo "$ROUND: maximised: the window did not change ($(client_of "$APP_WID"))"; return; }
@@ -495,6 +496,19 @@ report_maximised_layout() {
     capture "$APP_WID" "$shot"
     navy=$(/usr/bin/convert "$shot" -crop "1x$h+12+0" +repage txt:- | awk -F'[,:]' '/#000080/ { y = $2 } END { print y + 0 }')
     echo "$ROUND: maximised: empty band below the lowest control $((h - lowest)) px (design 509 - 499 = 10), below the clock panel $((h - navy - 1)) px (design 509 - 499 = 10)"
+    # The re-layout scales by the outer height, title bar and all: the clock panel (top 320, height
+    # 177, inside the 2-pixel border) ends at 2 + round(320 hr) + round(177 hr), hr being the
+    # maximised outer height over the design one, and the title bar that does not grow leaves a
+    # wider band than the design's 10 pixels.
+    local outer_after rule
+    outer_after=$(frame_of_now "$APP_WID" | awk '{ print $4 }')
+    rule=$(awk -v a="$outer_after" -v b="$outer_before" -v h="$h" \
+        'BEGIN { hr = a / b; printf "%d", h - (2 + sprintf("%.0f", 320 * hr) + sprintf("%.0f", 177 * hr)) }')
+    if [ $((h - navy - 1 - rule)) -le 1 ] && [ $((rule - h + navy + 1)) -le 1 ]; then
+        echo "$ROUND: maximised: the band under the clock panel is the $rule px that the re-layout's rule gives for outer heights $outer_before and $outer_after"
+    else
+        fault "maximised: the band under the clock panel is $((h - navy - 1)) px, the re-layout's rule gives $rule px for outer heights $outer_before and $outer_after"
+    fi
 }
 
 # The checks on the running program (start_app) and the X display as it stands; $1 names the round
