@@ -143,9 +143,12 @@ EOF
     GNOME_BUS=$(tr '\0' '\n' <"/proc/$shell/environ" | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p')
     wait_until '[ "$(shell_eval global.context.unsafe_mode)" = true ]' 30 ||
         fail "gnome-shell did not let the checks read its windows: $(tail -n 5 "$E2E_TMP/desktop.log")"
-    # The shell starts in its overview, where no window takes the keyboard; a user leaves it first.
+    # The shell shows its overview once it has started up, and there no window takes the keyboard;
+    # a user leaves it first.
+    wait_until '[ "$(shell_eval imports.ui.main.layoutManager._startingUp)" = false ]' 30 ||
+        fail "gnome-shell did not finish starting up"
     wait_until 'shell_eval "imports.ui.main.overview.hide(), imports.ui.main.overview.visible" >/dev/null &&
-                [ "$(shell_eval imports.ui.main.overview.visible)" = false ]' 20 ||
+                [ "$(shell_eval "imports.ui.main.overview.visible || imports.ui.main.overview.animationInProgress")" = false ]' 20 ||
         fail "gnome-shell stayed in its overview"
     use_desktop_xwayland gnome-shell
     wait_for_monitors "$1"
@@ -167,4 +170,3 @@ start_kde_wayland() {
     use_desktop_xwayland kwin_wayland
     wait_for_monitors "$1"
 }
-
