@@ -30,10 +30,9 @@ void placeCentred(QWidget* window, QScreen* screen, const QMargins& frame) {
                          << window->geometry();
 }
 
-// Centres its window again whenever the window manager's frame arrives or changes while the window
-// stays where it was centred, and leaves the window where the user puts it. Some window managers
-// frame a window in steps (kwin's title bar can grow after the window is mapped): the last frame
-// is the one to centre.
+// Centres its window again when the window manager's frame arrives after the window was centred,
+// if it differs from the frame it was centred by, and then leaves the window where the user puts
+// it.
 class FrameCentring : public QObject {
 public:
     static constexpr const char* name = "lecternlamp_frameCentring";
@@ -55,7 +54,9 @@ public:
             m_frame = m_lastFrame;
         if (m_frame.isNull() && m_window->parentWidget())
             m_frame = windowFrame(m_window->parentWidget()->window());
-        m_following = true;
+        // A frame read now is the one the window manager gives at this showing; a likely one is
+        // checked against the real one when it comes.
+        m_waiting = windowFrame(m_window).isNull();
         place();
     }
 
@@ -67,26 +68,24 @@ protected:
         // maps the window, and a frame read meanwhile can be the unfinished one (openbox's
         // already sized, the client still in its corner: no left and top, all on the right and
         // bottom).
-        if (m_following && watched == m_window && m_window->isVisible() && isMapped()) {
+        if (m_waiting && watched == m_window && m_window->isVisible() && isMapped()) {
             const QMargins frame = windowFrame(m_window);
-            if (!frame.isNull())
+            if (!frame.isNull()) {
+                m_waiting = false;
                 m_lastFrame = frame;
-            if (frame != m_frame && !frame.isNull() && m_screen) {
-                // A window manager that changes the frame keeps either the client or the frame's
-                // corner where it was; anywhere else, the user has moved the window.
+                // A window manager that frames a window keeps either the client or the frame's
+                // corner where it was; anywhere else, the user has moved the window meanwhile.
                 const QPoint client = m_window->geometry().topLeft();
                 const QPoint corner = client - QPoint(frame.left(), frame.top());
-                m_frame = frame;
                 qCDebug(lcPlacement) << m_window->objectName() << "frame now" << frame << "client at"
                                      << client << "placed at" << m_placedClient;
-                if (client != m_placedClient && corner != m_placedCorner) {
-                    m_following = false;
-                } else {
+                if (frame != m_frame && m_screen && (client == m_placedClient || corner == m_placedCorner)) {
+                    m_frame = frame;
                     // Not from inside the event (a paint, say) that brought the news.
                     QMetaObject::invokeMethod(
                         this,
                         [this] {
-                            if (m_screen && m_following)
+                            if (m_screen)
                                 place();
                         },
                         Qt::QueuedConnection);
@@ -114,7 +113,7 @@ private:
     QMargins m_lastFrame;
     QPoint m_placedClient;
     QPoint m_placedCorner;
-    bool m_following = false;
+    bool m_waiting = false;
 };
 } // namespace
 
