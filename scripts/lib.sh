@@ -16,7 +16,8 @@ packages_for() {
     case $1 in
     build) # the program and its tests, and the fonts its window is laid out in (see the README)
         echo cmake ninja-build g++ pkg-config qt6-base-dev libpulse-dev qt6-qpa-plugins libgl-dev \
-            fonts-wine fonts-croscore fonts-liberation2 fonts-comic-neue fonts-inter fonts-dejavu-core ;;
+            fonts-wine fonts-croscore fonts-liberation2 fonts-comic-neue fonts-inter fonts-dejavu-core \
+            qt6-httpserver-dev qt6-websockets-dev libqrencode-dev ;;
     session) # a private X server and sound server to drive the program in (tests/e2e/session.sh)
         echo xvfb xauth xdotool pulseaudio pulseaudio-utils procps ;;
     tests) # what the end-to-end checks read back with (pictures, sound, print, accessibility, mounts)
@@ -26,7 +27,8 @@ packages_for() {
             dbus dbus-x11 at-spi2-core python3-pyatspi python3 util-linux \
             openbox xfwm4 wmctrl x11-utils x11-xserver-utils libx11-dev \
             sway grim wtype xwayland qt6-wayland \
-            gnome-shell mutter kwin-wayland kwin-x11 breeze xserver-xorg-core xserver-xorg-video-dummy ;;
+            gnome-shell mutter kwin-wayland kwin-x11 breeze xserver-xorg-core xserver-xorg-video-dummy \
+            chromium chromium-driver python3-selenium zbar-tools iproute2 ;;
     fuzz) echo clang-14 libclang-rt-14-dev llvm-14 ;;
     format) echo clang-format-14 git ;;
     bench) echo gnuplot-nox x11-utils x11-xserver-utils cups cups-client printer-driver-cups-pdf ;; # the plot; the speaker view on a second monitor; the print dialog
