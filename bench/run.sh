@@ -6,7 +6,8 @@
 #   bash bench/run.sh [--publish]
 # --publish also writes the table into the README's Performance section and the plot to
 # bench/tick-offsets.png.
-# About five minutes after the build; the 60-second measurements run once each.
+# About ten minutes after the build (five of them the lectern page's: a three-minute speech in a
+# browser and a minute with fifty sockets); the 60-second measurements run once each.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib.sh"
 PUBLISH=""
@@ -18,6 +19,8 @@ SAVE_RUNS=5
 PRINT_RUNS=3
 
 install_packages build session bench
+source bench/lectern.sh
+install_lectern_tools
 echo "Building into build-bench/ ..." >&2
 build_preset bench
 BUILD=$(preset_dir bench)
@@ -29,6 +32,7 @@ rm -f "$OUT"/*.txt
 
 source bench/lib.sh
 source bench/measure.sh
+source bench/lectern.sh
 source tests/e2e/desktop_lib.sh
 start_xvfb
 start_pulse
@@ -50,6 +54,10 @@ echo "6. Report of 10,000 entries: Save and Print ..." >&2
 measure_report $SAVE_RUNS $PRINT_RUNS
 echo "2. A simulated three-hour meeting ..." >&2
 measure_meeting
+echo "8. Lectern page: each tick to the browser's frame, over a three-minute speech (about 200 s) ..." >&2
+measure_lectern_paint
+echo "9. Lectern page with $LECTERN_CLIENTS view sockets: processor, memory, ticks (about 70 s) ..." >&2
+measure_lectern_load
 
 # --- figures -------------------------------------------------------------------------------------
 pick() { { grep "^$1 " "$OUT/startup.txt" || true; } | field "$2"; }
@@ -118,6 +126,34 @@ opening_row() { # $1 the window, $2 what opens it
     echo "| 7 | $2: first / second opening (later median) | $(fmt "$first" 1) / $(fmt "$second" 1) ms ($(fmt "$later" 1) ms) | | | second ≤ first + 50 ms | $(met "$second <= $first + 50") | $count openings in the meeting |"
 }
 
+paint_ticks=$(grep -c '^tick ' "$OUT/lectern-paint.txt" || true)
+paint_med=$(grep '^tick ' "$OUT/lectern-paint.txt" | field ms | median)
+paint_max=$(grep '^tick ' "$OUT/lectern-paint.txt" | field ms | maximum)
+paint_unshown=$(grep '^tick ' "$OUT/lectern-paint.txt" | grep -c 'text_shown=0' || true)
+colour_ms() { { grep "^colour signal=$1 " "$OUT/lectern-paint.txt" || true; } | field ms; }
+colour_green=$(colour_ms green) colour_yellow=$(colour_ms yellow) colour_red=$(colour_ms red)
+colour_worst=$(grep '^colour ' "$OUT/lectern-paint.txt" | field ms | maximum)
+colour_count=$(grep -c '^colour ' "$OUT/lectern-paint.txt" || true)
+paint_offset=$(head -n1 "$OUT/lectern-paint-raw.txt")
+
+cpu_lectern=$(share lectern0 lectern1)
+cpu_lectern_floor=$(share lecternfloor0 lecternfloor1)
+lectern_memory() { { grep "^$1 " "$OUT/lectern-memory.txt" || true; } | field "$2"; }
+lectern_hwm_off=$(lectern_memory off hwm_kb)
+lectern_rss_opened=$(lectern_memory opened rss_kb)
+lectern_hwm=$(lectern_memory at=60 hwm_kb)
+lectern_steady=$(grep '^at=' "$OUT/lectern-memory.txt" | field rss_kb | median)
+tick_offsets "$OUT/trace-lectern-load.txt" >"$OUT/ticks-lectern.txt"
+ticks_lectern=$(count <"$OUT/ticks-lectern.txt")
+tick_lectern_med=$(awk '{ print $2 }' "$OUT/ticks-lectern.txt" | median)
+tick_lectern_max=$(awk '{ print $2 }' "$OUT/ticks-lectern.txt" | maximum)
+lectern_arrivals "$OUT/trace-lectern-load.txt" "$OUT/lectern-load.txt" >"$OUT/lectern-arrivals.txt"
+arrival_med=$(awk '{ print $2 }' "$OUT/lectern-arrivals.txt" | median)
+arrival_max=$(awk '{ print $2 }' "$OUT/lectern-arrivals.txt" | maximum)
+load_summary=$(grep '^summary ' "$OUT/lectern-load.txt" || true)
+libraries_off=$({ grep '^off ' "$OUT/lectern-libraries.txt" || true; } | cut -d' ' -f2)
+libraries_opened=$({ grep '^opened ' "$OUT/lectern-libraries.txt" || true; } | cut -d' ' -f2)
+
 mb() { awk -v k="$1" 'BEGIN { if (k == "") print "-"; else printf "%.1f", k / 1024 }'; }
 met() { awk "BEGIN { print ($1) ? \"yes\" : \"**no**\" }"; }
 r_startup=$(ratio "$startup_app" "$startup_bare")
@@ -125,6 +161,9 @@ r_mem=$(ratio "$hwm_app" "$hwm_bare")
 r_meet=$(ratio "$meet_end" "$hwm_bare")
 r_cpu=$(ratio "$cpu_app" "$cpu_floor")
 r_view=$(ratio "$cpu_view" "$cpu_view_floor")
+r_lectern=$(ratio "$cpu_lectern" "$cpu_lectern_floor")
+r_lectern_mem=$(ratio "$lectern_hwm" "$hwm_bare")
+r_lectern_off=$(ratio "$lectern_hwm_off" "$hwm_bare")
 growth=$((meet_end - meet_half))
 
 # --- table ---------------------------------------------------------------------------------------
@@ -147,6 +186,12 @@ growth=$((meet_end - meet_half))
     opening_row report "Report window (T-Report to painted)"
     opening_row save "Save dialog (Save to painted)"
     opening_row print "Print dialog (Print to painted)"
+    echo "| 8 | Lectern page: tick to the browser's frame showing it, median / worst | $(fmt "$paint_med" 1) / $(fmt "$paint_max" 1) ms | | | ≤ 50 / ≤ 150 ms | $(met "$paint_ticks > 0 && $paint_med <= 50 && $paint_max <= 150") | $paint_ticks ticks of a 3-minute speech, headless Chromium on loopback$([ "${paint_unshown:-0}" -eq 0 ] || echo ", $paint_unshown not in the frame's text") |"
+    echo "| 8 | Lectern page: lamp lit to the frame in its colour, green / yellow / red | $(fmt "$colour_green" 1) / $(fmt "$colour_yellow" 1) / $(fmt "$colour_red" 1) ms | | | ≤ 150 ms | $(met "$colour_count == 3 && $colour_worst <= 150") | the same speech |"
+    echo "| 9 | Processor while timing, lectern page open with $LECTERN_CLIENTS view sockets | $(fmt "$cpu_lectern" 3) % of a core | $(fmt "$cpu_lectern_floor" 3) % (ticking label) | $r_lectern × | ≤ 1.5 × | $(met "$r_lectern <= 1.5") | 1 run of 60 s, side by side (page off: $r_cpu ×, row 3) |"
+    echo "| 9 | Peak resident memory, page open with $LECTERN_CLIENTS sockets after 60 s | $(mb "$lectern_hwm") MB (steady $(mb "$lectern_steady") MB) | $(mb "$hwm_bare") MB (bare window) | $r_lectern_mem × | ≤ 1.3 × | $(met "$r_lectern_mem <= 1.3") | the same run; before F6 $(mb "$lectern_hwm_off") MB ($r_lectern_off ×), just after the sockets connected $(mb "$lectern_rss_opened") MB |"
+    echo "| 9 | Tick offset, page open with $LECTERN_CLIENTS sockets: median / worst | $(fmt "$tick_lectern_med" 0) / $(fmt "$tick_lectern_max" 0) ms | | | < 5 / < 20 ms | $(met "$tick_lectern_med < 5 && $tick_lectern_max < 20") | $ticks_lectern ticks, the same run |"
+    echo "| 9 | Tick to its state at the last of the $LECTERN_CLIENTS sockets: median / worst | $(fmt "$arrival_med" 1) / $(fmt "$arrival_max" 1) ms | | | | | $(count <"$OUT/lectern-arrivals.txt") ticks; $(sed -E 's/^summary //' <<<"$load_summary") |"
 } >"$OUT/table.md"
 
 machine="$(lscpu | sed -n 's/^Model name: *//p' | head -n1), $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo); Debian $(cat /etc/debian_version), Linux $(uname -r), Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null | cut -d+ -f1); Xvfb, PulseAudio null sink; $(date -u +%Y-%m-%d); load average $load_before before, $(cut -d' ' -f1 /proc/loadavg) after"
@@ -172,6 +217,9 @@ echo
 echo "Machine: $machine"
 echo
 cat "$OUT/table.md"
+echo
+echo "Lectern page: network libraries mapped before F6: $libraries_off; after: $libraries_opened"
+echo "Lectern page: browser clock less CLOCK_MONOTONIC, $paint_offset"
 echo
 echo "Threads that woke while the clock was halted (10 s each):"
 sed 's/^/  /' "$OUT/halted-wakeups.txt"
