@@ -37,6 +37,9 @@ choose_manual_range() {
     for ((i = 0; i < $2; i++)); do xdotool key --window "$APP_WID" Up; done
     click_at "$MANUAL_MIN_XY"
     for ((i = 0; i < $1; i++)); do xdotool key --window "$APP_WID" Up; done
+    # A spin box keeps the function keys to itself (as in the original); the range's button passes
+    # them on to the window.
+    click_at "$MANUAL_RADIO_XY"
 }
 
 # The addresses in the lectern page's QR codes, one a line, as a phone's camera reads them.

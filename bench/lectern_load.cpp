@@ -1,7 +1,7 @@
 // bench_lectern_load: many phones following the lectern page at once. Opens N WebSockets on the
 // view page's socket, as the page's own script does, and notes when each message arrives:
 //   bench_lectern_load --url ws://127.0.0.1:PORT/KEY/socket [--clients N] [--seconds S]
-//   -> "connected client=I at_us=..." once a socket has had hello and its first state,
+//   -> "connected client=I at_us=... range=MIN-MAX" once a socket has had hello and its first state,
 //      "all_connected at_us=..." once every one has,
 //      "state client=I at_us=... clock=MM:SS signal=..." for each state (the clock text without
 //      its blanks), and at the end one line
@@ -60,7 +60,8 @@ public:
                 if (!m_ending)
                     m_clients[i].closed = true;
             });
-            connect(socket, &QWebSocket::errorOccurred, this, [this, i] {
+            // Qt 6.4 names the signal error(); errorOccurred() comes with 6.5.
+            connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this, i] {
                 if (!m_ending)
                     m_clients[i].error = true;
             });
@@ -105,7 +106,9 @@ private:
                         qPrintable(message.value(QStringLiteral("signal")).toString()));
             if (!client.stateSeen) {
                 client.stateSeen = true;
-                std::printf("connected client=%zu at_us=%lld\n", i, at);
+                const QJsonObject range = message.value(QStringLiteral("range")).toObject();
+                std::printf("connected client=%zu at_us=%lld range=%d-%d\n", i, at,
+                            range.value(QStringLiteral("min")).toInt(), range.value(QStringLiteral("max")).toInt());
                 if (++m_connected == static_cast<long>(m_clients.size()))
                     std::printf("all_connected at_us=%lld\n", at);
                 std::fflush(stdout);

@@ -15,7 +15,9 @@ Usage: lectern_paint.py record --url URL --out FILE --ready FILE --stop FILE [--
 """
 import argparse
 import os
+import shutil
 import sys
+import tempfile
 import time
 
 # Added before the page's script runs: every WebSocket the page makes notes its state messages.
@@ -92,12 +94,14 @@ def record(args):
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
 
+    # A profile of its own for each run, so that no earlier browser's lock is in the way.
+    profile = tempfile.mkdtemp(prefix="lectern-paint-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless=new", "--no-sandbox", "--window-size=412,915", "--no-first-run",
                  "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
                  "--disable-backgrounding-occluded-windows",
-                 "--user-data-dir=" + os.path.join(os.path.dirname(os.path.abspath(args.out)), "chromium")):
+                 "--user-data-dir=" + profile):
         options.add_argument(flag)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     try:
@@ -121,6 +125,7 @@ def record(args):
         system_end = system_offset()
     finally:
         driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
     # The browser's clock is taken as running at the offset's mean over the run.
     offset = (start_offset + end_offset) / 2
     with open(args.out, "w") as out:
