@@ -5,10 +5,9 @@
 # prompt and the lectern page's window centred on the main window's monitor, transient for it,
 # taking the keyboard and giving it back; the speaker view full-screen on the other monitor (two
 # monitors) or beside the main window clear of its controls (one monitor), with an icon; and what
-# a maximise does to the layout. Only X
-# tools: windows are captured one by one (import -window), never the root window, and the monitors
-# come from xrandr --listmonitors. Source it after lib.sh and desktop_lib.sh, start the program
-# (start_app) and call desktop_checks.
+# a maximise does to the layout. Only X tools: windows are captured one by one (import -window),
+# never the root window, and the monitors come from xrandr --listmonitors. Source it after lib.sh
+# and desktop_lib.sh, start the program (start_app) and call desktop_checks.
 source "$(dirname "${BASH_SOURCE[0]}")/wm_checks.sh"
 : "${E2E_WM:=the window manager}"
 
