@@ -47,6 +47,12 @@ LecternMethod methodOf(const QHttpServerRequest& request) {
     }
 }
 
+// As Qt's parser sees an upgrade: both headers, whatever their case.
+bool isWebSocketUpgrade(const QHttpServerRequest& request) {
+    return request.value("Upgrade").trimmed().compare("websocket", Qt::CaseInsensitive) == 0 &&
+           request.value("Connection").toLower().contains("upgrade");
+}
+
 bool hasBody(const QHttpServerRequest& request) {
     const QByteArray length = request.value("Content-Length").trimmed();
     return !request.body().isEmpty() || !request.value("Transfer-Encoding").isEmpty() ||
@@ -65,8 +71,25 @@ QStringList LecternHttpServer::pageFiles() {
 
 bool LecternHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     m_tcpServer->requestAnswered(socket);
-    const QByteArray path = request.url().path(QUrl::FullyEncoded).toUtf8();
-    const LecternRoute route = m_router.route(methodOf(request), path, hasBody(request));
+    if (isWebSocketUpgrade(request)) {
+        // Qt 6.4 asks here before it upgrades a connection: true hands the socket to its WebSocket
+        // server, which answers the handshake; false has missingHandler() answer, then Qt closes.
+        return routeOf(request).answer == LecternRoute::Answer::Socket;
+    }
+    answer(request, socket);
+    return true;
+}
+
+void LecternHttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+    answer(request, socket);
+}
+
+LecternRoute LecternHttpServer::routeOf(const QHttpServerRequest& request) const {
+    return m_router.route(methodOf(request), request.url().path(QUrl::FullyEncoded).toUtf8(), hasBody(request));
+}
+
+void LecternHttpServer::answer(const QHttpServerRequest& request, QTcpSocket* socket) {
+    const LecternRoute route = routeOf(request);
     QHttpServerResponder responder = makeResponder(request, socket);
     using Answer = LecternRoute::Answer;
     switch (route.answer) {
@@ -74,38 +97,32 @@ bool LecternHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSoc
         QFile file(resourceFolder + u'/' + route.file);
         if (!file.open(QIODevice::ReadOnly)) {
             respond(request, responder, StatusCode::NotFound, plainText, "Not Found");
-            return true;
+            return;
         }
         respond(request, responder, StatusCode::Ok, LecternRouter::contentType(route.file), file.readAll());
-        return true;
+        return;
     }
     case Answer::Socket:
         respond(request, responder, StatusCode::UpgradeRequired, plainText, "Upgrade Required",
                 {{"Upgrade", "websocket"}, {"Connection", "Upgrade"}});
-        return true;
+        return;
     case Answer::Forbidden:
         qCInfo(lcLectern, "Answered 403 Forbidden");
         respond(request, responder, StatusCode::Forbidden, plainText, "Forbidden");
-        return true;
+        return;
     case Answer::NotFound:
         respond(request, responder, StatusCode::NotFound, plainText, "Not Found");
-        return true;
+        return;
     case Answer::MethodNotAllowed:
         qCInfo(lcLectern, "Answered 405 Method Not Allowed");
         respond(request, responder, StatusCode::MethodNotAllowed, plainText, "Method Not Allowed",
                 {{"Allow", "GET, HEAD"}});
-        return true;
+        return;
     case Answer::PayloadTooLarge:
         qCInfo(lcLectern, "Answered 413 Payload Too Large");
         respond(request, responder, StatusCode::PayloadTooLarge, plainText, "Payload Too Large",
                 {{"Connection", "close"}});
         socket->disconnectFromHost();
-        return true;
+        return;
     }
-    return false;
-}
-
-void LecternHttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
-    QHttpServerResponder responder = makeResponder(request, socket);
-    respond(request, responder, StatusCode::NotFound, plainText, "Not Found");
 }

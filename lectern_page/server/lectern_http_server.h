@@ -7,8 +7,9 @@
 class LecternTcpServer;
 
 // Answers the HTTP requests of one run: the pages from the plugin's resources, or a refusal, each
-// with the headers that keep the pages out of caches, frames and other sites. WebSocket upgrades
-// are Qt's; the server that owns this one takes them from newWebSocketConnection().
+// with the headers that keep the pages out of caches, frames and other sites. An upgrade to a
+// WebSocket is let through only on a socket's path; Qt answers its handshake, and the server that
+// owns this one takes the socket from newWebSocketConnection().
 class LecternHttpServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
@@ -27,6 +28,9 @@ protected:
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:
+    LecternRoute routeOf(const QHttpServerRequest& request) const;
+    void answer(const QHttpServerRequest& request, QTcpSocket* socket);
+
     LecternRouter m_router;
     LecternTcpServer* m_tcpServer;
 };
