@@ -18,6 +18,7 @@ private slots:
     void servesPagesWithTheirHeaders_data();
     void servesPagesWithTheirHeaders();
     void headGivesTheHeadAlone();
+    void answersOverIpv4AndIpv6();
     void refuses_data();
     void refuses();
     void closesARequestOverItsSize_data();
@@ -75,9 +76,10 @@ void TestLecternHttp::servesPagesWithTheirHeaders_data() {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("contentType");
-    QTest::newRow("view") << false << QByteArray("view") << "view.html" << QByteArray("text/html; charset=utf-8");
-    QTest::newRow("view, control key") << true << QByteArray("view") << "view.html"
-                                       << QByteArray("text/html; charset=utf-8");
+    QTest::newRow("view") << false << QByteArray("view") << "view.html"
+                          << QByteArray("text/html; charset=utf-8");
+    QTest::newRow("view, control key")
+        << true << QByteArray("view") << "view.html" << QByteArray("text/html; charset=utf-8");
     QTest::newRow("overlay, with a size") << false << QByteArray("overlay?size=300") << "overlay.html"
                                           << QByteArray("text/html; charset=utf-8");
     QTest::newRow("control") << true << QByteArray("control") << "control.html"
@@ -136,6 +138,18 @@ void TestLecternHttp::headGivesTheHeadAlone() {
     QCOMPARE(second.body, view);
 }
 
+void TestLecternHttp::answersOverIpv4AndIpv6() {
+    const auto server = startServer();
+    QVERIFY(server);
+    const QByteArray request = "GET " + withKey(server->keys().view, "view") + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    QCOMPARE(exchange(server->port(), request, false, QHostAddress(QHostAddress::LocalHost)).status, 200);
+    // Where this machine has IPv6 at all, the server listens there too.
+    QTcpServer probe;
+    if (probe.listen(QHostAddress::LocalHostIPv6, 0))
+        QCOMPARE(exchange(server->port(), request, false, QHostAddress(QHostAddress::LocalHostIPv6)).status,
+                 200);
+}
+
 void TestLecternHttp::refuses_data() {
     QTest::addColumn<QByteArray>("request"); // "{view}" and "{control}" stand for the run's keys
     QTest::addColumn<int>("status");
@@ -147,8 +161,8 @@ void TestLecternHttp::refuses_data() {
                                << QByteArray();
     QTest::newRow("no key") << "GET /view" + end << 403 << QByteArray("Forbidden") << QByteArray();
     QTest::newRow("root") << "GET /" + end << 403 << QByteArray("Forbidden") << QByteArray();
-    QTest::newRow("view key, control page") << "GET /{view}/control" + end << 403 << QByteArray("Forbidden")
-                                            << QByteArray();
+    QTest::newRow("view key, control page")
+        << "GET /{view}/control" + end << 403 << QByteArray("Forbidden") << QByteArray();
     QTest::newRow("wrong key, HEAD") << "HEAD /x/view" + end << 403 << QByteArray() << QByteArray();
     QTest::newRow("unknown page") << "GET /{view}/settings" + end << 404 << QByteArray("Not Found")
                                   << QByteArray();
@@ -163,8 +177,9 @@ void TestLecternHttp::refuses_data() {
         << QByteArray("POST /{control}/control HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
                       "5\r\nhello\r\n0\r\n\r\n")
         << 413 << QByteArray("Payload Too Large") << QByteArray();
-    QTest::newRow("socket without an upgrade") << "GET /{control}/socket" + end << 426
-                                               << QByteArray("Upgrade Required") << QByteArray("upgrade: websocket");
+    QTest::newRow("socket without an upgrade")
+        << "GET /{control}/socket" + end << 426 << QByteArray("Upgrade Required")
+        << QByteArray("upgrade: websocket");
 }
 
 void TestLecternHttp::refuses() {
@@ -189,7 +204,7 @@ void TestLecternHttp::refuses() {
 }
 
 void TestLecternHttp::closesARequestOverItsSize_data() {
-    QTest::addColumn<int>("headBytes"); // a whole head padded to this size, or
+    QTest::addColumn<int>("headBytes");   // a whole head padded to this size, or
     QTest::addColumn<QByteArray>("rest"); // what follows the request line and the Host header
     QTest::addColumn<int>("status");
     QTest::newRow("head of 8 KiB") << 8 * 1024 << QByteArray() << 200;
@@ -289,7 +304,8 @@ void TestLecternHttp::refusesASocketWithoutTheSocketPath() {
     QVERIFY(server);
     path.replace("{view}", server->keys().view).replace("{control}", server->keys().control);
     Page page;
-    page.socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(server->port()).arg(QString::fromLatin1(path))));
+    page.socket.open(
+        QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(server->port()).arg(QString::fromLatin1(path))));
     QTRY_VERIFY_WITH_TIMEOUT(page.closed(), deadlineMs);
     QCOMPARE(page.messages, QList<QJsonObject>());
     QTRY_COMPARE_WITH_TIMEOUT(server->connectionCount(), 0, deadlineMs);

@@ -37,8 +37,8 @@ const QByteArray viewKey = "vvvvvvvvvvvvvvvvvvvvv1";
 const QByteArray controlKey = "ccccccccccccccccccccc2";
 
 LecternRouter router() {
-    return LecternRouter({viewKey, controlKey},
-                         {u"control.html"_s, u"lectern.css"_s, u"lectern.js"_s, u"overlay.html"_s, u"view.html"_s, u"lamp.svg"_s});
+    return LecternRouter({viewKey, controlKey}, {u"control.html"_s, u"lectern.css"_s, u"lectern.js"_s,
+                                                 u"overlay.html"_s, u"view.html"_s, u"lamp.svg"_s});
 }
 } // namespace
 
@@ -57,17 +57,21 @@ void TestLecternRules::routesRequests_data() {
     const QByteArray v = '/' + viewKey;
     const QByteArray c = '/' + controlKey;
 
-    QTest::newRow("view page, view key") << get << v + "/view" << false << Answer::File << view << "view.html";
-    QTest::newRow("view page, control key") << get << c + "/view" << false << Answer::File << control << "view.html";
+    QTest::newRow("view page, view key")
+        << get << v + "/view" << false << Answer::File << view << "view.html";
+    QTest::newRow("view page, control key")
+        << get << c + "/view" << false << Answer::File << control << "view.html";
     QTest::newRow("overlay") << get << v + "/overlay" << false << Answer::File << view << "overlay.html";
     QTest::newRow("control page, control key")
         << get << c + "/control" << false << Answer::File << control << "control.html";
-    QTest::newRow("control page, view key") << get << v + "/control" << false << Answer::Forbidden << view << "";
+    QTest::newRow("control page, view key")
+        << get << v + "/control" << false << Answer::Forbidden << view << "";
     QTest::newRow("style") << get << v + "/lectern.css" << false << Answer::File << view << "lectern.css";
     QTest::newRow("script") << get << c + "/lectern.js" << false << Answer::File << control << "lectern.js";
-    QTest::newRow("another file of the pages") << get << v + "/lamp.svg" << false << Answer::File << view
-                                               << "lamp.svg";
-    QTest::newRow("HEAD") << LecternMethod::Head << v + "/view" << false << Answer::File << view << "view.html";
+    QTest::newRow("another file of the pages")
+        << get << v + "/lamp.svg" << false << Answer::File << view << "lamp.svg";
+    QTest::newRow("HEAD") << LecternMethod::Head << v + "/view" << false << Answer::File << view
+                          << "view.html";
     QTest::newRow("socket, view key") << get << v + "/socket" << false << Answer::Socket << view << "";
     QTest::newRow("socket, control key") << get << c + "/socket" << false << Answer::Socket << control << "";
 
@@ -75,17 +79,18 @@ void TestLecternRules::routesRequests_data() {
     QTest::newRow("root") << get << QByteArray("/") << false << Answer::Forbidden << none << "";
     QTest::newRow("empty path") << get << QByteArray() << false << Answer::Forbidden << none << "";
     QTest::newRow("no leading slash") << get << viewKey + "/view" << false << Answer::Forbidden << none << "";
-    QTest::newRow("double slash") << get << "//" + viewKey + "/view" << false << Answer::Forbidden << none << "";
+    QTest::newRow("double slash") << get << "//" + viewKey + "/view" << false << Answer::Forbidden << none
+                                  << "";
     QTest::newRow("wrong key, last character")
         << get << QByteArray("/vvvvvvvvvvvvvvvvvvvvv2/view") << false << Answer::Forbidden << none << "";
     QTest::newRow("wrong key, first character")
         << get << QByteArray("/wvvvvvvvvvvvvvvvvvvvv1/view") << false << Answer::Forbidden << none << "";
-    QTest::newRow("short key") << get << QByteArray("/vvvvvvvvvvvvvvvvvvvvv/view") << false << Answer::Forbidden
-                               << none << "";
-    QTest::newRow("long key") << get << QByteArray("/vvvvvvvvvvvvvvvvvvvvv1v/view") << false << Answer::Forbidden
-                              << none << "";
-    QTest::newRow("key percent-encoded") << get << QByteArray("/%76vvvvvvvvvvvvvvvvvvvv1/view") << false
-                                         << Answer::Forbidden << none << "";
+    QTest::newRow("short key") << get << QByteArray("/vvvvvvvvvvvvvvvvvvvvv/view") << false
+                               << Answer::Forbidden << none << "";
+    QTest::newRow("long key") << get << QByteArray("/vvvvvvvvvvvvvvvvvvvvv1v/view") << false
+                              << Answer::Forbidden << none << "";
+    QTest::newRow("key percent-encoded")
+        << get << QByteArray("/%76vvvvvvvvvvvvvvvvvvvv1/view") << false << Answer::Forbidden << none << "";
     QTest::newRow("wrong key on a socket")
         << get << QByteArray("/ccccccccccccccccccccc1/socket") << false << Answer::Forbidden << none << "";
     QTest::newRow("wrong key on a bad page")
@@ -94,7 +99,8 @@ void TestLecternRules::routesRequests_data() {
     QTest::newRow("key alone") << get << v << false << Answer::NotFound << view << "";
     QTest::newRow("key and slash") << get << v + "/" << false << Answer::NotFound << view << "";
     QTest::newRow("unknown page") << get << v + "/admin" << false << Answer::NotFound << view << "";
-    QTest::newRow("a page by its file name") << get << v + "/view.html" << false << Answer::NotFound << view << "";
+    QTest::newRow("a page by its file name")
+        << get << v + "/view.html" << false << Answer::NotFound << view << "";
     QTest::newRow("control page's file, view key")
         << get << v + "/control.html" << false << Answer::NotFound << view << "";
     QTest::newRow("below a page") << get << v + "/view/more" << false << Answer::NotFound << view << "";
@@ -102,14 +108,15 @@ void TestLecternRules::routesRequests_data() {
     QTest::newRow("up a folder") << get << v + "/../view" << false << Answer::NotFound << view << "";
     QTest::newRow("page's case") << get << v + "/View" << false << Answer::NotFound << view << "";
 
-    QTest::newRow("POST") << LecternMethod::Other << c + "/control" << false << Answer::MethodNotAllowed << control
-                          << "";
+    QTest::newRow("POST") << LecternMethod::Other << c + "/control" << false << Answer::MethodNotAllowed
+                          << control << "";
     QTest::newRow("POST, wrong key") << LecternMethod::Other << QByteArray("/nokey/control") << false
                                      << Answer::Forbidden << none << "";
     QTest::newRow("GET with a body") << get << v + "/view" << true << Answer::PayloadTooLarge << view << "";
-    QTest::newRow("PUT with a body") << LecternMethod::Other << c + "/socket" << true << Answer::PayloadTooLarge
-                                     << control << "";
-    QTest::newRow("body, wrong key") << get << QByteArray("/nokey/view") << true << Answer::Forbidden << none << "";
+    QTest::newRow("PUT with a body") << LecternMethod::Other << c + "/socket" << true
+                                     << Answer::PayloadTooLarge << control << "";
+    QTest::newRow("body, wrong key") << get << QByteArray("/nokey/view") << true << Answer::Forbidden << none
+                                     << "";
 }
 
 void TestLecternRules::routesRequests() {
@@ -186,17 +193,17 @@ void TestLecternRules::readsCommands_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<int>("key");
 
-    QTest::newRow("start-stop") << QByteArray(R"({"id":"tap-0001","command":"start-stop"})") << true << "tap-0001"
-                                << int(Qt::Key_F1);
+    QTest::newRow("start-stop") << QByteArray(R"({"id":"tap-0001","command":"start-stop"})") << true
+                                << "tap-0001" << int(Qt::Key_F1);
     QTest::newRow("reset") << QByteArray(R"({"command":"reset","id":"A_b-9zzzz"})") << true << "A_b-9zzzz"
                            << int(Qt::Key_F2);
-    QTest::newRow("countdown") << QByteArray(R"( {"id":"12345678", "command":"countdown"} )") << true << "12345678"
-                               << int(Qt::Key_F3);
-    QTest::newRow("next-range") << QByteArray(R"({"id":"abcdefgh","command":"next-range"})") << true << "abcdefgh"
-                                << int(Qt::Key_F4);
+    QTest::newRow("countdown") << QByteArray(R"( {"id":"12345678", "command":"countdown"} )") << true
+                               << "12345678" << int(Qt::Key_F3);
+    QTest::newRow("next-range") << QByteArray(R"({"id":"abcdefgh","command":"next-range"})") << true
+                                << "abcdefgh" << int(Qt::Key_F4);
     const QString longest(64, u'x');
-    QTest::newRow("id of 64") << (R"({"id":")" + longest.toLatin1() + R"(","command":"reset"})") << true << longest
-                              << int(Qt::Key_F2);
+    QTest::newRow("id of 64") << (R"({"id":")" + longest.toLatin1() + R"(","command":"reset"})") << true
+                              << longest << int(Qt::Key_F2);
 
     const auto junk = [](const char* name, const QByteArray& message) {
         QTest::newRow(name) << message << false << QString() << 0;
@@ -254,7 +261,8 @@ void TestLecternRules::rateAllowsABurstThenFivePerSecond() {
     LecternRateLimit rate = LecternCommandGuard::connectionRate();
     const qint64 start = 1'000'000;
     for (int i = 0; i < 10; ++i)
-        QCOMPARE(guard.admit(QStringLiteral("burst-%1").arg(i, 2, 10, QChar(u'0')), rate, start), Verdict::Run);
+        QCOMPARE(guard.admit(QStringLiteral("burst-%1").arg(i, 2, 10, QChar(u'0')), rate, start),
+                 Verdict::Run);
     QCOMPARE(guard.admit(u"over-001"_s, rate, start), Verdict::Rate);
     // A repeat is told as such and takes nothing, even with no token left.
     QCOMPARE(guard.admit(u"burst-03"_s, rate, start), Verdict::Repeat);
@@ -268,7 +276,8 @@ void TestLecternRules::rateAllowsABurstThenFivePerSecond() {
     // A long pause gives the whole burst back, and no more.
     const qint64 later = start + 3'600'000;
     for (int i = 0; i < 10; ++i)
-        QCOMPARE(guard.admit(QStringLiteral("later-%1").arg(i, 2, 10, QChar(u'0')), rate, later), Verdict::Run);
+        QCOMPARE(guard.admit(QStringLiteral("later-%1").arg(i, 2, 10, QChar(u'0')), rate, later),
+                 Verdict::Run);
     QCOMPARE(guard.admit(u"later-10"_s, rate, later), Verdict::Rate);
     // A clock that steps back gives nothing.
     QCOMPARE(guard.admit(u"later-10"_s, rate, later - 10'000), Verdict::Rate);

@@ -31,7 +31,8 @@ private slots:
 
 private:
     QString socketPath(bool control) const {
-        return u'/' + QString::fromLatin1(control ? m_server->keys().control : m_server->keys().view) + u"/socket";
+        return u'/' + QString::fromLatin1(control ? m_server->keys().control : m_server->keys().view) +
+               u"/socket";
     }
     bool openPage(Page& page, bool control) { return page.open(m_server->port(), socketPath(control)); }
 
@@ -166,7 +167,8 @@ void TestLecternSockets::limitsEachConnectionsRate() {
     QVERIFY(fast.waitFor(u"ack"_s, 12));
     QList<QJsonObject> expected;
     for (int i = 1; i <= 12; ++i)
-        expected.append(ack(QStringLiteral("fast-%1").arg(i, 4, 10, QChar(u'0')), i <= 10 ? u"done"_s : u"rate"_s));
+        expected.append(
+            ack(QStringLiteral("fast-%1").arg(i, 4, 10, QChar(u'0')), i <= 10 ? u"done"_s : u"rate"_s));
     QCOMPARE(fast.ofType(u"ack"_s), expected);
     QCOMPARE(m_keys, QList<int>(10, Qt::Key_F2));
 

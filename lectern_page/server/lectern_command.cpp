@@ -20,8 +20,8 @@ bool isValidId(const QString& id) {
         return false;
     for (QChar c : id) {
         const char16_t u = c.unicode();
-        const bool allowed = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') ||
-                             u == u'_' || u == u'-';
+        const bool allowed = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') ||
+                             (u >= u'0' && u <= u'9') || u == u'_' || u == u'-';
         if (!allowed)
             return false;
     }

@@ -85,7 +85,8 @@ void LecternHttpServer::missingHandler(const QHttpServerRequest& request, QTcpSo
 }
 
 LecternRoute LecternHttpServer::routeOf(const QHttpServerRequest& request) const {
-    return m_router.route(methodOf(request), request.url().path(QUrl::FullyEncoded).toUtf8(), hasBody(request));
+    return m_router.route(methodOf(request), request.url().path(QUrl::FullyEncoded).toUtf8(),
+                          hasBody(request));
 }
 
 void LecternHttpServer::answer(const QHttpServerRequest& request, QTcpSocket* socket) {

@@ -20,7 +20,8 @@ QString ack(const QString& id, const QString& result) {
 }
 } // namespace
 
-LecternSocketHub::LecternSocketHub(const LecternLimits& limits, std::function<qint64()> nowMs, QObject* parent)
+LecternSocketHub::LecternSocketHub(const LecternLimits& limits, std::function<qint64()> nowMs,
+                                   QObject* parent)
     : QObject(parent)
     , m_limits(limits)
     , m_nowMs(std::move(nowMs)) {
@@ -81,8 +82,8 @@ void LecternSocketHub::closeAll() {
 }
 
 LecternSocketHub::Peer* LecternSocketHub::find(QWebSocket* socket) {
-    const auto found =
-        std::find_if(m_peers.begin(), m_peers.end(), [socket](const Peer& peer) { return peer.socket == socket; });
+    const auto found = std::find_if(m_peers.begin(), m_peers.end(),
+                                    [socket](const Peer& peer) { return peer.socket == socket; });
     return found == m_peers.end() ? nullptr : &*found;
 }
 
@@ -133,8 +134,8 @@ void LecternSocketHub::heard(QWebSocket* socket) {
 }
 
 void LecternSocketHub::remove(QWebSocket* socket) {
-    const auto found =
-        std::find_if(m_peers.begin(), m_peers.end(), [socket](const Peer& peer) { return peer.socket == socket; });
+    const auto found = std::find_if(m_peers.begin(), m_peers.end(),
+                                    [socket](const Peer& peer) { return peer.socket == socket; });
     if (found == m_peers.end())
         return;
     m_peers.erase(found);
@@ -160,7 +161,8 @@ void LecternSocketHub::pingOrDrop() {
             peer.socket->ping();
     }
     for (QWebSocket* socket : silent) {
-        qCInfo(lcLectern, "Dropped a socket silent for %lld ms", static_cast<long long>(m_limits.silentFor.count()));
+        qCInfo(lcLectern, "Dropped a socket silent for %lld ms",
+               static_cast<long long>(m_limits.silentFor.count()));
         remove(socket);
         socket->abort();
     }

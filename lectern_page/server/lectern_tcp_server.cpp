@@ -59,8 +59,9 @@ void LecternTcpServer::forgetClosed() {
 }
 
 LecternTcpServer::Connection* LecternTcpServer::find(QTcpSocket* socket) {
-    const auto found = std::find_if(m_connections.begin(), m_connections.end(),
-                                    [socket](const Connection& connection) { return connection.socket == socket; });
+    const auto found =
+        std::find_if(m_connections.begin(), m_connections.end(),
+                     [socket](const Connection& connection) { return connection.socket == socket; });
     return found == m_connections.end() ? nullptr : &*found;
 }
 
@@ -68,7 +69,8 @@ void LecternTcpServer::received(QTcpSocket* socket) {
     Connection* connection = find(socket);
     if (!connection)
         return;
-    if (auto* idleTimer = socket->findChild<QTimer*>(QStringLiteral("lecternIdle"), Qt::FindDirectChildrenOnly))
+    if (auto* idleTimer =
+            socket->findChild<QTimer*>(QStringLiteral("lecternIdle"), Qt::FindDirectChildrenOnly))
         idleTimer->start();
     // The HTTP server reads all there is on each readyRead, so what is available now is new.
     connection->bytesSinceAnswer += socket->bytesAvailable();

@@ -19,7 +19,7 @@ namespace lectern_test {
 constexpr int deadlineMs = 5000;
 
 struct HttpReply {
-    int status = 0; // 0: the server closed the connection without an answer
+    int status = 0;                       // 0: the server closed the connection without an answer
     QMap<QByteArray, QByteArray> headers; // names in lower case
     QByteArray body;
     QByteArray raw;
@@ -45,9 +45,10 @@ inline bool parseReply(const QByteArray& raw, bool headOnly, HttpReply& reply) {
 }
 
 // Sends `request` as it is on a new connection and waits for the answer or the connection's end.
-inline HttpReply exchange(quint16 port, const QByteArray& request, bool headOnly = false) {
+inline HttpReply exchange(quint16 port, const QByteArray& request, bool headOnly = false,
+                          const QHostAddress& host = QHostAddress(QHostAddress::LocalHost)) {
     QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
+    socket.connectToHost(host, port);
     if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, deadlineMs))
         return {};
     socket.write(request);
@@ -101,7 +102,8 @@ public:
 
     bool open(quint16 port, const QString& path) {
         socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(port).arg(path)));
-        return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; }, deadlineMs);
+        return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; },
+                               deadlineMs);
     }
 
     bool closed() const { return socket.state() == QAbstractSocket::UnconnectedState; }
