@@ -57,6 +57,7 @@ QString url(const QString& host, quint16 port, const QString& path) {
 LecternPageWindow::LecternPageWindow(QWidget* owner)
     : QDialog(owner)
     , m_status(new QLabel)
+    , m_sharing(new QWidget)
     , m_networks(new QComboBox)
     , m_viewCode(codeLabel(QStringLiteral("viewCode")))
     , m_viewAddress(addressLabel(QStringLiteral("viewAddress")))
@@ -70,9 +71,12 @@ LecternPageWindow::LecternPageWindow(QWidget* owner)
     setWindowTitle(tr("Lecternlamp lectern page"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(false);
+    // The main window's end is the program's: this window does not keep it running.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
+    m_status->setMinimumWidth(m_status->fontMetrics().averageCharWidth() * 60);
     m_networks->setObjectName(QStringLiteral("networks"));
     m_networks->setAccessibleName(tr("Network"));
     m_devices->setObjectName(QStringLiteral("devices"));
@@ -104,11 +108,16 @@ LecternPageWindow::LecternPageWindow(QWidget* owner)
     bottom->addWidget(m_devices, 1);
     bottom->addWidget(m_stop);
 
+    // What is shown only while the timer is shared.
+    auto* sharingLayout = new QVBoxLayout(m_sharing);
+    sharingLayout->setContentsMargins(0, 0, 0, 0);
+    sharingLayout->addLayout(networkRow);
+    sharingLayout->addLayout(pages);
+    sharingLayout->addLayout(overlay);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_status);
-    layout->addLayout(networkRow);
-    layout->addLayout(pages);
-    layout->addLayout(overlay);
+    layout->addWidget(m_sharing);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -198,6 +207,8 @@ void LecternPageWindow::showAddresses() {
              sharing ? url(host, m_service->port(), m_service->controlPath()) : QString());
     m_overlayAddress->setText(
         sharing ? url(QStringLiteral("127.0.0.1"), m_service->port(), m_service->overlayPath()) : QString());
+    m_sharing->setVisible(sharing);
+    m_devices->setVisible(sharing);
     m_stop->setText(sharing ? tr("Stop sharing") : tr("Close"));
 }
 

@@ -40,6 +40,7 @@ private:
 
     LecternService* m_service = nullptr;
     QLabel* m_status;
+    QWidget* m_sharing;
     QComboBox* m_networks;
     QLabel* m_viewCode;
     QLabel* m_viewAddress;

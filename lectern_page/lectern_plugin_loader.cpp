@@ -13,6 +13,7 @@ QString pluginFile() {
     const QString appDir = QCoreApplication::applicationDirPath();
     const QString name = QStringLiteral("lectern.so");
     const QStringList dirs{appDir + QStringLiteral("/plugins"), appDir + QStringLiteral("/../plugins"),
+                           appDir + QStringLiteral("/" LECTERNLAMP_PLUGIN_FROM_BIN),
                            QStringLiteral(LECTERNLAMP_PLUGIN_DIR)};
     for (const QString& dir : dirs) {
         const QFileInfo file(QDir(dir), name);

@@ -11,6 +11,7 @@ struct LoadedLecternService {
 };
 
 // Loads the lectern page's plugin the first time it is asked for, from plugins/ beside the program
-// (or beside the folder it is in, as the tests are), else from where it is installed; later calls
+// (or beside the folder it is in, as the tests are), else from where it is installed beside the
+// program, else from where the build said it would be installed; later calls
 // give the same server. The plugin stays loaded until the program ends.
 LoadedLecternService loadLecternService();

@@ -283,6 +283,11 @@ void TestLecternPage::sharingEnds() {
 
 void TestLecternPage::theEndOfTheMainWindowEndsTheSharing() {
     QVERIFY(openWithF6());
+    // Closing the main window ends the program's event loop even while the lectern page's window is
+    // open; a loop still running after 5 s ends with 1.
+    QTimer::singleShot(0, &m_program->form(), &QWidget::close);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
     m_program.reset();
     QVERIFY(!m_service->listening);
     QVERIFY(m_service->stops >= 1);
