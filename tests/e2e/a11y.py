@@ -13,6 +13,8 @@ Usage: a11y.py clock         prints the clock text
                              and name, e.g. place "push button" T-Report
        a11y.py extents WINDOW NAME  prints "X Y W H" on the screen of the first control named NAME
                              (blanks at the ends left out) in the shown top-level window titled WINDOW
+       a11y.py lectern       prints the addresses the lectern page window shows, one a line, each after
+                             the page it opens: "view URL", "control URL", "overlay URL"
        a11y.py controls      prints, one a line, "ROLE<tab>NAME<tab>X Y W H" on the screen of each shown
                              control of the main window that a user works (buttons, check and radio
                              boxes, spin boxes)
@@ -109,6 +111,19 @@ def main():
                 if node.getRoleName() in worked and node.getState().contains(pyatspi.STATE_SHOWING):
                     e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                     print("%s\t%s\t%d %d %d %d" % (node.getRoleName(), node.name, e.x, e.y, e.width, e.height))
+            return
+    elif what == "lectern":
+        pages = {}
+        for top in app:
+            if top is None or top.name != "Lecternlamp lectern page" or \
+                    not top.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            for node in nodes(top):
+                if node.getRoleName() == "label" and node.name.startswith("http://"):
+                    pages.setdefault(node.name.rsplit("/", 1)[-1].split("?")[0], node.name)
+        if pages:
+            for page in ("view", "control", "overlay"):
+                print(page, pages.get(page, "none"))
             return
     elif what == "name":
         if any(n.name == sys.argv[2] for n in nodes(app)):

@@ -72,7 +72,9 @@ class Browser:
         return self.driver
 
     def look(self, name):
-        return self.window(name).execute_script(LOOK)
+        look = self.window(name).execute_script(LOOK)
+        look["contrast"] = round(contrast(look["colour"], look["background"]), 2)
+        return look
 
     def wait(self, name, test, seconds):
         """Polls the page's look until test(look) holds; returns the look and the seconds waited."""
@@ -115,6 +117,16 @@ class Browser:
         return found
 
 
+def contrast(first, second):
+    """The WCAG contrast ratio of two CSS colours "rgb(R, G, B)"."""
+    def luminance(css):
+        channels = [int(float(c)) / 255 for c in css[css.index("(") + 1:css.index(")")].split(",")[:3]]
+        linear = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
 def http_status(url, method="GET"):
     try:
         with urllib.request.urlopen(urllib.request.Request(url, method=method), timeout=5) as answer:
@@ -143,7 +155,8 @@ COMMANDS = """
 open NAME URL                 opens URL in a new browser window called NAME
 look NAME                     prints what the page shows, as JSON
 get NAME KEY                  prints one thing of the look (a text as it is)
-wait NAME KEY VALUE SECONDS   waits until the look's KEY reads VALUE; prints the seconds waited
+wait NAME KEY VALUE SECONDS [KEY2 VALUE2]  waits until the look's KEY reads VALUE; prints the
+                              seconds waited; fails at once if KEY2 ever reads VALUE2 meanwhile
 waitnot NAME KEY VALUE SECONDS  waits until the look's KEY no longer reads VALUE
 click NAME ID                 clicks the element with that id as a user does
 phone NAME portrait|landscape emulates a Pixel 7 held that way, touch screen and all; prints the look
@@ -165,10 +178,15 @@ def run(browser, words):
         value = browser.look(args[0])[args[1]]
         return value if isinstance(value, str) else json.dumps(value)
     if command in ("wait", "waitnot"):
-        name, key, value, seconds = args
+        name, key, value, seconds = args[:4]
         test = key_is(key, value)
-        _, waited = browser.wait(name, test if command == "wait" else (lambda look: not test(look)),
-                                 float(seconds))
+        never = key_is(*args[4:6]) if len(args) >= 6 else (lambda look: False)
+
+        def done(look):
+            if never(look):
+                raise AssertionError("%s read %s: %s" % (args[4], args[5], json.dumps(look)))
+            return test(look) if command == "wait" else not test(look)
+        _, waited = browser.wait(name, done, float(seconds))
         return "%.2f" % waited
     if command == "click":
         browser.window(args[0]).find_element("id", args[1]).click()
