@@ -145,9 +145,14 @@ def fits(look):
             not any(look["overflow"]))
 
 
+def shown(value):
+    """A value of the look as the check reads it: a text as it is, anything else as JSON."""
+    return value if isinstance(value, str) else json.dumps(value)
+
+
 def key_is(key, value):
     def test(look):
-        return str(look.get(key)) == value
+        return shown(look.get(key)) == value
     return test
 
 
@@ -175,8 +180,7 @@ def run(browser, words):
     if command == "look":
         return json.dumps(browser.look(args[0]))
     if command == "get":
-        value = browser.look(args[0])[args[1]]
-        return value if isinstance(value, str) else json.dumps(value)
+        return shown(browser.look(args[0])[args[1]])
     if command in ("wait", "waitnot"):
         name, key, value, seconds = args[:4]
         test = key_is(key, value)

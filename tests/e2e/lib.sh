@@ -224,3 +224,9 @@ browser() {
     echo "$*" >&"${BROWSER[1]}"
     browser_answer 30
 }
+
+# Closes the browser that start_browser started and waits until its driver has ended.
+stop_browser() {
+    echo quit >&"${BROWSER[1]}"
+    wait_until "e2e_gone $BROWSER_PID" 10 || fail "the browser did not close"
+}
