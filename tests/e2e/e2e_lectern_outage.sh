@@ -18,6 +18,7 @@ share() {
     xdotool windowfocus --sync "$APP_WID"
     xdotool key F6
     find_window "$APP_PID" '^Lecternlamp lectern page$' 10
+    xdotool windowmove --sync "$WID" 1000 0
     local addresses
     wait_until 'addresses=$(a11y lectern 2>/dev/null) && [[ $addresses == "view http"* ]]' 10 \
         || fail "the lectern page window shows no view address"
@@ -30,11 +31,14 @@ light_green() {
     browser wait "$1" background "$LIT" 3 || fail "the $1 page did not turn green: $BROWSER_ANSWER"
 }
 
-start_xvfb
+# The main window at the top left, the lectern page window (which opens over it) to its right and
+# the browser's windows under that: each is clicked where it shows.
+E2E_SCREEN=2048x1024x24 start_xvfb
 start_pulse
 start_accessibility
 start_netns
 start_app
+xdotool windowmove --sync "$APP_WID" 0 0
 window_origin
 share
 FIRST_URL=$VIEW_URL
@@ -58,10 +62,12 @@ kill -KILL "$APP_PID"
 browser wait old link lost $NO_LINK || fail "no 'no connection' within $NO_LINK s of the kill: $BROWSER_ANSWER"
 killed=$BROWSER_ANSWER
 wait_until "e2e_gone $APP_PID" 5 || fail "the killed program did not end"
+{ wait "$APP_PID"; } 2>/dev/null || true # reaped here, so that bash does not report the kill
 
 # A new start shares on the same port with new secrets: the old page is told its address expired,
 # and the new run's green never reaches it.
 start_app
+xdotool windowmove --sync "$APP_WID" 0 0
 window_origin
 share
 [ "$VIEW_URL" != "$FIRST_URL" ] || fail "the new start shares the same address $VIEW_URL"
@@ -78,4 +84,4 @@ browser get old background && [ "$BROWSER_ANSWER" != "$LIT" ] || fail "the old p
 browser problems && [ "$BROWSER_ANSWER" = "[]" ] || fail "the pages logged errors: $BROWSER_ANSWER"
 stop_browser
 echo "PASS: 'no connection' ${stopped} s after SIGSTOP, back ${continued} s after SIGCONT;" \
-    "${killed} s after the kill; the old address expired ${expired} s after the new sharing"
+    "${killed} s after the kill; the old address seen expired ${expired} s after the new one was read"

@@ -26,11 +26,14 @@ wait_for_devices() {
 # Prints the CSS colour of pixel ($1, $2) of image $3, as the browser writes it.
 css_pixel() { echo "rgb($(pixel "$3" "$1" "$2" | sed 's/,/, /g'))"; }
 
-start_xvfb
+# The main window at the top left, the lectern page window (which opens over it) to its right and
+# the browser's windows under that: each is clicked where it shows.
+E2E_SCREEN=2048x1024x24 start_xvfb
 start_pulse
 start_accessibility
 start_netns
 start_app
+xdotool windowmove --sync "$APP_WID" 0 0
 window_origin
 [ -z "$(listening)" ] || fail "the program listens before the lectern page is opened: $(listening)"
 # Speeches are recorded, as the report shows them.
@@ -40,6 +43,7 @@ xdotool windowfocus --sync "$APP_WID"
 xdotool key F6
 find_window "$APP_PID" "$PAGE_TITLE" 10
 PAGE_WID=$WID
+xdotool windowmove --sync "$PAGE_WID" 1000 0
 wait_until 'a11y lectern >"$E2E_TMP/addresses" 2>/dev/null && ! grep -q none "$E2E_TMP/addresses"' 10 \
     || fail "the lectern page window shows no addresses: $(cat "$E2E_TMP/addresses")"
 VIEW_URL=$(awk '$1 == "view" { print $2 }' "$E2E_TMP/addresses")
@@ -82,8 +86,8 @@ CONTROL_NS=$(on_host "$CONTROL_URL" "$LECTERN_HOST_ADDRESS")
 OVERLAY_NS="$(on_host "$OVERLAY_URL" "$LECTERN_HOST_ADDRESS")?size=100"
 status=$(ip netns exec "$LECTERN_NETNS" curl -s -m 5 -o /dev/null -w '%{http_code}' "$VIEW_URL" || true)
 [ "$status" = 000 ] || fail "the namespace reaches the machine's own address ($status): it is no separate device"
-status=$(ip netns exec "$LECTERN_NETNS" curl -s -m 5 -o /dev/null -w '%{http_code}' "${VIEW_NS%/view}/nothing/view")
-[ "$status" = 403 ] || fail "a wrong page's path through the veth pair answered $status, expected 403"
+status=$(ip netns exec "$LECTERN_NETNS" curl -s -m 5 -o /dev/null -w '%{http_code}' "http://$LECTERN_HOST_ADDRESS:$PORT/$CONTROL_KEY-/control")
+[ "$status" = 403 ] || fail "a wrong secret through the veth pair got $status, expected 403"
 start_browser "$LECTERN_NETNS"
 
 # The view: black and the main window's clock while no lamp is lit.

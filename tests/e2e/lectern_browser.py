@@ -7,7 +7,7 @@ Usage: lectern_browser.py drive       reads one command a line on standard input
                                       prints "inhibit REASON" / "uninhibit" as a browser asks for
                                       the screen to stay on and lets it go
 
-The browser runs with a window on the X server in DISPLAY (Chromium keeps a screen awake there, as
+The browser runs with its windows at (1000, 400) on the X server in DISPLAY (Chromium keeps a screen awake there, as
 on a phone, where a headless one never asks), one browser window per page, each named by the check.
 """
 import json
@@ -57,6 +57,7 @@ class Browser:
         from selenium.webdriver.chrome.service import Service
         options = Options()
         for argument in ("--no-sandbox", "--no-first-run", "--window-size=800,600",
+                         "--window-position=1000,400",
                          "--autoplay-policy=user-gesture-required", "--disable-background-timer-throttling",
                          "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows"):
             options.add_argument(argument)
