@@ -5,6 +5,7 @@
 #include "TimerUnit_2_1/tform1.h"
 
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 TimerSurface::TimerSurface(TForm1* form)
@@ -130,6 +131,10 @@ bool TimerSurface::eventFilter(QObject* watched, QEvent* event) {
     else if (watched == m_form->Panel2 && event->type() == QEvent::MouseButtonDblClick &&
              static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         emit clockPanelDoubleClicked();
+    else if (watched == m_form->Panel2 && event->type() == QEvent::ContextMenu) {
+        emit clockPanelMenuRequested(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -67,6 +67,9 @@ signals:
     void selectedRangeChanged(const TimerRange& range);
     // A double-click with the left button anywhere on the clock panel.
     void clockPanelDoubleClicked();
+    // A context menu asked for on the clock panel (a right-click, the menu key), at a place on the
+    // screen.
+    void clockPanelMenuRequested(const QPoint& globalPos);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,8 @@
 #include "About/taboutbox.h"
 #include "TimerUnit_2_1/tform1.h"
 #include "TimerUnit_2_1/timer_surface.h"
+#include "app/clock_panel_menu.h"
+#include "lectern_page/lectern_page_switch.h"
 #include "platform/fonts.h"
 #include "platform/no_settings.h"
 #include "platform/window_placement.h"
@@ -23,7 +25,10 @@ Program::Program() {
     AboutBox = new TAboutBox(m_mainWindow.get());
     Form2 = new TForm2(m_mainWindow.get());
     // The features are children of the surface: they go with it, before the controls it watches.
-    new SpeakerViewSwitch(m_mainWindow->surface());
+    TimerSurface* surface = m_mainWindow->surface();
+    auto* speakerView = new SpeakerViewSwitch(surface);
+    auto* lecternPage = new LecternPageSwitch(surface);
+    new ClockPanelMenu(surface, speakerView, lecternPage);
 }
 
 Program::~Program() {

@@ -4,7 +4,10 @@
 
 #include <QObject>
 
-// The plugin's one object: the lectern page's server as the program loads it.
+class LecternServer;
+
+// The plugin's one object: the lectern page's server as the program loads it, with the real
+// limits and timings.
 class LecternPlugin : public QObject, public LecternService {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID LecternService_iid)
@@ -24,4 +27,8 @@ public:
     int deviceCount() const override;
     void publish(const QByteArray& stateJson) override;
     QImage qrCode(const QString& text) const override;
+
+private:
+    LecternServer* m_server;
+    Events m_events;
 };

@@ -1,13 +1,13 @@
 # shellcheck shell=bash
 # The program on a desktop's X display, whatever window manager runs there (mutter and kwin_x11 on
 # Xorg, or GNOME's and KDE's Wayland sessions through Xwayland): the main window drawn at its
-# design size and centred on the primary monitor; the about window, the report window and the name
-# prompt centred on the main window's monitor, transient for it, taking the keyboard and giving it
-# back; the speaker view full-screen on the other monitor (two monitors) or beside the main window
-# clear of its controls (one monitor), with an icon; and what a maximise does to the layout. Only X
-# tools: windows are captured one by one (import -window), never the root window, and the monitors
-# come from xrandr --listmonitors. Source it after lib.sh and desktop_lib.sh, start the program
-# (start_app) and call desktop_checks.
+# design size and centred on the primary monitor; the about window, the report window, the name
+# prompt and the lectern page's window centred on the main window's monitor, transient for it,
+# taking the keyboard and giving it back; the speaker view full-screen on the other monitor (two
+# monitors) or beside the main window clear of its controls (one monitor), with an icon; and what
+# a maximise does to the layout. Only X tools: windows are captured one by one (import -window),
+# never the root window, and the monitors come from xrandr --listmonitors. Source it after lib.sh
+# and desktop_lib.sh, start the program (start_app) and call desktop_checks.
 source "$(dirname "${BASH_SOURCE[0]}")/wm_checks.sh"
 : "${E2E_WM:=the window manager}"
 
@@ -291,6 +291,22 @@ check_name_prompt_showing() {
     xdotool key F2
 }
 
+# The lectern page's window (F6), which is not modal: centred on the main window's monitor,
+# transient for the main window, with the keyboard; Escape closes it and gives the keyboard back.
+check_lectern_window() {
+    local title='^Lecternlamp lectern page$' name="lectern page's window"
+    focus_main
+    xdotool key F6
+    wait_for_modal "$title"
+    OFF_CENTRE=()
+    if check_modal "$name"; then
+        echo "$ROUND: the $name opened centred on monitor $MAIN_MONITOR, transient for the main window, with the focus"
+    elif [ ${#OFF_CENTRE[@]} -gt 0 ]; then
+        fault "the $name is off-centre: ${OFF_CENTRE[0]}"
+    fi
+    close_modal "$title" "$name" escape
+}
+
 # Waits for the speaker view to be shown and taken in by the window manager; sets VIEW_WID.
 find_view() {
     find_window "$APP_PID" "$VIEW_TITLE" 10
@@ -520,7 +536,7 @@ desktop_checks() {
     read_monitors
     echo "$ROUND: ${#MONITORS[@]} monitor(s): $(printf '[%s] ' "${MONITORS[@]}")primary $PRIMARY, window manager $E2E_WM"
     local check
-    for check in check_main_window check_about_and_report_showings check_name_prompt_showing \
+    for check in check_main_window check_about_and_report_showings check_name_prompt_showing check_lectern_window \
         "$([ ${#MONITORS[@]} -ge 2 ] && echo check_view_two_monitors || echo check_view_one_monitor)" \
         report_maximised_layout; do
         local started=$SECONDS

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The install rules: `cmake --install` of the build puts the program, its menu entry, the icons,
-# the AppStream data and the manual page in their standard places under the prefix, all named by
-# the one id; the installed program shows its window under the class its menu entry names.
+# The install rules: `cmake --install` of the build puts the program, its lectern page's plugin, its
+# menu entry, the icons, the AppStream data and the manual page in their standard places under the
+# prefix, all named by the one id; the installed program shows its window under the class its menu
+# entry names, and finds its plugin where it was installed.
 source "$(dirname "$0")/lib.sh"
 
 id=org.example.lecternlamp
@@ -10,6 +11,8 @@ cmake --install "$(dirname "$APP")" --prefix "$prefix" >"$E2E_TMP/install.log" 2
     || fail "cmake --install failed: $(tail -n 5 "$E2E_TMP/install.log")"
 
 [ -x "$prefix/bin/lecternlamp" ] || fail "no bin/lecternlamp"
+plugin=$(find "$prefix/lib" -path '*/lecternlamp/lectern.so')
+[ -n "$plugin" ] || fail "no lib/…/lecternlamp/lectern.so"
 desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 man_page="$prefix/share/man/man1/lecternlamp.1.gz"
@@ -53,4 +56,11 @@ wm_class="$(entry StartupWMClass)"
 [ -n "$wm_class" ] || fail "the menu entry names no StartupWMClass"
 xdotool search --class "^$wm_class\$" | grep -qx "$APP_WID" \
     || fail "the window's class is not the menu entry's $wm_class"
+
+# F6 loads the installed plugin: the program listens, and has the plugin mapped from the prefix.
+listening() { ss -ltnpH | grep -q "pid=$APP_PID,"; }
+listening && fail "the program listens before the lectern page is opened"
+xdotool key F6
+wait_until listening 10 || fail "F6 did not start the lectern page's server"
+grep -qF "$plugin" "/proc/$APP_PID/maps" || fail "the plugin in use is not the installed $plugin"
 echo "PASS"

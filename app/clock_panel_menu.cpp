@@ -1,0 +1,39 @@
+#include "app/clock_panel_menu.h"
+
+#include "TimerUnit_2_1/timer_surface.h"
+#include "lectern_page/lectern_page_switch.h"
+#include "speaker_view/speaker_view_switch.h"
+
+ClockPanelMenu::ClockPanelMenu(TimerSurface* timer, SpeakerViewSwitch* speakerView,
+                               LecternPageSwitch* lecternPage)
+    : QObject(timer)
+    , m_timer(timer)
+    , m_speakerView(speakerView)
+    , m_lecternPage(lecternPage) {
+    connect(timer, &TimerSurface::clockPanelMenuRequested, this, &ClockPanelMenu::popUp);
+}
+
+QMenu* ClockPanelMenu::shownMenu() const {
+    return m_menu && m_menu->isVisible() ? m_menu : nullptr;
+}
+
+void ClockPanelMenu::popUp(const QPoint& globalPos) {
+    // Made at each showing and gone once it closes; popped up rather than run in a loop of its own,
+    // so the clock keeps its pace while the menu is open.
+    delete m_menu;
+    m_menu = new QMenu(m_timer->window());
+    m_menu->setObjectName(QStringLiteral("ClockPanelMenu"));
+    m_menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* speakerView = m_menu->addAction(tr("&Speaker view"), m_speakerView, &SpeakerViewSwitch::toggle);
+    speakerView->setCheckable(true);
+    speakerView->setChecked(m_speakerView->isOpen());
+    speakerView->setShortcut(QKeySequence(Qt::Key_F5));
+    QAction* lecternPage =
+        m_menu->addAction(tr("&Lectern page on phones..."), m_lecternPage, &LecternPageSwitch::open);
+    lecternPage->setShortcut(QKeySequence(Qt::Key_F6));
+    for (QAction* action : m_menu->actions()) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+    }
+    m_menu->popup(globalPos);
+}

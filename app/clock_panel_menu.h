@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+
+class LecternPageSwitch;
+class SpeakerViewSwitch;
+class TimerSurface;
+
+// The clock panel's context menu (a right-click on the clock): the speaker view (F5) and the
+// lectern page (F6), the windows beside the main window that show the clock to others.
+class ClockPanelMenu : public QObject {
+    Q_OBJECT
+public:
+    ClockPanelMenu(TimerSurface* timer, SpeakerViewSwitch* speakerView, LecternPageSwitch* lecternPage);
+
+    // The menu while it is shown, else nullptr.
+    QMenu* shownMenu() const;
+
+private:
+    void popUp(const QPoint& globalPos);
+
+    TimerSurface* m_timer;
+    SpeakerViewSwitch* m_speakerView;
+    LecternPageSwitch* m_lecternPage;
+    QPointer<QMenu> m_menu;
+};

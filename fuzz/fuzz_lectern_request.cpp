@@ -1,0 +1,118 @@
+// The lectern page's server with any request path and any message a page may send.
+// Input: one byte choosing what runs, then
+//   0: a byte for the method and whether a body came, then the path: the route it gets
+//   1: a message from a page: whether it is a command, and what command
+//   2: pairs of 16-bit numbers (which of 300 ids, milliseconds since the last) sent through one
+//      command guard
+#include "fuzz_input.h"
+#include "lectern_page/server/lectern_command.h"
+#include "lectern_page/server/lectern_command_guard.h"
+#include "lectern_page/server/lectern_router.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <deque>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QByteArray viewKey = "vvvvvvvvvvvvvvvvvvvvv1";
+const QByteArray controlKey = "ccccccccccccccccccccc2";
+const QStringList files{u"control.html"_s, u"lectern.css"_s, u"lectern.js"_s, u"overlay.html"_s,
+                        u"view.html"_s};
+
+QByteArray rest(FuzzInput& input) {
+    QByteArray bytes;
+    while (!input.atEnd())
+        bytes.append(char(input.byte()));
+    return bytes;
+}
+
+void route(FuzzInput& input) {
+    static const LecternRouter router({viewKey, controlKey}, files);
+    const std::uint8_t flags = input.byte();
+    const auto method = LecternMethod(flags % 3);
+    const bool hasBody = flags & 4;
+    const QByteArray path = rest(input);
+    const LecternRoute route = router.route(method, path, hasBody);
+
+    // Plainly: the first segment, compared as bytes.
+    const QList<QByteArray> segments = path.split('/');
+    const QByteArray first = path.startsWith('/') ? segments.value(1) : QByteArray();
+    const LecternRole role = first == controlKey ? LecternRole::Control
+                             : first == viewKey  ? LecternRole::View
+                                                 : LecternRole::None;
+    FUZZ_EXPECT(route.role == role);
+    if (role == LecternRole::None) {
+        FUZZ_EXPECT(route.answer == LecternRoute::Answer::Forbidden);
+        return;
+    }
+    if (hasBody)
+        FUZZ_EXPECT(route.answer == LecternRoute::Answer::PayloadTooLarge);
+    else if (method == LecternMethod::Other)
+        FUZZ_EXPECT(route.answer == LecternRoute::Answer::MethodNotAllowed);
+    if (route.answer == LecternRoute::Answer::File) {
+        FUZZ_EXPECT(files.contains(route.file));
+        FUZZ_EXPECT(segments.size() == 3);
+        if (route.file == u"control.html")
+            FUZZ_EXPECT(role == LecternRole::Control && segments[2] == "control");
+    }
+    if (route.answer == LecternRoute::Answer::Socket)
+        FUZZ_EXPECT(segments.size() == 3 && segments[2] == "socket");
+}
+
+void command(FuzzInput& input) {
+    const QByteArray message = rest(input);
+    const std::optional<LecternCommand> command = parseLecternCommand(message);
+    if (!command)
+        return;
+    FUZZ_EXPECT(command->id.size() >= 8 && command->id.size() <= 64);
+    for (QChar c : command->id)
+        FUZZ_EXPECT(c.unicode() < 0x80 && (c.isLetterOrNumber() || c == u'_' || c == u'-'));
+    FUZZ_EXPECT(command->key >= Qt::Key_F1 && command->key <= Qt::Key_F4);
+    // What was read is what the message says.
+    const QJsonObject object = QJsonDocument::fromJson(message).object();
+    FUZZ_EXPECT(object.value(u"id").toString() == command->id);
+}
+
+void guard(FuzzInput& input) {
+    using Verdict = LecternCommandGuard::Verdict;
+    LecternCommandGuard guard;
+    LecternRateLimit rate = LecternCommandGuard::connectionRate();
+    std::deque<QString> run; // the ids that ran, the latest last
+    qint64 now = 0;
+    int runs = 0;
+    while (!input.atEnd()) {
+        const QString id = QStringLiteral("command-%1").arg(input.u16() % 300);
+        now += input.u16();
+        const Verdict verdict = guard.admit(id, rate, now);
+        const auto since = std::find(run.rbegin(), run.rend(), id);
+        const bool amongLast256 = since != run.rend() && since - run.rbegin() < 256;
+        FUZZ_EXPECT((verdict == Verdict::Repeat) == amongLast256);
+        if (verdict == Verdict::Run) {
+            run.push_back(id);
+            ++runs;
+        }
+        // A burst of 10, then 5 a second.
+        FUZZ_EXPECT(runs <= 10 + now * 5 / 1000);
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzInput input(data, size);
+    switch (input.byte() % 3) {
+    case 0:
+        route(input);
+        break;
+    case 1:
+        command(input);
+        break;
+    default:
+        guard(input);
+        break;
+    }
+    return 0;
+}

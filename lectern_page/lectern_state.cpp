@@ -1,0 +1,21 @@
+#include "lectern_page/lectern_state.h"
+
+#include "TimerUnit_2_1/timer_surface.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+QByteArray lecternStateMessage(const TimerSurface& timer) {
+    const TimerSignal signal = timer.litSignal();
+    const TimerRange range = timer.selectedRange();
+    const QJsonObject state{
+        {QStringLiteral("type"), QStringLiteral("state")},
+        {QStringLiteral("clock"), timer.clockText()},
+        {QStringLiteral("signal"), signalName(signal)},
+        {QStringLiteral("colour"), timer.signalColor(signal).name(QColor::HexRgb)},
+        {QStringLiteral("running"), timer.isRunning()},
+        {QStringLiteral("range"),
+         QJsonObject{{QStringLiteral("min"), range.minMinutes}, {QStringLiteral("max"), range.maxMinutes}}},
+    };
+    return QJsonDocument(state).toJson(QJsonDocument::Compact);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+
+class TimerSurface;
+
+// The timer's state as the lectern page's server sends it to every page: the clock text, the lit
+// signal and its lamp's colour, whether a speech is timed and the selected range's minutes, as a
+// compact JSON object (see lectern_page/PROTOCOL.md).
+QByteArray lecternStateMessage(const TimerSurface& timer);

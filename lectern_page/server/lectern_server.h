@@ -1,0 +1,64 @@
+#pragma once
+
+#include "lectern_page/server/lectern_limits.h"
+#include "lectern_page/server/lectern_router.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class LecternHttpServer;
+class LecternSocketHub;
+class LecternTcpServer;
+
+// One lectern page server: listens on every interface, makes the run's secrets, serves the pages,
+// and keeps the pages' sockets. The plugin wraps one of these with the real limits; tests make
+// their own with short times.
+class LecternServer : public QObject {
+    Q_OBJECT
+public:
+    // `nowMs`, a monotonic clock in milliseconds for the commands' rate; a steady one if empty.
+    explicit LecternServer(LecternLimits limits = {}, std::function<qint64()> nowMs = {},
+                           QObject* parent = nullptr);
+    ~LecternServer() override;
+
+    // New secrets, then listening on `port` or the next free one of the following `portsToTry` - 1.
+    // Returns the reason, for the user, when none could be bound. An earlier start is stopped first.
+    [[nodiscard]] std::optional<QString> start(quint16 port, int portsToTry);
+    void stop();
+    bool isListening() const;
+    quint16 port() const;
+
+    const LecternKeys& keys() const { return m_keys; }
+    // "/{view key}/view" and so on; empty while not listening.
+    QString viewPath() const;
+    QString overlayPath() const;
+    QString controlPath() const;
+
+    // Pages connected by WebSocket, and connections of any kind.
+    int deviceCount() const;
+    int connectionCount() const;
+
+    void publish(const QByteArray& stateJson);
+
+signals:
+    void command(int key);
+    void devicesChanged();
+
+private:
+    void acceptSockets();
+    QString pathOf(const QByteArray& key, QStringView page) const;
+
+    LecternLimits m_limits;
+    std::function<qint64()> m_nowMs;
+    LecternKeys m_keys;
+    QByteArray m_state;
+    // Deleted later when stopped, as a stop may come from within one of their signals.
+    QPointer<LecternHttpServer> m_http;
+    QPointer<LecternTcpServer> m_tcp;
+    QPointer<LecternSocketHub> m_hub;
+};

@@ -1,0 +1,169 @@
+#include "lectern_page/server/lectern_socket_hub.h"
+
+#include "lectern_page/server/lectern_command.h"
+#include "lectern_page/server/lectern_log.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString json(const QJsonObject& object) {
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QString ack(const QString& id, const QString& result) {
+    return json({{u"type"_s, u"ack"_s}, {u"id"_s, id}, {u"result"_s, result}});
+}
+} // namespace
+
+LecternSocketHub::LecternSocketHub(const LecternLimits& limits, std::function<qint64()> nowMs,
+                                   QObject* parent)
+    : QObject(parent)
+    , m_limits(limits)
+    , m_nowMs(std::move(nowMs)) {
+    m_sinceStart.start();
+    m_alive.setInterval(m_limits.aliveEvery);
+    connect(&m_alive, &QTimer::timeout, this, &LecternSocketHub::sendAlive);
+    m_alive.start();
+    m_ping.setInterval(m_limits.pingEvery);
+    connect(&m_ping, &QTimer::timeout, this, &LecternSocketHub::pingOrDrop);
+    m_ping.start();
+}
+
+LecternSocketHub::~LecternSocketHub() {
+    for (Peer& peer : m_peers) {
+        peer.socket->disconnect(this);
+        peer.socket->abort();
+        delete peer.socket;
+    }
+}
+
+void LecternSocketHub::add(std::unique_ptr<QWebSocket> owned, LecternRole role) {
+    QWebSocket* socket = owned.release();
+    socket->setParent(this);
+    socket->setMaxAllowedIncomingFrameSize(m_limits.maxMessageBytes);
+    socket->setMaxAllowedIncomingMessageSize(m_limits.maxMessageBytes);
+    m_peers.push_back({socket, role, LecternCommandGuard::connectionRate(), 0, m_sinceStart.elapsed()});
+    connect(socket, &QWebSocket::textMessageReceived, this,
+            [this, socket](const QString& message) { received(socket, message); });
+    connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket] { refuseBinary(socket); });
+    connect(socket, &QWebSocket::pong, this, [this, socket] { heard(socket); });
+    connect(socket, &QWebSocket::disconnected, this, [this, socket] { remove(socket); });
+
+    const QString roleName = role == LecternRole::Control ? u"control"_s : u"view"_s;
+    socket->sendTextMessage(json({{u"type"_s, u"hello"_s}, {u"role"_s, roleName}}));
+    if (!m_state.isEmpty())
+        socket->sendTextMessage(m_state);
+    qCInfo(lcLectern, "A %s page connected", qUtf8Printable(roleName));
+    emit devicesChanged();
+}
+
+void LecternSocketHub::publish(const QByteArray& stateJson) {
+    m_state = QString::fromUtf8(stateJson);
+    for (const Peer& peer : m_peers)
+        peer.socket->sendTextMessage(m_state);
+}
+
+void LecternSocketHub::closeAll() {
+    const bool hadPeers = !m_peers.empty();
+    std::list<Peer> peers;
+    peers.swap(m_peers);
+    for (Peer& peer : peers) {
+        peer.socket->disconnect(this);
+        peer.socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+        peer.socket->deleteLater();
+    }
+    if (hadPeers)
+        emit devicesChanged();
+}
+
+LecternSocketHub::Peer* LecternSocketHub::find(QWebSocket* socket) {
+    const auto found = std::find_if(m_peers.begin(), m_peers.end(),
+                                    [socket](const Peer& peer) { return peer.socket == socket; });
+    return found == m_peers.end() ? nullptr : &*found;
+}
+
+void LecternSocketHub::received(QWebSocket* socket, const QString& message) {
+    Peer* peer = find(socket);
+    if (!peer)
+        return;
+    peer->lastHeardMs = m_sinceStart.elapsed();
+    const std::optional<LecternCommand> command = parseLecternCommand(message.toUtf8());
+    if (!command) {
+        if (++peer->badMessages > m_limits.maxBadMessages) {
+            qCInfo(lcLectern, "Closed a socket that sent more than %d bad messages", m_limits.maxBadMessages);
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+            return;
+        }
+        socket->sendTextMessage(json({{u"type"_s, u"error"_s}, {u"reason"_s, u"bad message"_s}}));
+        return;
+    }
+    if (peer->role != LecternRole::Control) {
+        qCInfo(lcLectern, "Refused a command from a view page");
+        socket->sendTextMessage(ack(command->id, u"refused"_s));
+        return;
+    }
+    switch (m_guard.admit(command->id, peer->rate, m_nowMs())) {
+    case LecternCommandGuard::Verdict::Run:
+        // The answer goes out after the command, so that the state it changed reaches the page first.
+        emit this->command(command->key);
+        if (find(socket))
+            socket->sendTextMessage(ack(command->id, u"done"_s));
+        break;
+    case LecternCommandGuard::Verdict::Repeat:
+        socket->sendTextMessage(ack(command->id, u"repeat"_s));
+        break;
+    case LecternCommandGuard::Verdict::Rate:
+        socket->sendTextMessage(ack(command->id, u"rate"_s));
+        break;
+    }
+}
+
+void LecternSocketHub::refuseBinary(QWebSocket* socket) {
+    qCInfo(lcLectern, "Closed a socket that sent a binary message");
+    socket->close(QWebSocketProtocol::CloseCodeDatatypeNotSupported);
+}
+
+void LecternSocketHub::heard(QWebSocket* socket) {
+    if (Peer* peer = find(socket))
+        peer->lastHeardMs = m_sinceStart.elapsed();
+}
+
+void LecternSocketHub::remove(QWebSocket* socket) {
+    const auto found = std::find_if(m_peers.begin(), m_peers.end(),
+                                    [socket](const Peer& peer) { return peer.socket == socket; });
+    if (found == m_peers.end())
+        return;
+    m_peers.erase(found);
+    socket->disconnect(this);
+    socket->deleteLater();
+    qCInfo(lcLectern, "A page went away");
+    emit devicesChanged();
+}
+
+void LecternSocketHub::sendAlive() {
+    const QString alive = json({{u"type"_s, u"alive"_s}});
+    for (const Peer& peer : m_peers)
+        peer.socket->sendTextMessage(alive);
+}
+
+void LecternSocketHub::pingOrDrop() {
+    const qint64 now = m_sinceStart.elapsed();
+    std::vector<QWebSocket*> silent;
+    for (const Peer& peer : m_peers) {
+        if (now - peer.lastHeardMs > m_limits.silentFor.count())
+            silent.push_back(peer.socket);
+        else
+            peer.socket->ping();
+    }
+    for (QWebSocket* socket : silent) {
+        qCInfo(lcLectern, "Dropped a socket silent for %lld ms",
+               static_cast<long long>(m_limits.silentFor.count()));
+        remove(socket);
+        socket->abort();
+    }
+}

@@ -1,0 +1,370 @@
+// The lectern page's server over HTTP, live on this machine: the pages and their headers, the
+// refusals, the limits on connections, and the ports it takes and gives back.
+#include "lectern_page/server/lectern_server.h"
+#include "support/lectern_client.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace lectern_test;
+using namespace Qt::StringLiterals;
+
+class TestLecternHttp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void servesPagesWithTheirHeaders_data();
+    void servesPagesWithTheirHeaders();
+    void headGivesTheHeadAlone();
+    void answersOverIpv4AndIpv6();
+    void refuses_data();
+    void refuses();
+    void closesARequestOverItsSize_data();
+    void closesARequestOverItsSize();
+    void closesConnectionsBeyondTheLimit();
+    void closesSilentHttpConnectionsButNotSockets();
+    void refusesASocketWithoutTheSocketPath_data();
+    void refusesASocketWithoutTheSocketPath();
+    void takesTheNextPortWhenOneIsTaken();
+    void saysWhichPortsWereTaken();
+    void stopClosesEverything();
+
+private:
+    // A server on free ports with these limits, or null after a failed check.
+    std::unique_ptr<LecternServer> startServer(LecternLimits limits = shortLimits());
+    static LecternLimits shortLimits() {
+        LecternLimits limits;
+        limits.httpIdle = std::chrono::milliseconds(300);
+        return limits;
+    }
+};
+
+namespace {
+// What every answer carries, as the pages' host expects it.
+const QList<std::pair<QByteArray, QByteArray>> safetyHeaders{
+    {"cache-control", "no-store"},
+    {"referrer-policy", "no-referrer"},
+    {"x-content-type-options", "nosniff"},
+    {"x-frame-options", "DENY"},
+    {"content-security-policy",
+     "default-src 'none'; script-src 'self'; style-src 'self'; connect-src 'self'; img-src 'self' data:; "
+     "base-uri 'none'; form-action 'none'; frame-ancestors 'none'"},
+};
+
+QByteArray sourceFile(const QString& name) {
+    QFile file(QFINDTESTDATA(u"../lectern_page/web/"_s + name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing " + name.toUtf8() + ')');
+}
+
+QByteArray withKey(const QByteArray& key, const char* page) {
+    return '/' + key + '/' + page;
+}
+} // namespace
+
+std::unique_ptr<LecternServer> TestLecternHttp::startServer(LecternLimits limits) {
+    auto server = std::make_unique<LecternServer>(limits);
+    const quint16 port = freePorts(1);
+    if (port == 0 || server->start(port, 1))
+        return nullptr;
+    return server;
+}
+
+void TestLecternHttp::servesPagesWithTheirHeaders_data() {
+    QTest::addColumn<bool>("controlKey");
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::newRow("view") << false << QByteArray("view") << "view.html"
+                          << QByteArray("text/html; charset=utf-8");
+    QTest::newRow("view, control key")
+        << true << QByteArray("view") << "view.html" << QByteArray("text/html; charset=utf-8");
+    QTest::newRow("overlay, with a size") << false << QByteArray("overlay?size=300") << "overlay.html"
+                                          << QByteArray("text/html; charset=utf-8");
+    QTest::newRow("control") << true << QByteArray("control") << "control.html"
+                             << QByteArray("text/html; charset=utf-8");
+    QTest::newRow("style") << false << QByteArray("lectern.css") << "lectern.css"
+                           << QByteArray("text/css; charset=utf-8");
+    QTest::newRow("script") << true << QByteArray("lectern.js") << "lectern.js"
+                            << QByteArray("text/javascript; charset=utf-8");
+}
+
+void TestLecternHttp::servesPagesWithTheirHeaders() {
+    QFETCH(bool, controlKey);
+    QFETCH(QByteArray, page);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contentType);
+
+    const auto server = startServer();
+    QVERIFY(server);
+    const QByteArray key = controlKey ? server->keys().control : server->keys().view;
+    const HttpReply reply = get(server->port(), withKey(key, page.constData()));
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.headers.value("content-type"), contentType);
+    for (const auto& [name, value] : safetyHeaders)
+        QCOMPARE(reply.headers.value(name), value);
+    QCOMPARE(reply.body, sourceFile(file));
+}
+
+void TestLecternHttp::headGivesTheHeadAlone() {
+    const auto server = startServer();
+    QVERIFY(server);
+    // A HEAD, then a GET on the same connection: whatever follows the HEAD's head must be the GET's
+    // answer, not a body.
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, server->port());
+    QVERIFY(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, deadlineMs));
+    const QByteArray view = sourceFile(u"view.html"_s);
+    socket.write("HEAD " + withKey(server->keys().view, "view") + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    QByteArray raw;
+    HttpReply head;
+    QVERIFY(QTest::qWaitFor([&] { return parseReply(raw += socket.readAll(), true, head); }, deadlineMs));
+    QCOMPARE(head.status, 200);
+    QCOMPARE(head.headers.value("content-length"), QByteArray::number(view.size()));
+    QCOMPARE(head.headers.value("content-type"), QByteArray("text/html; charset=utf-8"));
+    QCOMPARE(head.headers.value("x-frame-options"), QByteArray("DENY"));
+
+    socket.write("GET " + withKey(server->keys().view, "view") + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    HttpReply second;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            raw += socket.readAll();
+            return parseReply(raw.sliced(raw.indexOf("\r\n\r\n") + 4), false, second);
+        },
+        deadlineMs));
+    QVERIFY2(head.body.isEmpty() || head.body.startsWith("HTTP/1.1 200"), head.body.left(40).constData());
+    QCOMPARE(second.status, 200);
+    QCOMPARE(second.body, view);
+}
+
+void TestLecternHttp::answersOverIpv4AndIpv6() {
+    const auto server = startServer();
+    QVERIFY(server);
+    const QByteArray request = "GET " + withKey(server->keys().view, "view") + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    QCOMPARE(exchange(server->port(), request, false, QHostAddress(QHostAddress::LocalHost)).status, 200);
+    // Where this machine has IPv6 at all, the server listens there too.
+    QTcpServer probe;
+    if (probe.listen(QHostAddress::LocalHostIPv6, 0))
+        QCOMPARE(exchange(server->port(), request, false, QHostAddress(QHostAddress::LocalHostIPv6)).status,
+                 200);
+}
+
+void TestLecternHttp::refuses_data() {
+    QTest::addColumn<QByteArray>("request"); // "{view}" and "{control}" stand for the run's keys
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("extraHeader");
+
+    const QByteArray end = " HTTP/1.1\r\nHost: x\r\n\r\n";
+    QTest::newRow("wrong key") << "GET /AAAAAAAAAAAAAAAAAAAAAA/view" + end << 403 << QByteArray("Forbidden")
+                               << QByteArray();
+    QTest::newRow("no key") << "GET /view" + end << 403 << QByteArray("Forbidden") << QByteArray();
+    QTest::newRow("root") << "GET /" + end << 403 << QByteArray("Forbidden") << QByteArray();
+    QTest::newRow("view key, control page")
+        << "GET /{view}/control" + end << 403 << QByteArray("Forbidden") << QByteArray();
+    QTest::newRow("wrong key, HEAD") << "HEAD /x/view" + end << 403 << QByteArray() << QByteArray();
+    QTest::newRow("unknown page") << "GET /{view}/settings" + end << 404 << QByteArray("Not Found")
+                                  << QByteArray();
+    QTest::newRow("POST") << "POST /{control}/control" + end << 405 << QByteArray("Method Not Allowed")
+                          << QByteArray("allow: GET, HEAD");
+    QTest::newRow("PUT") << "PUT /{view}/view" + end << 405 << QByteArray("Method Not Allowed")
+                         << QByteArray("allow: GET, HEAD");
+    QTest::newRow("GET with a body")
+        << QByteArray("GET /{view}/view HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello") << 413
+        << QByteArray("Payload Too Large") << QByteArray();
+    QTest::newRow("POST with a chunked body")
+        << QByteArray("POST /{control}/control HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
+                      "5\r\nhello\r\n0\r\n\r\n")
+        << 413 << QByteArray("Payload Too Large") << QByteArray();
+    QTest::newRow("socket without an upgrade")
+        << "GET /{control}/socket" + end << 426 << QByteArray("Upgrade Required")
+        << QByteArray("upgrade: websocket");
+}
+
+void TestLecternHttp::refuses() {
+    QFETCH(QByteArray, request);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, extraHeader);
+
+    const auto server = startServer();
+    QVERIFY(server);
+    request.replace("{view}", server->keys().view).replace("{control}", server->keys().control);
+    const HttpReply reply = exchange(server->port(), request, request.startsWith("HEAD"));
+    QCOMPARE(reply.status, status);
+    QCOMPARE(reply.body, body);
+    QCOMPARE(reply.headers.value("content-type"), QByteArray("text/plain; charset=utf-8"));
+    for (const auto& [name, value] : safetyHeaders)
+        QCOMPARE(reply.headers.value(name), value);
+    if (!extraHeader.isEmpty()) {
+        const QList<QByteArray> header = extraHeader.split(':');
+        QCOMPARE(reply.headers.value(header[0]), header[1].trimmed());
+    }
+}
+
+void TestLecternHttp::closesARequestOverItsSize_data() {
+    QTest::addColumn<int>("headBytes");   // a whole head padded to this size, or
+    QTest::addColumn<QByteArray>("rest"); // what follows the request line and the Host header
+    QTest::addColumn<int>("status");
+    QTest::newRow("head of 8 KiB") << 8 * 1024 << QByteArray() << 200;
+    QTest::newRow("head of 8 KiB and a byte") << 8 * 1024 + 1 << QByteArray() << 0;
+    QTest::newRow("head of 100 KB") << 100'000 << QByteArray() << 0;
+    QTest::newRow("body of 100 KB") << 0 << "Content-Length: 100000\r\n\r\n" + QByteArray(100'000, 'b') << 0;
+    QTest::newRow("head that never ends") << 0 << QByteArray(20'000, 'h') << 0;
+}
+
+void TestLecternHttp::closesARequestOverItsSize() {
+    QFETCH(int, headBytes);
+    QFETCH(QByteArray, rest);
+    QFETCH(int, status);
+
+    const auto server = startServer();
+    QVERIFY(server);
+    QByteArray request = "GET " + withKey(server->keys().view, "view") + " HTTP/1.1\r\nHost: x\r\n";
+    if (headBytes > 0) {
+        request += "X-Pad: ";
+        request += QByteArray(headBytes - request.size() - 4, 'p') + "\r\n\r\n";
+        QCOMPARE(request.size(), headBytes);
+    }
+    request += rest;
+    const HttpReply reply = exchange(server->port(), request);
+    QCOMPARE(reply.status, status);
+    if (status == 0)
+        QCOMPARE(reply.raw, QByteArray());
+    // The server still serves others.
+    QCOMPARE(get(server->port(), withKey(server->keys().view, "view")).status, 200);
+}
+
+void TestLecternHttp::closesConnectionsBeyondTheLimit() {
+    LecternLimits limits; // the real limits: no connection here may go idle before the end
+    const auto server = startServer(limits);
+    QVERIFY(server);
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < 64; ++i) {
+        sockets.push_back(std::make_unique<QTcpSocket>());
+        sockets.back()->connectToHost(QHostAddress::LocalHost, server->port());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(server->connectionCount(), 64, deadlineMs);
+
+    QTcpSocket extra;
+    extra.connectToHost(QHostAddress::LocalHost, server->port());
+    QTRY_COMPARE_WITH_TIMEOUT(extra.state(), QAbstractSocket::UnconnectedState, deadlineMs);
+    QCOMPARE(server->connectionCount(), 64);
+    for (const auto& socket : sockets)
+        QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+
+    // One of the 64 is served, and once one goes another may come.
+    const QByteArray request = "GET " + withKey(server->keys().view, "view") + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    sockets.front()->write(request);
+    QByteArray raw;
+    HttpReply reply;
+    QVERIFY(QTest::qWaitFor([&] { return parseReply(raw += sockets.front()->readAll(), false, reply); },
+                            deadlineMs));
+    QCOMPARE(reply.status, 200);
+    sockets.back()->disconnectFromHost();
+    QTRY_COMPARE_WITH_TIMEOUT(server->connectionCount(), 63, deadlineMs);
+    QCOMPARE(get(server->port(), withKey(server->keys().view, "view")).status, 200);
+}
+
+void TestLecternHttp::closesSilentHttpConnectionsButNotSockets() {
+    const auto server = startServer(); // idle after 300 ms
+    QVERIFY(server);
+    Page page;
+    QVERIFY(page.open(server->port(), QString::fromLatin1(withKey(server->keys().view, "socket"))));
+
+    QElapsedTimer clock;
+    clock.start();
+    QTcpSocket silent;
+    silent.connectToHost(QHostAddress::LocalHost, server->port());
+    QTcpSocket halfway;
+    halfway.connectToHost(QHostAddress::LocalHost, server->port());
+    QVERIFY(halfway.waitForConnected(deadlineMs));
+    halfway.write("GET /" + server->keys().view + "/view HTTP/1.1\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QAbstractSocket::UnconnectedState, deadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(halfway.state(), QAbstractSocket::UnconnectedState, deadlineMs);
+    QVERIFY2(clock.elapsed() >= 250, QByteArray::number(clock.elapsed()).constData());
+
+    QVERIFY(page.socket.state() == QAbstractSocket::ConnectedState);
+    QCOMPARE(server->deviceCount(), 1);
+    QCOMPARE(server->connectionCount(), 1);
+}
+
+void TestLecternHttp::refusesASocketWithoutTheSocketPath_data() {
+    QTest::addColumn<QByteArray>("path");
+    QTest::newRow("wrong key") << QByteArray("/AAAAAAAAAAAAAAAAAAAAAA/socket");
+    QTest::newRow("no key") << QByteArray("/socket");
+    QTest::newRow("a page, not the socket") << QByteArray("/{view}/view");
+    QTest::newRow("unknown path") << QByteArray("/{control}/anything");
+}
+
+void TestLecternHttp::refusesASocketWithoutTheSocketPath() {
+    QFETCH(QByteArray, path);
+    const auto server = startServer();
+    QVERIFY(server);
+    path.replace("{view}", server->keys().view).replace("{control}", server->keys().control);
+    Page page;
+    page.socket.open(
+        QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(server->port()).arg(QString::fromLatin1(path))));
+    QTRY_VERIFY_WITH_TIMEOUT(page.closed(), deadlineMs);
+    QCOMPARE(page.messages, QList<QJsonObject>());
+    QTRY_COMPARE_WITH_TIMEOUT(server->connectionCount(), 0, deadlineMs);
+    QCOMPARE(server->deviceCount(), 0);
+}
+
+void TestLecternHttp::takesTheNextPortWhenOneIsTaken() {
+    const quint16 first = freePorts(3);
+    QVERIFY(first);
+    QTcpServer taken;
+    QVERIFY(taken.listen(QHostAddress::Any, first));
+    LecternServer server(shortLimits());
+    QCOMPARE(server.start(first, 3), std::nullopt);
+    QCOMPARE(server.port(), quint16(first + 1));
+    QCOMPARE(get(server.port(), withKey(server.keys().view, "view")).status, 200);
+}
+
+void TestLecternHttp::saysWhichPortsWereTaken() {
+    const quint16 first = freePorts(2);
+    QVERIFY(first);
+    QTcpServer taken1;
+    QTcpServer taken2;
+    QVERIFY(taken1.listen(QHostAddress::Any, first));
+    QVERIFY(taken2.listen(QHostAddress::LocalHost, first + 1));
+    LecternServer server(shortLimits());
+    const std::optional<QString> message = server.start(first, 2);
+    QVERIFY(message);
+    QVERIFY2(message->contains(QString::number(first)) && message->contains(QString::number(first + 1)),
+             qPrintable(*message));
+    QVERIFY(!server.isListening());
+    QCOMPARE(server.port(), quint16(0));
+    QCOMPARE(server.viewPath(), QString());
+}
+
+void TestLecternHttp::stopClosesEverything() {
+    const auto server = startServer();
+    QVERIFY(server);
+    const quint16 port = server->port();
+    Page page;
+    QVERIFY(page.open(port, QString::fromLatin1(withKey(server->keys().control, "socket"))));
+    QTcpSocket http;
+    http.connectToHost(QHostAddress::LocalHost, port);
+    QTRY_COMPARE_WITH_TIMEOUT(server->connectionCount(), 2, deadlineMs);
+    QSignalSpy devices(server.get(), &LecternServer::devicesChanged);
+
+    server->stop();
+    QVERIFY(!server->isListening());
+    QCOMPARE(server->deviceCount(), 0);
+    QCOMPARE(devices.size(), 1);
+    QCOMPARE(server->controlPath(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(page.closed(), deadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(http.state(), QAbstractSocket::UnconnectedState, deadlineMs);
+
+    QTcpSocket late;
+    QSignalSpy errors(&late, &QTcpSocket::errorOccurred);
+    late.connectToHost(QHostAddress::LocalHost, port);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, deadlineMs);
+    QCOMPARE(late.error(), QAbstractSocket::ConnectionRefusedError);
+}
+
+QTEST_GUILESS_MAIN(TestLecternHttp)
+#include "tst_lectern_http.moc"
