@@ -57,12 +57,12 @@ kill -CONT "$APP_PID"
 browser wait old background "$LIT" $BACK || fail "the page did not come back after SIGCONT: $BROWSER_ANSWER"
 continued=$BROWSER_ANSWER
 
-# Killed: the socket closes.
+# Killed: the socket closes. (Disowned first, so that bash does not report the kill.)
+disown "$APP_PID"
 kill -KILL "$APP_PID"
 browser wait old link lost $NO_LINK || fail "no 'no connection' within $NO_LINK s of the kill: $BROWSER_ANSWER"
 killed=$BROWSER_ANSWER
 wait_until "e2e_gone $APP_PID" 5 || fail "the killed program did not end"
-{ wait "$APP_PID"; } 2>/dev/null || true # reaped here, so that bash does not report the kill
 
 # A new start shares on the same port with new secrets: the old page is told its address expired,
 # and the new run's green never reaches it.

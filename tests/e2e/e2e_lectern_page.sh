@@ -2,8 +2,8 @@
 # The lectern page on the real program under Xvfb, opened by Chromium in a network namespace of
 # the check's own, as a phone on the room's network would: F6 starts sharing and shows the
 # addresses, each QR code holds its address, and only then does the program listen. The view page
-# follows the lamp test and the main window's clock, the control page runs the timer and a speech
-# is recorded as F1 records it, the overlay shows the lamp on a transparent page; a wrong or
+# follows the lamp test and the main window's clock, the control page runs the timer as the
+# function keys do and a speech is recorded as F1 records it, the overlay shows the lamp on a transparent page; a wrong or
 # missing secret gets 403. The view page fills a phone's screen in either orientation, keeps the
 # screen on over plain HTTP, goes full-screen at a tap. Stop sharing leaves nothing listening and
 # the pages say there is no connection.
@@ -154,13 +154,22 @@ RECORDED="^  Guest  -->  00 : 0[1-9]  \[${BASH_REMATCH[1]}/${BASH_REMATCH[2]}\]\
 report_has_speech() { a11y texts | grep -qE "$RECORDED"; }
 wait_until report_has_speech 5 || fail "the report lacks the speech in $RANGE: $(a11y texts)"
 
-# A phone: the view fills the screen and its clock fits, upright and on its side.
+# A phone: the view fills the screen and its clock (the widest it gets) fits, upright and on its side.
 for way in portrait landscape; do
     browser phone view "$way" || fail "no phone emulation: $BROWSER_ANSWER"
     echo "phone $way: $BROWSER_ANSWER"
     [[ $BROWSER_ANSWER == '{"fits": true,'* ]] || fail "the view does not fit a phone held $way"
     browser screenshot view "$E2E_TMP/phone-$way.png"
 done
+
+# Reset, Next range and Count-down, as F2, F4 and F3.
+browser click control reset || fail "no Reset on the control page: $BROWSER_ANSWER"
+browser wait view clock "00 : 00" 3 || fail "Reset on the control page did not reset the clock: $BROWSER_ANSWER"
+browser click control next-range || fail "no Next range on the control page: $BROWSER_ANSWER"
+browser waitnot control range "$RANGE" 3 || fail "Next range left the range at $RANGE"
+browser click control countdown || fail "no Count-down on the control page: $BROWSER_ANSWER"
+wait_for_trace 'clock 10$' 3 || fail "Count-down on the control page did not count down"
+browser wait view clock 9 3 || fail "the view does not follow the count-down: $BROWSER_ANSWER"
 
 browser problems && [ "$BROWSER_ANSWER" = "[]" ] || fail "the pages logged errors: $BROWSER_ANSWER"
 
@@ -174,5 +183,7 @@ browser get view background && [ "$BROWSER_ANSWER" = "$NO_LINK_GREY" ] || fail "
 browser get view status && [ "$BROWSER_ANSWER" = "No connection" ] || fail "the view without a link says '$BROWSER_ANSWER'"
 browser get control commandsEnabled && [ "$BROWSER_ANSWER" = false ] || fail "the control page's buttons work without a link"
 browser get overlay lamp && [ "$BROWSER_ANSWER" != "$lit" ] || fail "the overlay still shows the lit lamp"
+browser phone view portrait && [[ $BROWSER_ANSWER == '{"fits": true,'* ]] \
+    || fail "'No connection' does not fit a phone's screen: $BROWSER_ANSWER"
 stop_browser
 echo "PASS: lectern page on port $PORT; view, control and overlay through the veth pair"

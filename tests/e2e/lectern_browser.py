@@ -137,9 +137,10 @@ def http_status(url, method="GET"):
 
 
 def fits(look):
-    """Whether the clock lies whole on the screen and the page covers it without scrolling."""
+    """Whether the clock (or, with no link, what the page says instead) lies whole on the screen
+    and the page covers the screen without scrolling."""
     width, height = look["viewport"]
-    left, top, right, bottom = look["clockBox"]
+    left, top, right, bottom = look["clockBox"] if look["clock"] else look["statusBox"]
     page = look["bodyBox"]
     return (left >= 0 and top >= 0 and right <= width and bottom <= height and
             page[0] <= 0 and page[1] <= 0 and page[2] >= width and page[3] >= height and
@@ -166,7 +167,8 @@ wait NAME KEY VALUE SECONDS [KEY2 VALUE2]  waits until the look's KEY reads VALU
 waitnot NAME KEY VALUE SECONDS  waits until the look's KEY no longer reads VALUE
 click NAME ID                 clicks the element with that id as a user does
 phone NAME portrait|landscape emulates a Pixel 7 held that way, touch screen and all; prints the look
-                              and whether the clock and the page fit the screen
+                              and whether the page and its clock (or what it says instead) fit the
+                              screen
 screenshot NAME FILE          saves what the window shows as PNG
 status URL [METHOD]           prints the HTTP status of a request for URL
 problems                      prints the errors the pages logged (refused scripts or styles)
@@ -203,7 +205,7 @@ def run(browser, words):
             size.reverse()
         # The page lays itself out again on the resize.
         look, _ = browser.wait(args[0], lambda look: look["viewport"] == size, 5)
-        return json.dumps({"fits": fits(look) if look["clock"] else None, "look": look})
+        return json.dumps({"fits": fits(look), "look": look})
     if command == "screenshot":
         browser.window(args[0]).save_screenshot(args[1])
         return ""
