@@ -7,15 +7,14 @@ Usage: lectern_browser.py drive       reads one command a line on standard input
                                       prints "inhibit REASON" / "uninhibit" as a browser asks for
                                       the screen to stay on and lets it go
 
-The browser runs with its windows at (1000, 400) on the X server in DISPLAY (Chromium keeps a screen awake there, as
-on a phone, where a headless one never asks), one browser window per page, each named by the check.
+The browser runs with its windows at (1000, 400) on the X server in DISPLAY, not headless: there
+Chromium asks the desktop to keep the screen on, as it asks a phone, where a headless one never
+asks. Each page has a browser window of its own, named by the check.
 """
 import json
 import signal
 import sys
 import time
-import urllib.error
-import urllib.request
 
 # What a page shows, read the way a user sees it: computed colours, texts, sizes.
 LOOK = """
@@ -128,14 +127,6 @@ def contrast(first, second):
     return (lighter + 0.05) / (darker + 0.05)
 
 
-def http_status(url, method="GET"):
-    try:
-        with urllib.request.urlopen(urllib.request.Request(url, method=method), timeout=5) as answer:
-            return answer.status
-    except urllib.error.HTTPError as error:
-        return error.code
-
-
 def fits(look):
     """Whether the clock (or, with no link, what the page says instead) lies whole on the screen
     and the page covers the screen without scrolling."""
@@ -170,7 +161,6 @@ phone NAME portrait|landscape emulates a Pixel 7 held that way, touch screen and
                               and whether the page and its clock (or what it says instead) fit the
                               screen
 screenshot NAME FILE          saves what the window shows as PNG
-status URL [METHOD]           prints the HTTP status of a request for URL
 problems                      prints the errors the pages logged (refused scripts or styles)
 """
 
@@ -209,8 +199,6 @@ def run(browser, words):
     if command == "screenshot":
         browser.window(args[0]).save_screenshot(args[1])
         return ""
-    if command == "status":
-        return str(http_status(args[0], *(args[1:2])))
     if command == "problems":
         return json.dumps(browser.problems())
     raise ValueError("unknown command " + command)
