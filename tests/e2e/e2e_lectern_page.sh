@@ -67,7 +67,8 @@ CONTROL_KEY=${BASH_REMATCH[1]}
 
 # The window's QR codes read back as the addresses under them.
 /usr/bin/import -window "$PAGE_WID" "$E2E_TMP/page-window.png"
-zbarimg -q --raw "$E2E_TMP/page-window.png" | sort >"$E2E_TMP/codes" || true
+# zbar asks the system bus for nothing it needs here and complains when there is none.
+zbarimg -q --raw "$E2E_TMP/page-window.png" 2>"$E2E_TMP/zbarimg.log" | sort >"$E2E_TMP/codes" || true
 printf '%s\n' "$VIEW_URL" "$CONTROL_URL" | sort | diff - "$E2E_TMP/codes" >&2 \
     || fail "the QR codes do not hold the view and control addresses"
 
