@@ -1,6 +1,6 @@
 // The lectern page's script, shared by the view, control and overlay pages (the page kind is
 // <body data-page>). It follows the timer through the server's WebSocket and never shows a signal
-// it has not just heard: after 2.5 s of silence or a closed socket the page turns grey and says
+// it has not just heard: after 2 s of silence or a closed socket the page turns grey and says
 // so, and it reconnects by itself.
 'use strict';
 
@@ -8,7 +8,9 @@
   const page = document.body.dataset.page;
   const byId = (id) => document.getElementById(id);
 
-  const SILENCE_MS = 2500; // the server says "alive" each second
+  // The server says "alive" twice a second: 2 s of silence is four missed, and leaves a late timer
+  // of the page's own a second within the 3 s in which a lost link must show.
+  const SILENCE_MS = 2000;
   const RETRY_MS = [250, 500, 1000, 2000];
   const RESEND_WITHIN_MS = 10000; // an unanswered tap older than this is not sent again
   const SIGNAL_NAMES = { green: 'Green', yellow: 'Yellow', red: 'Red' };
