@@ -12,6 +12,10 @@ ROUNDS=3
 # request would pass it.
 RSS_GROWTH_LIMIT_KB=32768
 
+# A sanitized build keeps freed memory aside for a while to catch its use (256 MB by default): a
+# small quarantine keeps the figure about the program.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=8"
+
 rss_kb() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$APP_PID/status"; }
 
 start_xvfb
