@@ -29,7 +29,7 @@ void ClockPanelMenu::popUp(const QPoint& globalPos) {
     speakerView->setChecked(m_speakerView->isOpen());
     speakerView->setShortcut(QKeySequence(Qt::Key_F5));
     QAction* lecternPage =
-        m_menu->addAction(tr("&Lectern page on phones..."), m_lecternPage, &LecternPageSwitch::open);
+        m_menu->addAction(tr("&Lectern page on phones…"), m_lecternPage, &LecternPageSwitch::open);
     lecternPage->setShortcut(QKeySequence(Qt::Key_F6));
     for (QAction* action : m_menu->actions()) {
         action->setShortcutContext(Qt::WidgetShortcut);

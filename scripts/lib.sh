@@ -28,7 +28,7 @@ packages_for() {
             openbox xfwm4 wmctrl x11-utils x11-xserver-utils libx11-dev \
             sway grim wtype xwayland qt6-wayland \
             gnome-shell mutter kwin-wayland kwin-x11 breeze xserver-xorg-core xserver-xorg-video-dummy \
-            chromium chromium-driver python3-selenium zbar-tools iproute2 ;;
+            chromium chromium-driver python3-selenium python3-dbus zbar-tools iproute2 curl ;;
     fuzz) echo clang-14 libclang-rt-14-dev llvm-14 ;;
     format) echo clang-format-14 git ;;
     bench) echo gnuplot-nox x11-utils x11-xserver-utils cups cups-client printer-driver-cups-pdf ;; # the plot; the speaker view on a second monitor; the print dialog

@@ -13,7 +13,7 @@ struct LecternLimits {
     // An HTTP connection that sends nothing for this long is closed.
     std::chrono::milliseconds httpIdle{10'000};
     // Every page hears something this often, so that it can tell a lost connection.
-    std::chrono::milliseconds aliveEvery{1'000};
+    std::chrono::milliseconds aliveEvery{500};
     // Each socket is pinged this often, and closed when it has answered nothing for `silentFor`.
     std::chrono::milliseconds pingEvery{5'000};
     std::chrono::milliseconds silentFor{20'000};

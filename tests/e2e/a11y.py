@@ -13,6 +13,10 @@ Usage: a11y.py clock         prints the clock text
                              and name, e.g. place "push button" T-Report
        a11y.py extents WINDOW NAME  prints "X Y W H" on the screen of the first control named NAME
                              (blanks at the ends left out) in the shown top-level window titled WINDOW
+       a11y.py lectern       prints the addresses the lectern page window shows, one a line, each after
+                             the page it opens: "view URL", "control URL", "overlay URL"
+       a11y.py texts         prints the text of each shown text box of the program (the report's
+                             memo among them), one after the other
        a11y.py controls      prints, one a line, "ROLE<tab>NAME<tab>X Y W H" on the screen of each shown
                              control of the main window that a user works (buttons, check and radio
                              boxes, spin boxes)
@@ -110,6 +114,25 @@ def main():
                     e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                     print("%s\t%s\t%d %d %d %d" % (node.getRoleName(), node.name, e.x, e.y, e.width, e.height))
             return
+    elif what == "lectern":
+        pages = {}
+        for top in app:
+            if top is None or top.name != "Lecternlamp lectern page" or \
+                    not top.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            for node in nodes(top):
+                if node.getRoleName() == "label" and node.name.startswith("http://"):
+                    pages.setdefault(node.name.rsplit("/", 1)[-1].split("?")[0], node.name)
+        if pages:
+            for page in ("view", "control", "overlay"):
+                print(page, pages.get(page, "none"))
+            return
+    elif what == "texts":
+        for node in nodes(app):
+            if node.getRoleName() == "text" and node.getState().contains(pyatspi.STATE_SHOWING):
+                text = node.queryText()
+                print(text.getText(0, text.characterCount))
+        return
     elif what == "name":
         if any(n.name == sys.argv[2] for n in nodes(app)):
             print("present")

@@ -60,6 +60,7 @@ xdotool search --class "^$wm_class\$" | grep -qx "$APP_WID" \
 # F6 loads the installed plugin: the program listens, and has the plugin mapped from the prefix.
 listening() { ss -ltnpH | grep -q "pid=$APP_PID,"; }
 listening && fail "the program listens before the lectern page is opened"
+xdotool windowfocus --sync "$APP_WID"
 xdotool key F6
 wait_until listening 10 || fail "F6 did not start the lectern page's server"
 grep -qF "$plugin" "/proc/$APP_PID/maps" || fail "the plugin in use is not the installed $plugin"

@@ -152,3 +152,81 @@ wait_for_pdf() {
     wait_until 'PDF=$(ls -t "$E2E_PDF_DIR"/*.pdf 2>/dev/null | head -n1); [ -n "$PDF" ] && [ -z "$(lpstat -o 2>/dev/null)" ]' \
         "${1:-30}"
 }
+
+# A network namespace of the check's own joined to this machine by a veth pair, addresses on both
+# ends: this machine's end has LECTERN_HOST_ADDRESS, the namespace's LECTERN_CLIENT_ADDRESS, and the
+# namespace has no other way out, so that a client run in it (ip netns exec "$LECTERN_NETNS")
+# reaches the program only through LECTERN_HOST_ADDRESS, as another device on the room's network
+# does. The namespace and the pair go when the check ends, after what it started.
+start_netns() {
+    local subnet=$(($$ % 250))
+    # A /30 that no route of this machine uses yet.
+    while [ -n "$(ip -4 route show "10.231.$subnet.0/30")" ]; do subnet=$(((subnet + 1) % 250)); done
+    LECTERN_NETNS="lectern-e2e-$$"
+    LECTERN_HOST_ADDRESS="10.231.$subnet.1"
+    LECTERN_CLIENT_ADDRESS="10.231.$subnet.2"
+    ip netns add "$LECTERN_NETNS" || fail "could not add a network namespace"
+    trap 'e2e_cleanup; ip netns del "$LECTERN_NETNS" 2>/dev/null || true' EXIT
+    ip link add "lh$$" type veth peer name "lc$$"
+    ip link set "lc$$" netns "$LECTERN_NETNS"
+    ip addr add "$LECTERN_HOST_ADDRESS/30" dev "lh$$"
+    ip link set "lh$$" up
+    ip -n "$LECTERN_NETNS" addr add "$LECTERN_CLIENT_ADDRESS/30" dev "lc$$"
+    ip -n "$LECTERN_NETNS" link set "lc$$" up
+    # The browser's driver talks to it over the namespace's own loopback.
+    ip -n "$LECTERN_NETNS" link set lo up
+}
+
+# Starts Chromium, driven by tests/e2e/lectern_browser.py, in network namespace $1 when given,
+# its windows on the check's X server. It has a session bus of its own (a socket file, which a
+# namespace does not hide) on which a stand-in screen saver writes each request to keep the
+# screen on into LECTERN_SCREENSAVER_LOG, one line each ("inhibit REASON"). Talk to it with
+# browser.
+start_browser() {
+    local bus="$E2E_TMP/browser-bus" netns=()
+    [ -z "${1:-}" ] || netns=(ip netns exec "$1")
+    LECTERN_SCREENSAVER_LOG="$E2E_TMP/screensaver.log"
+    dbus-daemon --session --address="unix:path=$bus" --nofork --nopidfile >"$E2E_TMP/browser-bus.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_until "[ -S '$bus' ]" 10 || fail "the browser's session bus did not start: $(cat "$E2E_TMP/browser-bus.log")"
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$bus" /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/lectern_browser.py" \
+        screensaver >"$LECTERN_SCREENSAVER_LOG" 2>"$E2E_TMP/screensaver.err" &
+    E2E_PIDS+=($!)
+    wait_until "grep -qsx ready '$LECTERN_SCREENSAVER_LOG'" 10 || fail "no stand-in screen saver: $(cat "$E2E_TMP/screensaver.err")"
+    # Chromium picks the desktop's own way of keeping the screen on: KDE's is the freedesktop one.
+    coproc BROWSER {
+        exec env DBUS_SESSION_BUS_ADDRESS="unix:path=$bus" XDG_CURRENT_DESKTOP=KDE "${netns[@]}" \
+            /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/lectern_browser.py" drive 2>"$E2E_TMP/browser.log"
+    }
+    E2E_PIDS+=("$BROWSER_PID")
+    browser_answer 60 || fail "the browser did not start: $BROWSER_ANSWER $(tail -n 5 "$E2E_TMP/browser.log")"
+}
+
+# Reads the browser driver's answer to the last command, waiting up to $1 seconds: returns 0 for
+# "ok", the rest of the line in BROWSER_ANSWER; 1 otherwise, the reason in BROWSER_ANSWER.
+browser_answer() {
+    local answer=""
+    if ! read -r -t "$1" answer <&"${BROWSER[0]}"; then
+        BROWSER_ANSWER="no answer within $1 s"
+        return 1
+    fi
+    BROWSER_ANSWER=${answer#ok}
+    BROWSER_ANSWER=${BROWSER_ANSWER# }
+    [[ $answer == ok* ]] || { BROWSER_ANSWER=${answer#fail }; return 1; }
+}
+
+# Sends the browser driver one command, its words $@ (see tests/e2e/lectern_browser.py), and waits
+# for the answer as browser_answer does; a command that waits itself gets its own deadline and 30
+# seconds more.
+browser() {
+    local IFS=$'\t'
+    # Not from a subshell: bash closes a coprocess's pipes there.
+    echo "$*" >&"${BROWSER[1]}"
+    browser_answer 30
+}
+
+# Closes the browser that start_browser started and waits until its driver has ended.
+stop_browser() {
+    echo quit >&"${BROWSER[1]}"
+    wait_until "e2e_gone $BROWSER_PID" 10 || fail "the browser did not close"
+}
