@@ -115,6 +115,7 @@ measure_lectern_load() {
     echo "off $(network_libraries "$APP_PID")" >"$OUT/lectern-libraries.txt"
     open_lectern_page
     echo "opened $(network_libraries "$APP_PID")" >>"$OUT/lectern-libraries.txt"
+    : >"$OUT/lectern-load.txt"
     start_program load sh -c "exec '$BIN/bench_lectern_load' --url '$LECTERN_SOCKET_URL' \
         --clients $LECTERN_CLIENTS --seconds 200 >'$OUT/lectern-load.txt'"
     local load_pid=$LAST_PID
