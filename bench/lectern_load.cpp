@@ -108,7 +108,8 @@ private:
                 client.stateSeen = true;
                 const QJsonObject range = message.value(QStringLiteral("range")).toObject();
                 std::printf("connected client=%zu at_us=%lld range=%d-%d\n", i, at,
-                            range.value(QStringLiteral("min")).toInt(), range.value(QStringLiteral("max")).toInt());
+                            range.value(QStringLiteral("min")).toInt(),
+                            range.value(QStringLiteral("max")).toInt());
                 if (++m_connected == static_cast<long>(m_clients.size()))
                     std::printf("all_connected at_us=%lld\n", at);
                 std::fflush(stdout);
