@@ -16,6 +16,7 @@ Usage: lectern_paint.py record --url URL --out FILE --ready FILE --stop FILE [--
 import argparse
 import os
 import shutil
+import signal
 import sys
 import tempfile
 import time
@@ -96,6 +97,9 @@ def record(args):
 
     # A profile of its own for each run, so that no earlier browser's lock is in the way.
     profile = tempfile.mkdtemp(prefix="lectern-paint-")
+    # Ended by its PID (a failed run's clean-up), it still closes the browser and its driver,
+    # which would otherwise outlive it.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("lectern_paint: ended"))
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless=new", "--no-sandbox", "--window-size=412,915", "--no-first-run",
