@@ -129,6 +129,19 @@ void TestLecternSockets::keepsPagesHearingSomething() {
     QVERIFY(page.waitFor(u"alive"_s, 3));
     QCOMPARE(page.ofType(u"alive"_s).first(), QJsonObject({{u"type"_s, u"alive"_s}}));
     QVERIFY2(clock.elapsed() >= 150, QByteArray::number(clock.elapsed()).constData());
+
+    // While states come more often than the page must hear something, no "alive" comes between
+    // them (one at most, for a publisher the machine kept waiting): every tenth of a second without
+    // that rule.
+    const qsizetype alivesBefore = page.ofType(u"alive"_s).size();
+    QElapsedTimer publishing;
+    publishing.start();
+    while (publishing.elapsed() < 1000) {
+        m_server->publish(stateA);
+        QTest::qWait(20);
+    }
+    QVERIFY2(page.ofType(u"alive"_s).size() - alivesBefore <= 1,
+             QByteArray::number(page.ofType(u"alive"_s).size() - alivesBefore).constData());
 }
 
 void TestLecternSockets::runsEachCommandOnceAndAnswersIt() {

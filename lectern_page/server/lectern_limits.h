@@ -12,8 +12,9 @@ struct LecternLimits {
     qint64 maxRequestBytes = 8 * 1024;
     // An HTTP connection that sends nothing for this long is closed.
     std::chrono::milliseconds httpIdle{10'000};
-    // Every page hears something this often, so that it can tell a lost connection.
-    std::chrono::milliseconds aliveEvery{500};
+    // Every page hears something at least this often (and at most a quarter more), a state or
+    // "alive", so that it can tell a lost connection.
+    std::chrono::milliseconds aliveEvery{1'000};
     // Each socket is pinged this often, and closed when it has answered nothing for `silentFor`.
     std::chrono::milliseconds pingEvery{5'000};
     std::chrono::milliseconds silentFor{20'000};

@@ -55,6 +55,8 @@ private:
     LecternCommandGuard m_guard;
     QElapsedTimer m_sinceStart;
     QString m_state;
+    // When the last state or "alive" went out to every page.
+    qint64 m_lastSentMs = 0;
     std::list<Peer> m_peers;
     QTimer m_alive;
     QTimer m_ping;

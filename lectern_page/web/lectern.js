@@ -8,8 +8,8 @@
   const page = document.body.dataset.page;
   const byId = (id) => document.getElementById(id);
 
-  // The server says "alive" twice a second: 2 s of silence is four missed, and leaves a late timer
-  // of the page's own a second within the 3 s in which a lost link must show.
+  // The server sends something (a state or "alive") at least every 1.25 s: 2 s of silence leaves
+  // 0.75 s for a late message, and shows a lost link well within 3 s.
   const SILENCE_MS = 2000;
   const RETRY_MS = [250, 500, 1000, 2000];
   const RESEND_WITHIN_MS = 10000; // an unanswered tap older than this is not sent again
