@@ -7,19 +7,6 @@
 LECTERN_CLIENTS=50
 MANUAL_MIN_XY="786 284"
 
-# Installs what the lectern page's measurements read the page with, when it is missing: a real
-# browser and its driver, and the tools that read the addresses back from the window's QR codes.
-install_lectern_tools() {
-    local p missing=()
-    for p in chromium chromium-driver python3-selenium zbar-tools imagemagick; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
-    [ ${#missing[@]} -gt 0 ] || return 0
-    echo "Installing: ${missing[*]}" >&2
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-}
-
 # Clicks the main window at client point "$1" ("X Y").
 click_at() {
     local x y

@@ -20,7 +20,6 @@ PRINT_RUNS=3
 
 install_packages build session bench
 source bench/lectern.sh
-install_lectern_tools
 echo "Building into build-bench/ ..." >&2
 build_preset bench
 BUILD=$(preset_dir bench)

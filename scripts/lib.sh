@@ -31,7 +31,9 @@ packages_for() {
             chromium chromium-driver python3-selenium python3-dbus zbar-tools iproute2 curl ;;
     fuzz) echo clang-14 libclang-rt-14-dev llvm-14 ;;
     format) echo clang-format-14 git ;;
-    bench) echo gnuplot-nox x11-utils x11-xserver-utils cups cups-client printer-driver-cups-pdf ;; # the plot; the speaker view on a second monitor; the print dialog
+    bench) # the plot; the speaker view on a second monitor; the print dialog; a browser on the lectern page
+        echo gnuplot-nox x11-utils x11-xserver-utils cups cups-client printer-driver-cups-pdf \
+            chromium chromium-driver python3-selenium zbar-tools imagemagick ;;
     *) die "no packages for '$1'" ;;
     esac
 }
