@@ -19,7 +19,6 @@ SAVE_RUNS=5
 PRINT_RUNS=3
 
 install_packages build session bench
-source bench/lectern.sh
 echo "Building into build-bench/ ..." >&2
 build_preset bench
 BUILD=$(preset_dir bench)
