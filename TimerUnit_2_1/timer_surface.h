@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QFont>
 #include <QObject>
 #include <QRect>
@@ -18,6 +19,18 @@ struct TimerRange {
     int id = -1;
     int minMinutes = 0;
     int maxMinutes = 0;
+};
+
+// A speech the clock has timed, as it stood at Stop: the elapsed seconds the clock showed, the last
+// lamp lit while it ran, the corrections made, the thresholds it timed, and the local date and time
+// of Start.
+struct TimedSpeech {
+    int seconds = 0;
+    TimerSignal lastSignal = TimerSignal::None;
+    int correctionSeconds = 0;
+    int minSeconds = 0;
+    int maxSeconds = 0;
+    QDateTime startedAt;
 };
 
 // The one way in to the main window for the features beside it (the speaker view and those that
@@ -53,8 +66,24 @@ public:
     bool isRunning() const;
     TimerRange selectedRange() const;
 
+    // The elapsed seconds the clock shows while it runs, and after Stop until the next Start.
+    int elapsedSeconds() const;
+    // The corrections made to the running clock since Start, in seconds.
+    int clockCorrection() const;
+
     // F1 to F4, as pressed on the main window with no control focused.
     void command(int key);
+    // Selects a range on the range panel as a click on its radio button would (for the manual
+    // range, its minutes typed into the two spin edits first). Nothing while the clock runs, when
+    // the panel takes no clicks; false then.
+    bool selectRange(const TimerRange& range);
+    // The name the next "Record Time" prompt offers.
+    void offerSpeakerName(const QString& name);
+    // Moves the running clock forward (positive) or back by whole seconds, as if the speech had
+    // started that much earlier or later; never back before Start. The clock, the bar, the lamps
+    // and the applause follow the corrected time at once: a signal the correction passes is given
+    // once, with its cue, and one already given stays. Nothing while the clock is stopped.
+    void correctClock(int seconds);
 
 signals:
     void clockTextChanged(const QString& text);
@@ -65,6 +94,12 @@ signals:
     void barChanged();
     void runningChanged(bool running);
     void selectedRangeChanged(const TimerRange& range);
+    // The clock was moved; the total correction since Start.
+    void clockCorrected(int correctionSeconds);
+    // Stop ended a running clock; emitted before the "Record Time" prompt opens.
+    void speechTimed(const TimedSpeech& speech);
+    // The prompt after a speech was confirmed and the time recorded in the report under this name.
+    void speakerRecorded(const QString& name);
     // A double-click with the left button anywhere on the clock panel.
     void clockPanelDoubleClicked();
     // A context menu asked for on the clock panel (a right-click, the menu key), at a place on the
@@ -77,9 +112,12 @@ protected:
 private:
     void followLamps();
     void followRange();
+    void followRunning(bool running);
 
     TForm1* m_form;
     TimerSignal m_signal = TimerSignal::None;
+    // The last lamp lit since Start.
+    TimerSignal m_speechSignal = TimerSignal::None;
 };
 
 // The name a signal goes by in the program's texts: "none", "green", "yellow" or "red".
