@@ -9,7 +9,8 @@ class SpeakerViewSwitch;
 class TimerSurface;
 
 // The clock panel's context menu (a right-click on the clock): the speaker view (F5) and the
-// lectern page (F6), the windows beside the main window that show the clock to others.
+// lectern page (F6), the windows beside the main window that show the clock to others, and the
+// running clock moved forward or back by 5 seconds.
 class ClockPanelMenu : public QObject {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "About/taboutbox.h"
 #include "TimerUnit_2_1/tform1.h"
 #include "TimerUnit_2_1/timer_surface.h"
+#include "agenda/overtime_signal.h"
 #include "app/clock_panel_menu.h"
 #include "lectern_page/lectern_page_switch.h"
 #include "platform/fonts.h"
@@ -26,8 +27,10 @@ Program::Program() {
     Form2 = new TForm2(m_mainWindow.get());
     // The features are children of the surface: they go with it, before the controls it watches.
     TimerSurface* surface = m_mainWindow->surface();
-    auto* speakerView = new SpeakerViewSwitch(surface);
+    auto* overtime = new OvertimeSignal(surface);
+    auto* speakerView = new SpeakerViewSwitch(surface, overtime);
     auto* lecternPage = new LecternPageSwitch(surface);
+    lecternPage->followOvertime(overtime);
     new ClockPanelMenu(surface, speakerView, lecternPage);
 }
 
