@@ -27,8 +27,9 @@ void OvertimeSignal::setRules(const MeetingRules& rules) {
 
 void OvertimeSignal::followClock() {
     // While the clock runs its bar spans the speech's range, up to the maximum.
-    const bool overtime = m_timer->isRunning() && !m_rules.contest &&
-                          ::isOvertime(m_timer->elapsedSeconds(), m_timer->barMaximum(), m_rules.graceSeconds);
+    const bool overtime =
+        m_timer->isRunning() && !m_rules.contest &&
+        ::isOvertime(m_timer->elapsedSeconds(), m_timer->barMaximum(), m_rules.graceSeconds);
     setOvertime(overtime);
     if (!overtime)
         return;
