@@ -25,6 +25,10 @@ inline constexpr std::array<PresetRange, 9> presetRanges{{
     {"button0102", "01 - 02 minutes", 1, 2},
 }};
 
+// The largest minimum and maximum, in minutes, that the manual range's spin edits take.
+inline constexpr int manualMinimumLimit = 60;
+inline constexpr int manualMaximumLimit = 120;
+
 // The id in the range group of the manual range; the presets have their index in presetRanges.
 inline constexpr int manualRangeId = int(presetRanges.size());
 

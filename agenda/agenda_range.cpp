@@ -4,7 +4,7 @@
 
 namespace {
 // The manual range's limits, as the main window's spin edits take them.
-constexpr int maxRangeMinutes = 120;
+constexpr int maxRangeMinutes = manualMaximumLimit;
 
 bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
@@ -50,7 +50,7 @@ std::optional<AgendaRange> parseAgendaRange(QStringView text) {
     qsizetype at = 0;
     skipSpaces(text, at);
     const std::optional<int> minMinutes = readMinutes(text, at);
-    if (!minMinutes)
+    if (!minMinutes || *minMinutes > manualMinimumLimit)
         return std::nullopt;
     skipSpaces(text, at);
     if (at >= text.size() || !isDash(text[at]))

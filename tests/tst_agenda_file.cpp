@@ -118,7 +118,8 @@ void TestAgendaFile::readsRanges_data() {
     QTest::newRow("spaces around, capital unit") << "  15 - 20 Minutes  " << std::optional(preset(0, 15, 20));
     QTest::newRow("leading zeros") << "002-003" << std::optional(preset(7, 2, 3));
     QTest::newRow("manual") << "3 - 4 minutes" << std::optional(manual(3, 4));
-    QTest::newRow("manual, the limits") << "0-120" << std::optional(manual(0, 120));
+    QTest::newRow("manual, the limits") << "60-120" << std::optional(manual(60, 120));
+    QTest::newRow("manual, the lowest") << "0-0" << std::optional(manual(0, 0));
     QTest::newRow("manual, minimum above maximum") << "7 - 5" << std::optional(manual(7, 5));
     QTest::newRow("reversed preset is manual") << "2-1" << std::optional(manual(2, 1));
     QTest::newRow("empty") << "" << std::optional<AgendaRange>();
@@ -126,7 +127,8 @@ void TestAgendaFile::readsRanges_data() {
     QTest::newRow("one number") << "5" << std::optional<AgendaRange>();
     QTest::newRow("no maximum") << "5-" << std::optional<AgendaRange>();
     QTest::newRow("no minimum") << "-7" << std::optional<AgendaRange>();
-    QTest::newRow("beyond 120") << "5 - 121" << std::optional<AgendaRange>();
+    QTest::newRow("maximum beyond 120") << "5 - 121" << std::optional<AgendaRange>();
+    QTest::newRow("minimum beyond 60") << "61 - 70" << std::optional<AgendaRange>();
     QTest::newRow("many digits") << "5 - 99999999999999999999" << std::optional<AgendaRange>();
     QTest::newRow("fraction") << "5.5 - 7" << std::optional<AgendaRange>();
     QTest::newRow("other unit") << "5 - 7 hours" << std::optional<AgendaRange>();
