@@ -4,16 +4,19 @@
 #include <QObject>
 #include <QPointer>
 
+class AgendaSwitch;
 class LecternPageSwitch;
 class SpeakerViewSwitch;
 class TimerSurface;
 
 // The clock panel's context menu (a right-click on the clock): the speaker view (F5) and the
-// lectern page (F6), the windows beside the main window that show the clock to others.
+// lectern page (F6), the windows beside the main window that show the clock to others, and the
+// meeting's agenda (F7).
 class ClockPanelMenu : public QObject {
     Q_OBJECT
 public:
-    ClockPanelMenu(TimerSurface* timer, SpeakerViewSwitch* speakerView, LecternPageSwitch* lecternPage);
+    ClockPanelMenu(TimerSurface* timer, SpeakerViewSwitch* speakerView, LecternPageSwitch* lecternPage,
+                   AgendaSwitch* agenda);
 
     // The menu while it is shown, else nullptr.
     QMenu* shownMenu() const;
@@ -24,5 +27,6 @@ private:
     TimerSurface* m_timer;
     SpeakerViewSwitch* m_speakerView;
     LecternPageSwitch* m_lecternPage;
+    AgendaSwitch* m_agenda;
     QPointer<QMenu> m_menu;
 };

@@ -3,6 +3,8 @@
 #include "About/taboutbox.h"
 #include "TimerUnit_2_1/tform1.h"
 #include "TimerUnit_2_1/timer_surface.h"
+#include "agenda/agenda_switch.h"
+#include "agenda/overtime_signal.h"
 #include "app/clock_panel_menu.h"
 #include "lectern_page/lectern_page_switch.h"
 #include "platform/fonts.h"
@@ -26,9 +28,11 @@ Program::Program() {
     Form2 = new TForm2(m_mainWindow.get());
     // The features are children of the surface: they go with it, before the controls it watches.
     TimerSurface* surface = m_mainWindow->surface();
+    auto* overtime = new OvertimeSignal(surface);
     auto* speakerView = new SpeakerViewSwitch(surface);
     auto* lecternPage = new LecternPageSwitch(surface);
-    new ClockPanelMenu(surface, speakerView, lecternPage);
+    auto* agenda = new AgendaSwitch(surface, overtime);
+    new ClockPanelMenu(surface, speakerView, lecternPage, agenda);
 }
 
 Program::~Program() {
