@@ -80,8 +80,6 @@ inline constexpr LayoutFontSpec mainWindowFont{"Tahoma", 11};
 // The main window's controls in the order they are made, which is also their stacking order.
 extern const std::span<const ControlRow> mainWindowControls;
 
-// The id in the range group of the manual range; the presets have their index in presetRanges.
-inline constexpr int manualRangeId = int(presetRanges.size());
 // The manual range's radio button.
 inline constexpr const char* manualRangeName = "buttonman";
 

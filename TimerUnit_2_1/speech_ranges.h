@@ -25,6 +25,9 @@ inline constexpr std::array<PresetRange, 9> presetRanges{{
     {"button0102", "01 - 02 minutes", 1, 2},
 }};
 
+// The id in the range group of the manual range; the presets have their index in presetRanges.
+inline constexpr int manualRangeId = int(presetRanges.size());
+
 // The thresholds of a range in seconds: green, yellow and red.
 struct Thresholds {
     int minSecs = 0;

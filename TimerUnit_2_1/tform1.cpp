@@ -257,6 +257,8 @@ void TForm1::StartClick() {
     StartTime = Clock::current().localNow();
     m_startMs = Clock::current().monotonicMs();
     m_previousElapsed = -1;
+    m_elapsedShown = 0;
+    m_correctionMs = 0;
     traceEvent(QStringLiteral("start"));
     Timer1->setEnabled(true);
 }
@@ -268,7 +270,8 @@ void TForm1::Timer1Timer() {
     const int applauseSecs = MaxSecs + PostSpinEdit->value();
     const QVector<ClockSignal> reached =
         signalsReached(m_previousElapsed, elapsedSecs, {MinSecs, MidSecs, MaxSecs}, applauseSecs);
-    m_previousElapsed = elapsedSecs;
+    m_previousElapsed = qMax(m_previousElapsed, elapsedSecs);
+    m_elapsedShown = elapsedSecs;
     for (ClockSignal signal : reached) {
         switch (signal) {
         case ClockSignal::Green:
@@ -287,6 +290,19 @@ void TForm1::Timer1Timer() {
         }
     }
     setClockText(elapsedClockText(elapsedSecs));
+}
+
+void TForm1::correctClock(int seconds) {
+    if (!Timer1->enabled() || seconds == 0)
+        return;
+    const qint64 now = Clock::current().monotonicMs();
+    const qint64 start = qMin(m_startMs - qint64(seconds) * 1000, now);
+    m_correctionMs += m_startMs - start;
+    m_startMs = start;
+    traceEvent(QStringLiteral("clock corrected by %1 ms").arg(m_correctionMs));
+    // The tick's rhythm stays; the corrected time shows now, with any signal it passed.
+    Timer1Timer();
+    emit clockCorrected(clockCorrectionSecs());
 }
 
 void TForm1::StopBClick() {

@@ -108,6 +108,13 @@ public:
     void Shape2ContextPopup();
     void Shape3ContextPopup();
 
+    // Moves the running clock by whole seconds, forward when positive, never back before Start,
+    // and shows the corrected time at once; see TimerSurface::correctClock.
+    void correctClock(int seconds);
+    // The elapsed seconds the clock shows, and the corrections since Start in seconds.
+    int elapsedShown() const { return m_elapsedShown; }
+    int clockCorrectionSecs() const { return int(m_correctionMs / 1000); }
+
     // Controls, by their layout names.
 #define LECTERNLAMP_DECLARE_CONTROL(Type, name) Type* name;
     LECTERNLAMP_MAIN_WINDOW_CONTROLS(LECTERNLAMP_DECLARE_CONTROL)
@@ -139,6 +146,10 @@ public:
 signals:
     // The clock text changed, in the same event as Label1.
     void clockTextChanged(const QString& text);
+    // The clock was moved while it ran; the total correction since Start in seconds.
+    void clockCorrected(int correctionSecs);
+    // A speaker's time was recorded in the report under this name.
+    void speakerTimeRecorded(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -158,9 +169,13 @@ private:
     QScrollArea* m_scroll;
     QWidget* m_clientArea;
     QColor m_chosenColor = Qt::black;
-    // Monotonic milliseconds at the last Start, and the elapsed seconds of the tick before.
+    // Monotonic milliseconds at the last Start (moved by corrections), and the highest elapsed
+    // seconds a tick has reached since: a correction back gives no signal twice.
     qint64 m_startMs = 0;
     int m_previousElapsed = -1;
+    // The elapsed seconds shown, and the corrections made since Start.
+    int m_elapsedShown = 0;
+    qint64 m_correctionMs = 0;
     // The controls in the order of the control table.
     QVector<QWidget*> m_controls;
     QVector<QWidget*> m_keyBound;

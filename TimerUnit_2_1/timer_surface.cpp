@@ -16,7 +16,9 @@ TimerSurface::TimerSurface(TForm1* form)
         connect(lamp, &Lamp::lookChanged, this, &TimerSurface::followLamps);
     connect(form, &TForm1::clockTextChanged, this, &TimerSurface::clockTextChanged);
     connect(form->ProgressBar1, &QProgressBar::valueChanged, this, &TimerSurface::barChanged);
-    connect(form->Timer1, &PlatformTimer::enabledChanged, this, &TimerSurface::runningChanged);
+    connect(form->Timer1, &PlatformTimer::enabledChanged, this, &TimerSurface::followRunning);
+    connect(form, &TForm1::clockCorrected, this, &TimerSurface::clockCorrected);
+    connect(form, &TForm1::speakerTimeRecorded, this, &TimerSurface::speakerRecorded);
     connect(form->m_ranges, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             followRange();
@@ -106,9 +108,37 @@ TimerRange TimerSurface::selectedRange() const {
     return range;
 }
 
+int TimerSurface::elapsedSeconds() const {
+    return m_form->elapsedShown();
+}
+
+int TimerSurface::clockCorrection() const {
+    return m_form->clockCorrectionSecs();
+}
+
 void TimerSurface::command(int key) {
     if (key >= Qt::Key_F1 && key <= Qt::Key_F4)
         m_form->FormKeyDown(key);
+}
+
+bool TimerSurface::selectRange(const TimerRange& range) {
+    QAbstractButton* button = m_form->m_ranges->button(range.id);
+    if (!button || !button->isEnabled() || isRunning())
+        return false;
+    if (range.id == manualRangeId) {
+        m_form->manSpinEditmin->setValue(range.minMinutes);
+        m_form->manSpinEditmax->setValue(range.maxMinutes);
+    }
+    button->click();
+    return true;
+}
+
+void TimerSurface::offerSpeakerName(const QString& name) {
+    m_form->SpeakerName = name;
+}
+
+void TimerSurface::correctClock(int seconds) {
+    m_form->correctClock(seconds);
 }
 
 void TimerSurface::followLamps() {
@@ -116,7 +146,25 @@ void TimerSurface::followLamps() {
     if (signal == m_signal)
         return;
     m_signal = signal;
+    if (signal != TimerSignal::None && isRunning())
+        m_speechSignal = signal;
     emit litSignalChanged(signal);
+}
+
+void TimerSurface::followRunning(bool running) {
+    if (running)
+        m_speechSignal = TimerSignal::None;
+    emit runningChanged(running);
+    if (running)
+        return;
+    TimedSpeech speech;
+    speech.seconds = m_form->elapsedShown();
+    speech.lastSignal = m_speechSignal;
+    speech.correctionSeconds = m_form->clockCorrectionSecs();
+    speech.minSeconds = m_form->MinSecs;
+    speech.maxSeconds = m_form->MaxSecs;
+    speech.startedAt = m_form->StartTime;
+    emit speechTimed(speech);
 }
 
 void TimerSurface::followRange() {

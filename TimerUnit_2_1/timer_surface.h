@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TimerUnit_2_1/speech_ranges.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
@@ -119,6 +121,9 @@ private:
     // The last lamp lit since Start.
     TimerSignal m_speechSignal = TimerSignal::None;
 };
+
+// The step, in seconds, by which the features' buttons and keys move the running clock.
+inline constexpr int clockCorrectionStep = 5;
 
 // The name a signal goes by in the program's texts: "none", "green", "yellow" or "red".
 QString signalName(TimerSignal signal);

@@ -35,6 +35,15 @@ void ClockPanelMenu::popUp(const QPoint& globalPos) {
     lecternPage->setShortcut(QKeySequence(Qt::Key_F6));
     QAction* agenda = m_menu->addAction(tr("Meeting &agenda…"), m_agenda, &AgendaSwitch::open);
     agenda->setShortcut(QKeySequence(Qt::Key_F7));
+    // The running clock moved when it was started late or early, as + and − on the speaker view.
+    m_menu->addSeparator();
+    const bool running = m_timer->isRunning();
+    QAction* forward = m_menu->addAction(tr("Clock &forward 5 s"), m_timer,
+                                         [timer = m_timer] { timer->correctClock(clockCorrectionStep); });
+    forward->setEnabled(running);
+    QAction* back = m_menu->addAction(tr("Clock &back 5 s"), m_timer,
+                                      [timer = m_timer] { timer->correctClock(-clockCorrectionStep); });
+    back->setEnabled(running);
     for (QAction* action : m_menu->actions()) {
         action->setShortcutContext(Qt::WidgetShortcut);
         action->setShortcutVisibleInContextMenu(true);

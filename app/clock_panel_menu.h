@@ -11,7 +11,7 @@ class TimerSurface;
 
 // The clock panel's context menu (a right-click on the clock): the speaker view (F5) and the
 // lectern page (F6), the windows beside the main window that show the clock to others, and the
-// meeting's agenda (F7).
+// meeting's agenda (F7); and the running clock moved forward or back by 5 seconds.
 class ClockPanelMenu : public QObject {
     Q_OBJECT
 public:

@@ -29,8 +29,9 @@ Program::Program() {
     // The features are children of the surface: they go with it, before the controls it watches.
     TimerSurface* surface = m_mainWindow->surface();
     auto* overtime = new OvertimeSignal(surface);
-    auto* speakerView = new SpeakerViewSwitch(surface);
+    auto* speakerView = new SpeakerViewSwitch(surface, overtime);
     auto* lecternPage = new LecternPageSwitch(surface);
+    lecternPage->followOvertime(overtime);
     auto* agenda = new AgendaSwitch(surface, overtime);
     new ClockPanelMenu(surface, speakerView, lecternPage, agenda);
 }

@@ -1,6 +1,7 @@
 #include "lectern_page/lectern_page_switch.h"
 
 #include "TimerUnit_2_1/timer_surface.h"
+#include "agenda/overtime_signal.h"
 #include "lectern_page/lectern_page_window.h"
 #include "lectern_page/lectern_service.h"
 #include "lectern_page/lectern_state.h"
@@ -26,6 +27,11 @@ LecternPageSwitch::LecternPageSwitch(TimerSurface* timer, std::function<LoadedLe
 LecternPageSwitch::~LecternPageSwitch() {
     stopSharing();
     delete m_window;
+}
+
+void LecternPageSwitch::followOvertime(OvertimeSignal* overtime) {
+    m_overtime = overtime;
+    connect(overtime, &OvertimeSignal::overtimeChanged, this, &LecternPageSwitch::publishSoon);
 }
 
 bool LecternPageSwitch::isOpen() const {
@@ -93,5 +99,5 @@ void LecternPageSwitch::publishSoon() {
 void LecternPageSwitch::publish() {
     m_publishPending = false;
     if (m_service && m_service->isListening())
-        m_service->publish(lecternStateMessage(*m_timer));
+        m_service->publish(lecternStateMessage(*m_timer, m_overtime && m_overtime->isOvertime()));
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class LecternPageWindow;
+class OvertimeSignal;
 class TimerSurface;
 
 // Shares the timer on the room's network while the lectern page's window is open: F6 on the main
@@ -21,6 +22,9 @@ public:
     // The server is loaded by `load` at the first opening (the tests give one of their own).
     explicit LecternPageSwitch(TimerSurface* timer,
                                std::function<LoadedLecternService()> load = loadLecternService);
+
+    // The pages flash for overtime as `overtime` says.
+    void followOvertime(OvertimeSignal* overtime);
     ~LecternPageSwitch() override;
 
     // The first port tried, and how many from it.
@@ -46,5 +50,6 @@ private:
     std::function<LoadedLecternService()> m_load;
     LecternService* m_service = nullptr;
     LecternPageWindow* m_window = nullptr;
+    OvertimeSignal* m_overtime = nullptr;
     bool m_publishPending = false;
 };

@@ -5,10 +5,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-QByteArray lecternStateMessage(const TimerSurface& timer) {
+QByteArray lecternStateMessage(const TimerSurface& timer, bool overtime) {
     const TimerSignal signal = timer.litSignal();
     const TimerRange range = timer.selectedRange();
-    const QJsonObject state{
+    QJsonObject state{
         {QStringLiteral("type"), QStringLiteral("state")},
         {QStringLiteral("clock"), timer.clockText()},
         {QStringLiteral("signal"), signalName(signal)},
@@ -17,5 +17,8 @@ QByteArray lecternStateMessage(const TimerSurface& timer) {
         {QStringLiteral("range"),
          QJsonObject{{QStringLiteral("min"), range.minMinutes}, {QStringLiteral("max"), range.maxMinutes}}},
     };
+    // Said only while it holds: a page that knows nothing of it shows the lamp as before.
+    if (overtime)
+        state.insert(QStringLiteral("overtime"), true);
     return QJsonDocument(state).toJson(QJsonDocument::Compact);
 }

@@ -20,6 +20,7 @@ void RecordSpeakerTime() {
     // clock, while the prompt was open.
     Form2->Memo1->appendLine(
         recordLine(Form1->SpeakerName, Form1->clockText(), Form1->MinSecs, Form1->MaxSecs));
+    emit Form1->speakerTimeRecorded(Form1->SpeakerName);
 }
 
 QString recordLine(const QString& speakerName, const QString& clockText, int minSecs, int maxSecs) {

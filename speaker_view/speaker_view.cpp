@@ -1,6 +1,7 @@
 #include "speaker_view/speaker_view.h"
 
 #include "TimerUnit_2_1/timer_surface.h"
+#include "agenda/overtime_signal.h"
 #include "speaker_view/speaker_clock_label.h"
 #include "speaker_view/speaker_view_placement.h"
 
@@ -24,9 +25,10 @@ bool programPlacesWindows() {
 const QString widestUsualText = TimerSurface::restingClockText();
 } // namespace
 
-SpeakerView::SpeakerView(TimerSurface* timer, QWidget* parent)
+SpeakerView::SpeakerView(TimerSurface* timer, OvertimeSignal* overtime, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , m_timer(timer) {
+    , m_timer(timer)
+    , m_overtime(overtime) {
     setObjectName(QStringLiteral("SpeakerView"));
     setWindowTitle(QStringLiteral("Lecternlamp speaker view"));
     setAccessibleName(QStringLiteral("Speaker view"));
@@ -49,6 +51,8 @@ SpeakerView::SpeakerView(TimerSurface* timer, QWidget* parent)
     connect(timer, &TimerSurface::litSignalChanged, this, &SpeakerView::followSignal);
     connect(timer, &TimerSurface::clockTextChanged, this, &SpeakerView::followClockText);
     connect(timer, &TimerSurface::barChanged, this, &SpeakerView::followBar);
+    if (overtime)
+        connect(overtime, &OvertimeSignal::flashChanged, this, &SpeakerView::followOvertime);
 
     followSignal();
     followClockText(timer->clockText());
@@ -59,11 +63,19 @@ QString SpeakerView::signalName() const {
     return ::signalName(m_signal);
 }
 
+bool SpeakerView::isOvertime() const {
+    return m_overtime && m_overtime->isOvertime();
+}
+
 QColor SpeakerView::backgroundColor() const {
+    if (isOvertime())
+        return m_overtime->isLit() ? m_timer->signalColor(TimerSignal::Red) : QColor(Qt::black);
     return m_timer->signalColor(m_signal);
 }
 
 QColor SpeakerView::textColor() const {
+    if (isOvertime())
+        return Qt::white;
     return m_signal == TimerSignal::Green || m_signal == TimerSignal::Yellow ? Qt::black : Qt::white;
 }
 
@@ -107,6 +119,10 @@ QFont SpeakerView::clockFontFor(QSize windowSize, const QString& text) const {
 void SpeakerView::followSignal() {
     // The surface tells only a change: each call is a new colour.
     m_signal = m_timer->litSignal();
+    followOvertime();
+}
+
+void SpeakerView::followOvertime() {
     setAccessibleDescription(signalName());
     QPalette palette = m_clock->palette();
     palette.setColor(QPalette::WindowText, textColor());
@@ -179,6 +195,10 @@ void SpeakerView::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key >= Qt::Key_F1 && key <= Qt::Key_F4)
         m_timer->command(key);
+    else if (key == Qt::Key_Plus)
+        m_timer->correctClock(clockCorrectionStep);
+    else if (key == Qt::Key_Minus)
+        m_timer->correctClock(-clockCorrectionStep);
     else if (key == Qt::Key_F5)
         emit closeRequested();
     else if (key == Qt::Key_F11)

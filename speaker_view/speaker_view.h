@@ -5,6 +5,7 @@
 
 #include "TimerUnit_2_1/timer_surface.h"
 
+class OvertimeSignal;
 class QScreen;
 class SpeakerClockLabel;
 
@@ -12,16 +13,20 @@ class SpeakerClockLabel;
 // text large in its middle and a thin progress bar along the bottom. It follows the main window's
 // lamps, clock text and progress bar as they change, in the same event, and repaints only what a
 // change touched: the clock text's rectangle and the bar's strip on a tick, everything when the
-// colour changes. F1 to F4 act as on the main window with no control focused; F11 and a
-// double-click toggle full-screen, Escape leaves it.
+// colour changes. In overtime (the meeting's rules say when) the red flashes: lit for the first
+// half of each second, black for the second. F1 to F4 act as on the main window with no control
+// focused; + and − move the running clock by 5 seconds; F11 and a double-click toggle
+// full-screen, Escape leaves it.
 class SpeakerView : public QWidget {
     Q_OBJECT
 public:
-    explicit SpeakerView(TimerSurface* timer, QWidget* parent = nullptr);
+    explicit SpeakerView(TimerSurface* timer, OvertimeSignal* overtime = nullptr, QWidget* parent = nullptr);
 
     // The signal reached: "none", "green", "yellow" or "red"; also the accessible description.
     QString signalName() const;
     QColor backgroundColor() const;
+    // Whether the red flashes for overtime.
+    bool isOvertime() const;
     QColor textColor() const;
     QString clockText() const;
     // The clock text's place in the window, and the bar's strip along the bottom edge.
@@ -50,12 +55,14 @@ protected:
 
 private:
     void followSignal();
+    void followOvertime();
     void followClockText(const QString& text);
     void followBar();
     void placeClock();
     void toggleFullScreen();
 
     TimerSurface* m_timer;
+    OvertimeSignal* m_overtime;
     SpeakerClockLabel* m_clock;
     TimerSignal m_signal = TimerSignal::None;
     QRect m_normalGeometry;

@@ -9,9 +9,10 @@
 #include <QShortcut>
 #include <QTimer>
 
-SpeakerViewSwitch::SpeakerViewSwitch(TimerSurface* timer)
+SpeakerViewSwitch::SpeakerViewSwitch(TimerSurface* timer, OvertimeSignal* overtime)
     : QObject(timer)
-    , m_timer(timer) {
+    , m_timer(timer)
+    , m_overtime(overtime) {
     setObjectName(QStringLiteral("SpeakerViewSwitch"));
     // A shortcut of the window: it comes before any control sees the key, so F5 works whichever
     // control has the focus, and leaves the controls' own handling of F1 to F4 as it was.
@@ -38,7 +39,7 @@ bool SpeakerViewSwitch::isOpen() const {
 
 void SpeakerViewSwitch::open() {
     if (!m_view) {
-        m_view = new SpeakerView(m_timer);
+        m_view = new SpeakerView(m_timer, m_overtime);
         connect(m_view, &SpeakerView::closeRequested, this, &SpeakerViewSwitch::close);
     }
     if (!m_view->isVisible())

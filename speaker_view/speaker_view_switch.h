@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class OvertimeSignal;
 class SpeakerView;
 class TimerSurface;
 
@@ -11,7 +12,8 @@ class TimerSurface;
 class SpeakerViewSwitch : public QObject {
     Q_OBJECT
 public:
-    explicit SpeakerViewSwitch(TimerSurface* timer);
+    // The view flashes for overtime as `overtime` says, when given one.
+    explicit SpeakerViewSwitch(TimerSurface* timer, OvertimeSignal* overtime = nullptr);
     ~SpeakerViewSwitch() override;
 
     // The view, or nullptr before its first opening.
@@ -24,5 +26,6 @@ public:
 
 private:
     TimerSurface* m_timer;
+    OvertimeSignal* m_overtime;
     SpeakerView* m_view = nullptr;
 };

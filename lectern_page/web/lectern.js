@@ -181,6 +181,8 @@
     setText('status', status);
     setText('clock', live ? String(state.clock) : '');
     setText('live', live ? (signalName(state.signal) || TEXTS.noSignal) : status);
+    // Past the maximum and its grace under club rules: the red flashes (lectern.css).
+    document.body.toggleAttribute('data-overtime', live && state.overtime === true);
     if (page === 'view')
       renderView(live);
     else if (page === 'control')
