@@ -90,8 +90,9 @@ QString AgendaModel::timeText(const AgendaTiming& timing) const {
     if (timing.correctionSeconds == 0)
         return clock;
     // The minus sign of the correction buttons, not a hyphen.
-    const QString amount = timing.correctionSeconds > 0 ? u'+' + QString::number(timing.correctionSeconds)
-                                                        : u'\u2212' + QString::number(-timing.correctionSeconds);
+    const QString amount = timing.correctionSeconds > 0
+                               ? u'+' + QString::number(timing.correctionSeconds)
+                               : u'\u2212' + QString::number(-timing.correctionSeconds);
     return tr("%1 (%2 s)", "a time and the corrections made to the clock").arg(clock, amount);
 }
 
@@ -109,8 +110,9 @@ QString AgendaModel::qualifiedText(const AgendaRow& row) const {
     if (!m_rules.contest || !row.timing)
         return QString();
     const AgendaTiming& t = *row.timing;
-    return qualifies(t.seconds, t.minSeconds, t.maxSeconds, m_rules.graceSeconds, row.noGraceBelow) ? tr("yes")
-                                                                                                    : tr("no");
+    return qualifies(t.seconds, t.minSeconds, t.maxSeconds, m_rules.graceSeconds, row.noGraceBelow)
+               ? tr("yes")
+               : tr("no");
 }
 
 QVariant AgendaModel::data(const QModelIndex& index, int role) const {

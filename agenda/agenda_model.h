@@ -13,7 +13,15 @@
 class AgendaModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { NameColumn, RoleColumn, RangeColumn, NoGraceColumn, TimeColumn, SignalColumn, QualifiedColumn };
+    enum Column {
+        NameColumn,
+        RoleColumn,
+        RangeColumn,
+        NoGraceColumn,
+        TimeColumn,
+        SignalColumn,
+        QualifiedColumn
+    };
     static constexpr int columnTotal = QualifiedColumn + 1;
 
     explicit AgendaModel(QObject* parent = nullptr);
@@ -43,8 +51,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
-    bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count, const QModelIndex& destinationParent,
-                  int destinationChild) override;
+    bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                  const QModelIndex& destinationParent, int destinationChild) override;
 
     // The marker of the current row in the vertical header.
     static QString currentMarker() { return QStringLiteral("\u25B6"); }

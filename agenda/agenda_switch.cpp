@@ -20,6 +20,10 @@ AgendaSwitch::~AgendaSwitch() {
     delete m_window;
 }
 
+AgendaWindow* AgendaSwitch::window() const {
+    return m_window;
+}
+
 bool AgendaSwitch::isOpen() const {
     return m_window && m_window->isVisible();
 }

@@ -17,7 +17,7 @@ public:
     ~AgendaSwitch() override;
 
     // The window, or nullptr before its first opening.
-    AgendaWindow* window() const { return m_window; }
+    AgendaWindow* window() const;
     bool isOpen() const;
 
     void open();

@@ -29,6 +29,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+// The agenda's table, telling whether a cell is being edited.
+class AgendaTable : public QTableView {
+public:
+    bool isEditing() const { return state() == EditingState; }
+};
+
 namespace {
 
 // How many of a file's unreadable lines the message lists; the rest are counted.
@@ -59,8 +65,9 @@ QPushButton* button(const QString& objectName, const QString& text) {
 }
 
 QString signedSeconds(int seconds) {
-    return seconds > 0 ? u'+' + QString::number(seconds) : seconds < 0 ? u'\u2212' + QString::number(-seconds)
-                                                                        : QStringLiteral("0");
+    return seconds > 0   ? u'+' + QString::number(seconds)
+           : seconds < 0 ? u'\u2212' + QString::number(-seconds)
+                         : QStringLiteral("0");
 }
 
 } // namespace
@@ -70,7 +77,7 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     , m_timer(timer)
     , m_overtime(overtime)
     , m_model(new AgendaModel(this))
-    , m_table(new QTableView)
+    , m_table(new AgendaTable)
     , m_next(button(QStringLiteral("nextSpeaker"), tr("&Next speaker")))
     , m_add(button(QStringLiteral("addRow"), tr("&Add")))
     , m_remove(button(QStringLiteral("removeRow"), tr("&Remove")))
@@ -159,8 +166,10 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     connect(m_export, &QPushButton::clicked, this, &AgendaWindow::exportTimedMeeting);
     connect(m_contest, &QCheckBox::toggled, this, &AgendaWindow::takeRules);
     connect(m_grace, &QSpinBox::valueChanged, this, &AgendaWindow::takeRules);
-    connect(m_clockBack, &QPushButton::clicked, this, [this] { m_timer->correctClock(-clockCorrectionStep); });
-    connect(m_clockForward, &QPushButton::clicked, this, [this] { m_timer->correctClock(clockCorrectionStep); });
+    connect(m_clockBack, &QPushButton::clicked, this,
+            [this] { m_timer->correctClock(-clockCorrectionStep); });
+    connect(m_clockForward, &QPushButton::clicked, this,
+            [this] { m_timer->correctClock(clockCorrectionStep); });
 
     connect(m_overtime, &OvertimeSignal::rulesChanged, this, &AgendaWindow::followRules);
     connect(m_timer, &TimerSurface::runningChanged, this, &AgendaWindow::followRunning);
@@ -175,12 +184,13 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
                       "\"3 - 4\" (0 to 120), or nothing for the main window's range.")
                        .arg(text));
     });
-    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-                         &QAbstractItemModel::rowsMoved})
-        connect(m_model, changed, this, &AgendaWindow::updateButtons);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &AgendaWindow::updateButtons);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &AgendaWindow::updateButtons);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, &AgendaWindow::updateButtons);
     connect(m_model, &QAbstractItemModel::modelReset, this, &AgendaWindow::updateButtons);
     connect(m_model, &AgendaModel::currentRowChanged, this, &AgendaWindow::updateButtons);
-    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &AgendaWindow::updateButtons);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &AgendaWindow::updateButtons);
 
     // F1 to F4 work the timer as on the main window, except in a cell being edited.
     for (int key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) {
@@ -192,7 +202,7 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     next->setContext(Qt::WindowShortcut);
     connect(next, &QShortcut::activated, this, [this] {
         // A name being typed is the name offered.
-        if (m_table->state() == QAbstractItemView::EditingState)
+        if (m_table->isEditing())
             m_table->setFocus();
         if (m_next->isEnabled())
             nextSpeaker();
@@ -221,7 +231,7 @@ void AgendaWindow::showStatus(const QString& text) {
 }
 
 void AgendaWindow::command(int key) {
-    if (m_table->state() == QAbstractItemView::EditingState)
+    if (m_table->isEditing())
         return;
     m_timer->command(key);
 }
@@ -390,7 +400,8 @@ void AgendaWindow::openAgenda() {
         return;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        showErrorBox(tr("Cannot open \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        showErrorBox(
+            tr("Cannot open \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
         return;
     }
     // One byte more than an agenda may have tells a file too large from one just large enough.
@@ -411,22 +422,24 @@ void AgendaWindow::openAgenda() {
     m_model->setAgendaRows(read.rows);
     m_unsavedTimes = false;
     m_lastFile = fileName;
-    showStatus(tr("%n row(s) read from \"%1\".", nullptr, int(read.rows.size())).arg(QFileInfo(fileName).fileName()));
+    showStatus(tr("%n row(s) read from \"%1\".", nullptr, int(read.rows.size()))
+                   .arg(QFileInfo(fileName).fileName()));
     if (read.problems.isEmpty())
         return;
     QStringList lines;
-    for (const AgendaProblem& problem : read.problems.first(qMin(read.problems.size(), qsizetype(problemsListed)))) {
+    for (const AgendaProblem& problem :
+         read.problems.first(qMin(read.problems.size(), qsizetype(problemsListed)))) {
         QString text = problem.text;
         if (text.size() > problemTextShown)
             text = text.left(problemTextShown) + u'\u2026';
-        lines << tr("Line %1: %2").arg(QString::number(problem.line), problem.reason) + QStringLiteral("\n    ") +
-                     text;
+        lines << tr("Line %1: %2").arg(QString::number(problem.line), problem.reason) +
+                     QStringLiteral("\n    ") + text;
     }
     if (read.problems.size() > problemsListed)
         lines << tr("… and %n more line(s).", nullptr, int(read.problems.size() - problemsListed));
     QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    tr("%n line(s) of \"%1\" could not be read; the agenda has the rows of the others.", nullptr,
-                       int(read.problems.size()))
+                    tr("%n line(s) of \"%1\" could not be read; the agenda has the rows of the others.",
+                       nullptr, int(read.problems.size()))
                         .arg(QFileInfo(fileName).fileName()),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("agendaProblems"));
@@ -439,12 +452,14 @@ bool AgendaWindow::writeFile(const QString& fileName, const QByteArray& bytes) {
     // In a folder where no new file can be made, a writable file is written in place.
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
-        showErrorBox(tr("Cannot save \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        showErrorBox(
+            tr("Cannot save \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
         return false;
     }
     file.write(bytes);
     if (!file.commit()) {
-        showErrorBox(tr("Cannot save \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        showErrorBox(
+            tr("Cannot save \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
         return false;
     }
     return true;
@@ -461,8 +476,8 @@ void AgendaWindow::saveAgenda() {
 }
 
 void AgendaWindow::exportTimedMeeting() {
-    const QString proposed = m_lastFile.isEmpty() ? tr("meeting.csv")
-                                                  : QFileInfo(m_lastFile).dir().filePath(tr("meeting.csv"));
+    const QString proposed =
+        m_lastFile.isEmpty() ? tr("meeting.csv") : QFileInfo(m_lastFile).dir().filePath(tr("meeting.csv"));
     const QString fileName = chooseFile(tr("Export the meeting"), true, proposed);
     if (fileName.isEmpty() || !writeFile(fileName, ::exportMeeting(m_model->agendaRows(), m_model->rules())))
         return;

@@ -5,13 +5,13 @@
 #include <QDialog>
 
 class AgendaModel;
+class AgendaTable;
 class OvertimeSignal;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QShowEvent;
 class QSpinBox;
-class QTableView;
 class TimerSurface;
 struct MeetingRules;
 struct TimedSpeech;
@@ -68,7 +68,7 @@ private:
     TimerSurface* m_timer;
     OvertimeSignal* m_overtime;
     AgendaModel* m_model;
-    QTableView* m_table;
+    AgendaTable* m_table;
     QPushButton* m_next;
     QPushButton* m_add;
     QPushButton* m_remove;
