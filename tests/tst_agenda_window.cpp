@@ -4,6 +4,7 @@
 // pasting, opening, saving and exporting the rows.
 
 #include "TimerUnit_2_1/timer_surface.h"
+#include "agenda/agenda_file.h"
 #include "agenda/agenda_model.h"
 #include "agenda/agenda_switch.h"
 #include "agenda/agenda_window.h"
@@ -85,6 +86,8 @@ private slots:
     void rangeEdits_data();
     void rangeEdits();
     void functionKeysWorkTheTimerExceptInACellEditor();
+    void rowButtonsKeepTheCurrentSpeaker_data();
+    void rowButtonsKeepTheCurrentSpeaker();
     void pasteInsertsAfterTheSelection_data();
     void pasteInsertsAfterTheSelection();
     void openListsTheLinesItCouldNotRead();
@@ -92,6 +95,7 @@ private slots:
     void openThatChangesNothing();
     void savedRowsOpenAsTheyWere();
     void exportWritesTheTimedMeeting();
+    void aFailedSaveSaysWhy();
 
 private:
     TimerSurface* surface() { return m_program->form().surface(); }
@@ -537,6 +541,69 @@ void TestAgendaWindow::functionKeysWorkTheTimerExceptInACellEditor() {
     QCOMPARE(checkedRangeButton(), QStringLiteral("button0507"));
 }
 
+void TestAgendaWindow::rowButtonsKeepTheCurrentSpeaker_data() {
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("order");
+    // The current speaker's name, empty for none.
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("the speaker up") << 1 << "moveUp"
+                                    << "Ben,Ana,Chlo\u00e9"
+                                    << "Ben"
+                                    << "Ana";
+    QTest::newRow("the speaker down") << 1 << "moveDown"
+                                      << "Ana,Chlo\u00e9,Ben"
+                                      << "Ben"
+                                      << "";
+    QTest::newRow("a row before the speaker down past it") << 0 << "moveDown"
+                                                           << "Ben,Ana,Chlo\u00e9"
+                                                           << "Ben"
+                                                           << "Ana";
+    QTest::newRow("a row after the speaker up past it") << 2 << "moveUp"
+                                                        << "Ana,Chlo\u00e9,Ben"
+                                                        << "Ben"
+                                                        << "";
+    QTest::newRow("a row before the speaker removed") << 0 << "removeRow"
+                                                      << "Ben,Chlo\u00e9"
+                                                      << "Ben"
+                                                      << "Chlo\u00e9";
+    // Its speech, if it runs, lands on no other row.
+    QTest::newRow("the speaker's row removed") << 1 << "removeRow"
+                                               << "Ana,Chlo\u00e9"
+                                               << ""
+                                               << "Ana";
+    QTest::newRow("a row added after the speaker") << 1 << "addRow"
+                                                   << "Ana,Ben,,Chlo\u00e9"
+                                                   << "Ben"
+                                                   << "";
+}
+
+void TestAgendaWindow::rowButtonsKeepTheCurrentSpeaker() {
+    QFETCH(int, selected);
+    QFETCH(QString, button);
+    QFETCH(QString, order);
+    QFETCH(QString, current);
+    QFETCH(QString, next);
+    pasteRows(threeSpeakers);
+    this->button("nextSpeaker")->click();
+    this->button("nextSpeaker")->click();
+    QCOMPARE(model()->currentRow(), 1);
+    table()->selectRow(selected);
+    this->button(button.toLatin1().constData())->click();
+    QCOMPARE(names().join(u','), order);
+    const int row = model()->currentRow();
+    QCOMPARE(row >= 0 ? cell(row, AgendaModel::NameColumn) : QString(), current);
+    for (int i = 0; i < model()->rowCount(); ++i)
+        QCOMPARE(model()->headerData(i, Qt::Vertical).toString(),
+                 i == row ? AgendaModel::currentMarker() : QString::number(i + 1));
+    if (button == QLatin1String("addRow")) // the new row's name is being typed
+        QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->parentWidget(), table()->viewport());
+    this->button("nextSpeaker")->click();
+    const int after = model()->currentRow();
+    QCOMPARE(after != row ? cell(after, AgendaModel::NameColumn) : QString(), next);
+}
+
 void TestAgendaWindow::pasteInsertsAfterTheSelection_data() {
     QTest::addColumn<int>("selected");
     QTest::addColumn<bool>("byKey");
@@ -601,6 +668,7 @@ void TestAgendaWindow::openThatChangesNothing_data() {
     QTest::addColumn<int>("boxes");
     QTest::newRow("dialog cancelled") << "cancel" << 0;
     QTest::newRow("not an agenda") << "binary" << 1;
+    QTest::newRow("larger than an agenda may be") << "large" << 1;
     QTest::newRow("times not saved, replacing refused") << "refuse" << 1;
 }
 
@@ -611,6 +679,11 @@ void TestAgendaWindow::openThatChangesNothing() {
     put(good, "Zoe,Speaker,5-7\r\n");
     const QString binary = m_dir->filePath(QStringLiteral("picture.csv"));
     put(binary, QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x00\x00\x01\x00", 24));
+    // Rows of text, one byte more than the largest agenda.
+    const QString large = m_dir->filePath(QStringLiteral("large.csv"));
+    QByteArray rows = QByteArray("Zoe,Speaker,5-7\r\n").repeated(maxAgendaFileBytes / 17 + 1);
+    rows.truncate(maxAgendaFileBytes + 1);
+    put(large, rows);
     pasteRows(threeSpeakers);
     button("nextSpeaker")->click();
     QVERIFY(timeSpeech(20));
@@ -622,7 +695,9 @@ void TestAgendaWindow::openThatChangesNothing() {
     if (how == QLatin1String("cancel"))
         script.then<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     else
-        script.then<QFileDialog>(choose(how == QLatin1String("binary") ? binary : good));
+        script.then<QFileDialog>(choose(how == QLatin1String("binary")  ? binary
+                                        : how == QLatin1String("large") ? large
+                                                                        : good));
     for (int i = 0; i < boxes; ++i)
         script.then<QMessageBox>([&texts](QMessageBox* box) {
             texts << box->text();
@@ -685,6 +760,24 @@ void TestAgendaWindow::exportWritesTheTimedMeeting() {
     put(other, "Zoe,Speaker,5-7\r\n");
     QCOMPARE(openFile(other), QStringList());
     QCOMPARE(names(), QStringList{QStringLiteral("Zoe")});
+}
+
+void TestAgendaWindow::aFailedSaveSaysWhy() {
+    pasteRows(threeSpeakers);
+    // A file where the folder should be: no file can be made in it.
+    const QString blocker = m_dir->filePath(QStringLiteral("blocker"));
+    put(blocker, "not a folder");
+    QString error;
+    ModalScript script;
+    script.then<QFileDialog>(choose(blocker + QStringLiteral("/agenda.csv")));
+    script.then<QMessageBox>([&error](QMessageBox* box) {
+        error = box->text();
+        box->accept();
+    });
+    button("save")->click();
+    QVERIFY(script.finished());
+    QVERIFY2(error.startsWith(QStringLiteral("Cannot save \"") + blocker), qPrintable(error));
+    QCOMPARE(QFileInfo(blocker).size(), qint64(12));
 }
 
 QTEST_MAIN(TestAgendaWindow)
