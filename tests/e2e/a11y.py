@@ -17,6 +17,10 @@ Usage: a11y.py clock         prints the clock text
                              the page it opens: "view URL", "control URL", "overlay URL"
        a11y.py texts         prints the text of each shown text box of the program (the report's
                              memo among them), one after the other
+       a11y.py checked       prints, one a line, the name of each checked radio button and check box
+                             shown in the main window
+       a11y.py table WINDOW  prints the table of the shown top-level window titled WINDOW, a row a
+                             line, the cells' texts separated by tabs
        a11y.py controls      prints, one a line, "ROLE<tab>NAME<tab>X Y W H" on the screen of each shown
                              control of the main window that a user works (buttons, check and radio
                              boxes, spin boxes)
@@ -114,6 +118,28 @@ def main():
                     e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                     print("%s\t%s\t%d %d %d %d" % (node.getRoleName(), node.name, e.x, e.y, e.width, e.height))
             return
+    elif what == "checked":
+        for top in app:
+            if top is None or top.name != "Lecternlamp":
+                continue
+            for node in nodes(top):
+                state = node.getState()
+                if node.getRoleName() in ("radio button", "check box") and \
+                        state.contains(pyatspi.STATE_SHOWING) and state.contains(pyatspi.STATE_CHECKED):
+                    print(node.name)
+            return
+    elif what == "table":
+        for top in app:
+            if top is None or top.name != sys.argv[2] or \
+                    not top.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            for node in nodes(top):
+                if node.getRoleName() == "table":
+                    table = node.queryTable()
+                    for row in range(table.nRows):
+                        print("\t".join(table.getAccessibleAt(row, column).name
+                                        for column in range(table.nColumns)))
+                    return
     elif what == "lectern":
         pages = {}
         for top in app:

@@ -3,7 +3,8 @@
 # the check's own, as a phone on the room's network would: F6 starts sharing and shows the
 # addresses, each QR code holds its address, and only then does the program listen. The view page
 # follows the lamp test and the main window's clock, the control page runs the timer as the
-# function keys do and a speech is recorded as F1 records it, the overlay shows the lamp on a transparent page; a wrong or
+# function keys do and a speech is recorded as F1 records it, a speech moved into overtime makes
+# the pages flash red until Stop, the overlay shows the lamp on a transparent page; a wrong or
 # missing secret gets 403. The view page fills a phone's screen in either orientation, keeps the
 # screen on over plain HTTP, goes full-screen at a tap. Stop sharing leaves nothing listening and
 # the pages say there is no connection.
@@ -148,6 +149,38 @@ wait_for_focus "$WID" || fail "the name prompt did not take the focus"
 xdotool type --delay 20 "Guest"
 xdotool key Return
 browser wait control startStop Start 3 || fail "the control page does not offer Start again: $BROWSER_ANSWER"
+# Overtime: a speech moved past its maximum and the grace (30 s) by + on the speaker view makes
+# the pages flash red, lit and black in turn, until Stop.
+browser get control range && [[ $BROWSER_ANSWER =~ ^[0-9]+–([0-9]+)\ min$ ]] || fail "the range: $BROWSER_ANSWER"
+STEPS=$(((BASH_REMATCH[1] * 60 + 30) / 5 + 1))
+STARTS=$(grep -c ' start$' "$LECTERNLAMP_TRACE")
+xdotool windowfocus --sync "$APP_WID"
+xdotool key F1
+wait_until '[ "$(grep -c " start\$" "$LECTERNLAMP_TRACE")" -gt "$STARTS" ]' 5 \
+    || fail "F1 did not start the clock for the overtime (focus on $(xdotool getwindowfocus), main window $APP_WID)"
+xdotool key F5
+find_window "$APP_PID" '^Lecternlamp speaker view$' 10
+VIEW_WID=$WID
+xdotool windowfocus --sync "$VIEW_WID"
+xdotool key --delay 5 --repeat "$STEPS" plus
+browser wait view overtime true 5 || fail "the view page shows no overtime: $BROWSER_ANSWER"
+browser get view animation && [ "$BROWSER_ANSWER" = overtime-flash ] || fail "the view does not flash: $BROWSER_ANSWER"
+browser get control lampAnimation && [ "$BROWSER_ANSWER" = overtime-flash ] \
+    || fail "the control page's lamp does not flash: $BROWSER_ANSWER"
+browser wait view background "rgb(0, 0, 0)" 2 || fail "the view's red does not go dark: $BROWSER_ANSWER"
+browser wait view background "rgb(255, 0, 0)" 2 || fail "the view's red does not light again: $BROWSER_ANSWER"
+# The browser took the keyboard when the check read its pages: F1 on the view again.
+xdotool windowfocus --sync "$VIEW_WID"
+xdotool key F1
+find_window "$APP_PID" '^Record Time$' 10
+wait_for_focus "$WID" || fail "the name prompt did not take the focus"
+xdotool key Escape
+browser wait view overtime false 3 || fail "the view still flashes after Stop: $BROWSER_ANSWER"
+xdotool windowfocus --sync "$VIEW_WID"
+xdotool key F5
+wait_until "! xdotool search --onlyvisible --name '^Lecternlamp speaker view\$' >/dev/null 2>&1" 5 \
+    || fail "F5 did not close the speaker view"
+
 click_in "$APP_WID" $((2 + 713 + 96 + 32)) $((2 + 344 + 12)) # T-Report
 wait_for_trace ' report shown$' 5 || fail "T-Report did not show the report"
 [[ $RANGE =~ ^([0-9]+)–([0-9]+) ]]
@@ -168,6 +201,7 @@ browser click control reset || fail "no Reset on the control page: $BROWSER_ANSW
 browser wait view clock "00 : 00" 3 || fail "Reset on the control page did not reset the clock: $BROWSER_ANSWER"
 browser click control next-range || fail "no Next range on the control page: $BROWSER_ANSWER"
 browser waitnot control range "$RANGE" 3 || fail "Next range left the range at $RANGE"
+
 browser click control countdown || fail "no Count-down on the control page: $BROWSER_ANSWER"
 wait_for_trace 'clock 10$' 3 || fail "Count-down on the control page did not count down"
 browser wait view clock 9 3 || fail "the view does not follow the count-down: $BROWSER_ANSWER"

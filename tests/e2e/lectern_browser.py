@@ -38,6 +38,8 @@ return {
   viewport: [window.innerWidth, window.innerHeight], bodyBox: (() => { const r = body.getBoundingClientRect();
     return [r.left, r.top, r.right, r.bottom]; })(),
   overflow: [view.scrollWidth > window.innerWidth, view.scrollHeight > window.innerHeight],
+  overtime: body.hasAttribute('data-overtime'), animation: getComputedStyle(body).animationName,
+  lampAnimation: style('lamp', 'animationName'),
   fullscreen: !!document.fullscreenElement, hash: location.hash, secure: window.isSecureContext,
   visible: document.visibilityState,
 };
