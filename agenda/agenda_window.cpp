@@ -360,7 +360,8 @@ void AgendaWindow::paste() {
     const int selected = selectedRow();
     const int at = selected >= 0 ? selected + 1 : m_model->rowCount();
     m_model->insertAgendaRows(at, read.rows);
-    QString status = tr("%n row(s) pasted.", nullptr, int(read.rows.size()));
+    const int count = int(read.rows.size());
+    QString status = count == 1 ? tr("1 row pasted.") : tr("%1 rows pasted.").arg(count);
     for (const AgendaProblem& problem : read.problems)
         status += u' ' + tr("Line %1 not read: %2.").arg(QString::number(problem.line), problem.reason);
     showStatus(status);
@@ -422,8 +423,9 @@ void AgendaWindow::openAgenda() {
     m_model->setAgendaRows(read.rows);
     m_unsavedTimes = false;
     m_lastFile = fileName;
-    showStatus(tr("%n row(s) read from \"%1\".", nullptr, int(read.rows.size()))
-                   .arg(QFileInfo(fileName).fileName()));
+    const QString shortName = QFileInfo(fileName).fileName();
+    showStatus(read.rows.size() == 1 ? tr("1 row read from \"%1\".").arg(shortName)
+                                     : tr("%1 rows read from \"%2\".").arg(read.rows.size()).arg(shortName));
     if (read.problems.isEmpty())
         return;
     QStringList lines;
@@ -435,13 +437,18 @@ void AgendaWindow::openAgenda() {
         lines << tr("Line %1: %2").arg(QString::number(problem.line), problem.reason) +
                      QStringLiteral("\n    ") + text;
     }
-    if (read.problems.size() > problemsListed)
-        lines << tr("… and %n more line(s).", nullptr, int(read.problems.size() - problemsListed));
-    QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    tr("%n line(s) of \"%1\" could not be read; the agenda has the rows of the others.",
-                       nullptr, int(read.problems.size()))
-                        .arg(QFileInfo(fileName).fileName()),
-                    QMessageBox::Ok, this);
+    const qsizetype unlisted = read.problems.size() - problemsListed;
+    if (unlisted == 1)
+        lines << tr("… and 1 more line.");
+    else if (unlisted > 1)
+        lines << tr("… and %1 more lines.").arg(unlisted);
+    const QString heading =
+        read.problems.size() == 1
+            ? tr("1 line of \"%1\" could not be read; the agenda has the rows of the others.").arg(shortName)
+            : tr("%1 lines of \"%2\" could not be read; the agenda has the rows of the others.")
+                  .arg(read.problems.size())
+                  .arg(shortName);
+    QMessageBox box(QMessageBox::Warning, windowTitle(), heading, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("agendaProblems"));
     box.setInformativeText(lines.join(u'\n'));
     box.exec();

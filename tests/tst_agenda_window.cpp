@@ -650,6 +650,8 @@ void TestAgendaWindow::openListsTheLinesItCouldNotRead() {
     pasteRows(QStringLiteral("Old\tSpeaker\t5-7\n"));
     const QStringList boxes = openFile(path, 1);
     QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("1 line of \"club.csv\" could not be read")),
+             qPrintable(boxes[0]));
     QVERIFY2(boxes[0].contains(QStringLiteral("Line 3: ")), qPrintable(boxes[0]));
     QVERIFY2(boxes[0].contains(QStringLiteral("Ben,Evaluator,seven to nine")), qPrintable(boxes[0]));
     QVERIFY2(!boxes[0].contains(QStringLiteral("Line 2")) && !boxes[0].contains(QStringLiteral("Line 4")),
@@ -661,6 +663,7 @@ void TestAgendaWindow::openListsTheLinesItCouldNotRead() {
     QCOMPARE(cell(1, AgendaModel::RangeColumn), QString());
     QCOMPARE(cell(2, AgendaModel::RangeColumn), QStringLiteral("1 - 3 minutes"));
     QCOMPARE(model()->currentRow(), -1);
+    QCOMPARE(m_window->statusText(), QStringLiteral("3 rows read from \"club.csv\"."));
 }
 
 void TestAgendaWindow::openThatChangesNothing_data() {
