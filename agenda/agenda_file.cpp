@@ -117,13 +117,22 @@ bool looksBinary(QStringView text) {
 }
 
 // Control characters other than tabs and line breaks are no part of a name or role and would show
-// as boxes; the few a text file may hold are dropped from its cells.
-QString withoutControls(const QString& cell) {
+// as boxes; the few a text file may hold are dropped from its cells. A lone surrogate (from UTF-16
+// that is cut or pasted text) is no character and could not be saved: it becomes U+FFFD.
+QString cellText(const QString& cell) {
     QString kept;
     kept.reserve(cell.size());
-    for (QChar c : cell)
-        if (!isControl(c))
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        const QChar c = cell[i];
+        if (c.isHighSurrogate() && i + 1 < cell.size() && cell[i + 1].isLowSurrogate()) {
             kept.append(c);
+            kept.append(cell[++i]);
+        } else if (c.isSurrogate()) {
+            kept.append(QChar::ReplacementCharacter);
+        } else if (!isControl(c)) {
+            kept.append(c);
+        }
+    }
     return kept;
 }
 
@@ -183,8 +192,8 @@ public:
 
     AgendaRow read() {
         AgendaRow row;
-        row.name = withoutControls(cell(Column::Name));
-        row.role = withoutControls(cell(Column::Role));
+        row.name = cellText(cell(Column::Name));
+        row.role = cellText(cell(Column::Role));
         row.range = range(Column::Range);
         row.noGraceBelow = readYes(trimmedCell(Column::NoGraceBelow));
         row.timing = timing(row.range);

@@ -211,6 +211,18 @@ void TestAgendaFile::readsFiles_data() {
                                                             "2\0\n")
                                                    << 1252 << QChar(u';') << QStringLiteral("UTF-16")
                                                    << QList{row("Ann", "Sp", preset(8, 1, 2))} << none;
+    QTest::newRow("UTF-16LE cut inside a surrogate pair")
+        << bytes("\xFF\xFE"
+                 "A\0n\0n\0\x3C\xD8,\0S\0")
+        << 1252 << QChar(u',') << QStringLiteral("UTF-16") << QList{row(QStringLiteral("Ann\uFFFD"), "S")}
+        << none;
+    QTest::newRow("a few control characters")
+        << bytes(
+               "Name,Role,Range\nAn\x07n Lee,Spea\x1B\x7Fker,5-7\nBob,Evaluator,2-3\nCleo,Table topics,1-2\n")
+        << 1252 << QChar(u',') << utf8
+        << QList{row("Ann Lee", "Speaker", preset(5, 5, 7)), row("Bob", "Evaluator", preset(7, 2, 3)),
+                 row("Cleo", "Table topics", preset(8, 1, 2))}
+        << none;
     QTest::newRow("windows-1252") << bytes("Name;Role;Range\r\nZo\xEB;M\xFCller;1-2\r\n") << 1252
                                   << QChar(u';') << QStringLiteral("windows-1252")
                                   << QList{row(QStringLiteral("Zoë"), QStringLiteral("Müller"),
