@@ -1,15 +1,17 @@
 #include "app/clock_panel_menu.h"
 
 #include "TimerUnit_2_1/timer_surface.h"
+#include "agenda/agenda_switch.h"
 #include "lectern_page/lectern_page_switch.h"
 #include "speaker_view/speaker_view_switch.h"
 
 ClockPanelMenu::ClockPanelMenu(TimerSurface* timer, SpeakerViewSwitch* speakerView,
-                               LecternPageSwitch* lecternPage)
+                               LecternPageSwitch* lecternPage, AgendaSwitch* agenda)
     : QObject(timer)
     , m_timer(timer)
     , m_speakerView(speakerView)
-    , m_lecternPage(lecternPage) {
+    , m_lecternPage(lecternPage)
+    , m_agenda(agenda) {
     connect(timer, &TimerSurface::clockPanelMenuRequested, this, &ClockPanelMenu::popUp);
 }
 
@@ -31,6 +33,8 @@ void ClockPanelMenu::popUp(const QPoint& globalPos) {
     QAction* lecternPage =
         m_menu->addAction(tr("&Lectern page on phones…"), m_lecternPage, &LecternPageSwitch::open);
     lecternPage->setShortcut(QKeySequence(Qt::Key_F6));
+    QAction* agenda = m_menu->addAction(tr("Meeting &agenda…"), m_agenda, &AgendaSwitch::open);
+    agenda->setShortcut(QKeySequence(Qt::Key_F7));
     // The running clock moved when it was started late or early, as + and − on the speaker view.
     m_menu->addSeparator();
     const bool running = m_timer->isRunning();

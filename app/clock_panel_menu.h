@@ -4,17 +4,19 @@
 #include <QObject>
 #include <QPointer>
 
+class AgendaSwitch;
 class LecternPageSwitch;
 class SpeakerViewSwitch;
 class TimerSurface;
 
 // The clock panel's context menu (a right-click on the clock): the speaker view (F5) and the
 // lectern page (F6), the windows beside the main window that show the clock to others, and the
-// running clock moved forward or back by 5 seconds.
+// meeting's agenda (F7); and the running clock moved forward or back by 5 seconds.
 class ClockPanelMenu : public QObject {
     Q_OBJECT
 public:
-    ClockPanelMenu(TimerSurface* timer, SpeakerViewSwitch* speakerView, LecternPageSwitch* lecternPage);
+    ClockPanelMenu(TimerSurface* timer, SpeakerViewSwitch* speakerView, LecternPageSwitch* lecternPage,
+                   AgendaSwitch* agenda);
 
     // The menu while it is shown, else nullptr.
     QMenu* shownMenu() const;
@@ -25,5 +27,6 @@ private:
     TimerSurface* m_timer;
     SpeakerViewSwitch* m_speakerView;
     LecternPageSwitch* m_lecternPage;
+    AgendaSwitch* m_agenda;
     QPointer<QMenu> m_menu;
 };

@@ -3,6 +3,7 @@
 #include "About/taboutbox.h"
 #include "TimerUnit_2_1/tform1.h"
 #include "TimerUnit_2_1/timer_surface.h"
+#include "agenda/agenda_switch.h"
 #include "agenda/overtime_signal.h"
 #include "app/clock_panel_menu.h"
 #include "lectern_page/lectern_page_switch.h"
@@ -31,7 +32,8 @@ Program::Program() {
     auto* speakerView = new SpeakerViewSwitch(surface, overtime);
     auto* lecternPage = new LecternPageSwitch(surface);
     lecternPage->followOvertime(overtime);
-    new ClockPanelMenu(surface, speakerView, lecternPage);
+    auto* agenda = new AgendaSwitch(surface, overtime);
+    new ClockPanelMenu(surface, speakerView, lecternPage, agenda);
 }
 
 Program::~Program() {

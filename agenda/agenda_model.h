@@ -1,0 +1,75 @@
+#pragma once
+
+#include "agenda/agenda_row.h"
+#include "agenda/contest_rules.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+
+// The meeting's agenda as the agenda window's table shows it: a row a speaker, with the planning
+// columns the timer edits (name, role, range, "no grace below") and what the clock gave once the
+// speaker was timed (time with its corrections, last signal and, under contest rules, whether it
+// qualifies). One row may be the current speaker's: it is drawn bold, with a marker in its header.
+class AgendaModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column {
+        NameColumn,
+        RoleColumn,
+        RangeColumn,
+        NoGraceColumn,
+        TimeColumn,
+        SignalColumn,
+        QualifiedColumn
+    };
+    static constexpr int columnTotal = QualifiedColumn + 1;
+
+    explicit AgendaModel(QObject* parent = nullptr);
+
+    const QList<AgendaRow>& agendaRows() const { return m_rows; }
+    // Replaces every row; no row is current after.
+    void setAgendaRows(const QList<AgendaRow>& rows);
+    // Inserts rows before `position` (the end when it is the row count).
+    void insertAgendaRows(int position, const QList<AgendaRow>& rows);
+
+    // The current speaker's row, or -1 for none.
+    int currentRow() const { return m_current; }
+    void setCurrentRow(int row);
+
+    void setTiming(int row, const AgendaTiming& timing);
+    void setName(int row, const QString& name);
+
+    MeetingRules rules() const { return m_rules; }
+    // The qualification column follows at once.
+    void setRules(const MeetingRules& rules);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                  const QModelIndex& destinationParent, int destinationChild) override;
+
+    // The marker of the current row in the vertical header.
+    static QString currentMarker() { return QStringLiteral("\u25B6"); }
+
+signals:
+    // A range typed into the table could not be read; the row keeps its range.
+    void rangeRefused(const QString& text);
+    void currentRowChanged(int row);
+
+private:
+    QString timeText(const AgendaTiming& timing) const;
+    QString signalText(const QString& signal) const;
+    QString qualifiedText(const AgendaRow& row) const;
+    bool setNoGraceBelow(int row, bool noGraceBelow);
+    void emitRowChanged(int row, int firstColumn = 0, int lastColumn = columnTotal - 1);
+
+    QList<AgendaRow> m_rows;
+    int m_current = -1;
+    MeetingRules m_rules;
+};

@@ -1,0 +1,493 @@
+#include "agenda/agenda_window.h"
+
+#include "TimerUnit_2_1/speech_ranges.h"
+#include "TimerUnit_2_1/timer_surface.h"
+#include "agenda/agenda_file.h"
+#include "agenda/agenda_model.h"
+#include "agenda/agenda_range.h"
+#include "agenda/overtime_signal.h"
+#include "platform/ansi_codec.h"
+#include "platform/error_box.h"
+#include "platform/window_placement.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+// The agenda's table, telling whether a cell is being edited.
+class AgendaTable : public QTableView {
+public:
+    bool isEditing() const { return state() == EditingState; }
+};
+
+namespace {
+
+// How many of a file's unreadable lines the message lists; the rest are counted.
+constexpr int problemsListed = 20;
+// A line's text in that list is cut after so many characters.
+constexpr int problemTextShown = 100;
+
+TimerRange timerRange(const AgendaRange& range) {
+    TimerRange timer;
+    if (range.isPreset() && range.presetIndex < manualRangeId) {
+        timer.id = range.presetIndex;
+        timer.minMinutes = presetRanges[size_t(range.presetIndex)].minMinutes;
+        timer.maxMinutes = presetRanges[size_t(range.presetIndex)].maxMinutes;
+    } else {
+        timer.id = manualRangeId;
+        timer.minMinutes = range.minMinutes;
+        timer.maxMinutes = range.maxMinutes;
+    }
+    return timer;
+}
+
+QPushButton* button(const QString& objectName, const QString& text) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(objectName);
+    // Enter in the table ends an edit; it presses no button.
+    b->setAutoDefault(false);
+    return b;
+}
+
+QString signedSeconds(int seconds) {
+    return seconds > 0   ? u'+' + QString::number(seconds)
+           : seconds < 0 ? u'\u2212' + QString::number(-seconds)
+                         : QStringLiteral("0");
+}
+
+} // namespace
+
+AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
+    : QDialog(timer->window())
+    , m_timer(timer)
+    , m_overtime(overtime)
+    , m_model(new AgendaModel(this))
+    , m_table(new AgendaTable)
+    , m_next(button(QStringLiteral("nextSpeaker"), tr("&Next speaker")))
+    , m_add(button(QStringLiteral("addRow"), tr("&Add")))
+    , m_remove(button(QStringLiteral("removeRow"), tr("&Remove")))
+    , m_up(button(QStringLiteral("moveUp"), tr("&Up")))
+    , m_down(button(QStringLiteral("moveDown"), tr("Do&wn")))
+    , m_paste(button(QStringLiteral("paste"), tr("&Paste")))
+    , m_open(button(QStringLiteral("open"), tr("&Open…")))
+    , m_save(button(QStringLiteral("save"), tr("&Save…")))
+    , m_export(button(QStringLiteral("export"), tr("&Export…")))
+    , m_contest(new QCheckBox(tr("&Contest rules")))
+    , m_grace(new QSpinBox)
+    , m_clockBack(button(QStringLiteral("clockBack"), tr("\u22125 s")))
+    , m_clockForward(button(QStringLiteral("clockForward"), tr("+5 s")))
+    , m_status(new QLabel) {
+    setObjectName(QStringLiteral("AgendaWindow"));
+    setWindowTitle(tr("Lecternlamp agenda"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+    // The main window's end is the program's: this window does not keep it running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    m_table->setObjectName(QStringLiteral("table"));
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
+    m_table->horizontalHeader()->setSectionResizeMode(AgendaModel::NameColumn, QHeaderView::Stretch);
+    m_table->setAccessibleName(tr("Agenda"));
+
+    m_next->setToolTip(tr("Makes the next row the speaker's and selects its range (F8)"));
+    m_paste->setToolTip(tr("Inserts rows copied from a spreadsheet after the selected row (Ctrl+V)"));
+    m_contest->setObjectName(QStringLiteral("contestRules"));
+    m_grace->setObjectName(QStringLiteral("grace"));
+    m_grace->setRange(0, MeetingRules::maxGraceSeconds);
+    m_grace->setSuffix(tr(" s"));
+    m_grace->setAccessibleName(tr("Grace"));
+    m_clockBack->setToolTip(tr("Moves the running clock back by 5 seconds"));
+    m_clockForward->setToolTip(tr("Moves the running clock forward by 5 seconds"));
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setWordWrap(true);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* rowButtons = new QHBoxLayout;
+    for (QPushButton* b : {m_add, m_remove, m_up, m_down, m_paste})
+        rowButtons->addWidget(b);
+    rowButtons->addStretch(1);
+    for (QPushButton* b : {m_open, m_save, m_export})
+        rowButtons->addWidget(b);
+
+    auto* graceLabel = new QLabel(tr("&Grace:"));
+    graceLabel->setBuddy(m_grace);
+    auto* rulesRow = new QHBoxLayout;
+    rulesRow->addWidget(m_contest);
+    rulesRow->addSpacing(fontMetrics().averageCharWidth() * 2);
+    rulesRow->addWidget(graceLabel);
+    rulesRow->addWidget(m_grace);
+    rulesRow->addStretch(1);
+    rulesRow->addWidget(new QLabel(tr("Clock:")));
+    rulesRow->addWidget(m_clockBack);
+    rulesRow->addWidget(m_clockForward);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_status, 1);
+    bottom->addWidget(m_next);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(rowButtons);
+    layout->addLayout(rulesRow);
+    layout->addLayout(bottom);
+    resize(fontMetrics().averageCharWidth() * 110, fontMetrics().height() * 24);
+
+    // Filled before their change signals are connected.
+    followRules(m_overtime->rules());
+    followRunning(m_timer->isRunning());
+
+    connect(m_next, &QPushButton::clicked, this, &AgendaWindow::nextSpeaker);
+    connect(m_add, &QPushButton::clicked, this, &AgendaWindow::addRow);
+    connect(m_remove, &QPushButton::clicked, this, &AgendaWindow::removeRow);
+    connect(m_up, &QPushButton::clicked, this, [this] { moveRow(-1); });
+    connect(m_down, &QPushButton::clicked, this, [this] { moveRow(1); });
+    connect(m_paste, &QPushButton::clicked, this, &AgendaWindow::paste);
+    connect(m_open, &QPushButton::clicked, this, &AgendaWindow::openAgenda);
+    connect(m_save, &QPushButton::clicked, this, &AgendaWindow::saveAgenda);
+    connect(m_export, &QPushButton::clicked, this, &AgendaWindow::exportTimedMeeting);
+    connect(m_contest, &QCheckBox::toggled, this, &AgendaWindow::takeRules);
+    connect(m_grace, &QSpinBox::valueChanged, this, &AgendaWindow::takeRules);
+    connect(m_clockBack, &QPushButton::clicked, this,
+            [this] { m_timer->correctClock(-clockCorrectionStep); });
+    connect(m_clockForward, &QPushButton::clicked, this,
+            [this] { m_timer->correctClock(clockCorrectionStep); });
+
+    connect(m_overtime, &OvertimeSignal::rulesChanged, this, &AgendaWindow::followRules);
+    connect(m_timer, &TimerSurface::runningChanged, this, &AgendaWindow::followRunning);
+    connect(m_timer, &TimerSurface::speechTimed, this, &AgendaWindow::takeSpeech);
+    connect(m_timer, &TimerSurface::speakerRecorded, this, &AgendaWindow::takeRecordedName);
+    connect(m_timer, &TimerSurface::clockCorrected, this, [this](int total) {
+        showStatus(tr("Clock corrected: %1 s since Start.").arg(signedSeconds(total)));
+    });
+
+    connect(m_model, &AgendaModel::rangeRefused, this, [this](const QString& text) {
+        showStatus(tr("\"%1\" is not a range: type a preset such as \"05 - 07 minutes\", minutes such as "
+                      "\"3 - 4\" (0 to 120), or nothing for the main window's range.")
+                       .arg(text));
+    });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &AgendaWindow::updateButtons);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &AgendaWindow::updateButtons);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, &AgendaWindow::updateButtons);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &AgendaWindow::updateButtons);
+    connect(m_model, &AgendaModel::currentRowChanged, this, &AgendaWindow::updateButtons);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &AgendaWindow::updateButtons);
+
+    // F1 to F4 work the timer as on the main window, except in a cell being edited.
+    for (int key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, key] { command(key); });
+    }
+    auto* next = new QShortcut(QKeySequence(Qt::Key_F8), this);
+    next->setContext(Qt::WindowShortcut);
+    connect(next, &QShortcut::activated, this, [this] {
+        // A name being typed is the name offered.
+        if (m_table->isEditing())
+            m_table->setFocus();
+        if (m_next->isEnabled())
+            nextSpeaker();
+    });
+    auto* pasteKey = new QShortcut(QKeySequence::Paste, m_table);
+    pasteKey->setContext(Qt::WidgetShortcut);
+    connect(pasteKey, &QShortcut::activated, this, &AgendaWindow::paste);
+    updateButtons();
+}
+
+QString AgendaWindow::statusText() const {
+    return m_status->text();
+}
+
+void AgendaWindow::showEvent(QShowEvent* event) {
+    // Centred at the first showing; afterwards it stays where the timer put it.
+    if (!event->spontaneous() && !m_placed) {
+        m_placed = true;
+        centreOnScreen(this);
+    }
+    QDialog::showEvent(event);
+}
+
+void AgendaWindow::showStatus(const QString& text) {
+    m_status->setText(text);
+}
+
+void AgendaWindow::command(int key) {
+    if (m_table->isEditing())
+        return;
+    m_timer->command(key);
+}
+
+void AgendaWindow::nextSpeaker() {
+    if (m_timer->isRunning())
+        return;
+    const int next = m_model->currentRow() + 1;
+    if (next >= m_model->rowCount())
+        return;
+    m_model->setCurrentRow(next);
+    selectRow(next);
+    const AgendaRow& row = m_model->agendaRows().at(next);
+    if (row.range && !m_timer->selectRange(timerRange(*row.range)))
+        showStatus(tr("The range of %1 could not be selected on the main window.").arg(row.name));
+    else if (row.range)
+        showStatus(tr("Next: %1, %2.").arg(row.name, agendaRangeText(*row.range)));
+    else
+        showStatus(tr("Next: %1, on the range the main window shows.").arg(row.name));
+    m_timer->offerSpeakerName(row.name);
+}
+
+void AgendaWindow::takeSpeech(const TimedSpeech& speech) {
+    const int row = m_model->currentRow();
+    if (row < 0)
+        return;
+    AgendaTiming timing;
+    timing.seconds = speech.seconds;
+    timing.lastSignal = signalName(speech.lastSignal);
+    timing.correctionSeconds = speech.correctionSeconds;
+    timing.minSeconds = speech.minSeconds;
+    timing.maxSeconds = speech.maxSeconds;
+    timing.startedAt = speech.startedAt;
+    m_model->setTiming(row, timing);
+    m_unsavedTimes = true;
+    // The prompt opens next: it offers the name as the row has it now, edited or not.
+    m_timer->offerSpeakerName(m_model->agendaRows().at(row).name);
+}
+
+void AgendaWindow::takeRecordedName(const QString& name) {
+    m_model->setName(m_model->currentRow(), name);
+}
+
+void AgendaWindow::followRunning(bool running) {
+    m_clockBack->setEnabled(running);
+    m_clockForward->setEnabled(running);
+    updateButtons();
+}
+
+void AgendaWindow::followRules(const MeetingRules& rules) {
+    {
+        const QSignalBlocker contestBlocker(m_contest);
+        const QSignalBlocker graceBlocker(m_grace);
+        m_contest->setChecked(rules.contest);
+        m_grace->setValue(rules.graceSeconds);
+    }
+    m_model->setRules(rules);
+    m_table->setColumnHidden(AgendaModel::QualifiedColumn, !rules.contest);
+}
+
+void AgendaWindow::takeRules() {
+    MeetingRules rules;
+    rules.contest = m_contest->isChecked();
+    rules.graceSeconds = m_grace->value();
+    m_overtime->setRules(rules);
+    followRules(rules);
+}
+
+void AgendaWindow::updateButtons() {
+    const int current = m_model->currentRow();
+    m_next->setEnabled(!m_timer->isRunning() && current + 1 < m_model->rowCount());
+    const int selected = selectedRow();
+    m_remove->setEnabled(selected >= 0);
+    m_up->setEnabled(selected > 0);
+    m_down->setEnabled(selected >= 0 && selected + 1 < m_model->rowCount());
+}
+
+int AgendaWindow::selectedRow() const {
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void AgendaWindow::selectRow(int row) {
+    if (row < 0 || row >= m_model->rowCount()) {
+        m_table->clearSelection();
+        return;
+    }
+    const QModelIndex index = m_model->index(row, AgendaModel::NameColumn);
+    m_table->setCurrentIndex(index);
+    m_table->selectRow(row);
+    m_table->scrollTo(index);
+}
+
+void AgendaWindow::addRow() {
+    const int selected = selectedRow();
+    const int at = selected >= 0 ? selected + 1 : m_model->rowCount();
+    m_model->insertRows(at, 1);
+    selectRow(at);
+    m_table->edit(m_model->index(at, AgendaModel::NameColumn));
+}
+
+void AgendaWindow::removeRow() {
+    const int selected = selectedRow();
+    if (selected < 0)
+        return;
+    m_model->removeRows(selected, 1);
+    selectRow(qMin(selected, m_model->rowCount() - 1));
+}
+
+void AgendaWindow::moveRow(int by) {
+    const int selected = selectedRow();
+    const int to = selected + by;
+    if (selected < 0 || to < 0 || to >= m_model->rowCount())
+        return;
+    // moveRows takes the place before which the row goes.
+    m_model->moveRows(QModelIndex(), selected, 1, QModelIndex(), by < 0 ? to : to + 1);
+    selectRow(to);
+}
+
+void AgendaWindow::paste() {
+    const AgendaRead read = readAgendaText(QGuiApplication::clipboard()->text());
+    if (read.error) {
+        showStatus(*read.error);
+        return;
+    }
+    const int selected = selectedRow();
+    const int at = selected >= 0 ? selected + 1 : m_model->rowCount();
+    m_model->insertAgendaRows(at, read.rows);
+    const int count = int(read.rows.size());
+    QString status = count == 1 ? tr("1 row pasted.") : tr("%1 rows pasted.").arg(count);
+    for (const AgendaProblem& problem : read.problems)
+        status += u' ' + tr("Line %1 not read: %2.").arg(QString::number(problem.line), problem.reason);
+    showStatus(status);
+    if (!read.rows.isEmpty())
+        selectRow(at + int(read.rows.size()) - 1);
+}
+
+QString AgendaWindow::chooseFile(const QString& caption, bool saving, const QString& proposed) {
+    // Qt's own dialog, as the report's, made for each choice; the folder is remembered through the
+    // last file's name for the run only.
+    QFileDialog dialog(this, caption);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters({tr("Agendas (*.csv *.txt)"), tr("All files (*)")});
+    if (saving)
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (!proposed.isEmpty())
+        dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+bool AgendaWindow::mayReplaceRows() {
+    if (!m_unsavedTimes)
+        return true;
+    return QMessageBox::question(this, windowTitle(),
+                                 tr("The times of this meeting have not been saved or exported. Replace the "
+                                    "agenda and lose them?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void AgendaWindow::openAgenda() {
+    const QString fileName = chooseFile(tr("Open agenda"), false, m_lastFile);
+    if (fileName.isEmpty())
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showErrorBox(
+            tr("Cannot open \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        return;
+    }
+    // One byte more than an agenda may have tells a file too large from one just large enough.
+    const QByteArray bytes = file.read(maxAgendaFileBytes + 1);
+    if (bytes.size() > maxAgendaFileBytes) {
+        showErrorBox(tr("\"%1\" is larger than %2 MB: it is no agenda")
+                         .arg(QDir::toNativeSeparators(fileName))
+                         .arg(maxAgendaFileBytes / (1024 * 1024)));
+        return;
+    }
+    const AgendaRead read = readAgenda(bytes, AnsiCodec::system());
+    if (read.error) {
+        showErrorBox(*read.error);
+        return;
+    }
+    if (!mayReplaceRows())
+        return;
+    m_model->setAgendaRows(read.rows);
+    m_unsavedTimes = false;
+    m_lastFile = fileName;
+    const QString shortName = QFileInfo(fileName).fileName();
+    showStatus(read.rows.size() == 1 ? tr("1 row read from \"%1\".").arg(shortName)
+                                     : tr("%1 rows read from \"%2\".").arg(read.rows.size()).arg(shortName));
+    if (read.problems.isEmpty())
+        return;
+    QStringList lines;
+    for (const AgendaProblem& problem :
+         read.problems.first(qMin(read.problems.size(), qsizetype(problemsListed)))) {
+        QString text = problem.text;
+        if (text.size() > problemTextShown)
+            text = text.left(problemTextShown) + u'\u2026';
+        lines << tr("Line %1: %2").arg(QString::number(problem.line), problem.reason) +
+                     QStringLiteral("\n    ") + text;
+    }
+    const qsizetype unlisted = read.problems.size() - problemsListed;
+    if (unlisted == 1)
+        lines << tr("… and 1 more line.");
+    else if (unlisted > 1)
+        lines << tr("… and %1 more lines.").arg(unlisted);
+    const QString heading =
+        read.problems.size() == 1
+            ? tr("1 line of \"%1\" could not be read; the agenda has the rows of the others.").arg(shortName)
+            : tr("%1 lines of \"%2\" could not be read; the agenda has the rows of the others.")
+                  .arg(read.problems.size())
+                  .arg(shortName);
+    QMessageBox box(QMessageBox::Warning, windowTitle(), heading, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("agendaProblems"));
+    box.setInformativeText(lines.join(u'\n'));
+    box.exec();
+}
+
+bool AgendaWindow::writeFile(const QString& fileName, const QByteArray& bytes) {
+    QSaveFile file(fileName);
+    // In a folder where no new file can be made, a writable file is written in place.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) {
+        showErrorBox(
+            tr("Cannot save \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        return false;
+    }
+    file.write(bytes);
+    if (!file.commit()) {
+        showErrorBox(
+            tr("Cannot save \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void AgendaWindow::saveAgenda() {
+    const QString proposed = m_lastFile.isEmpty() ? tr("agenda.csv") : m_lastFile;
+    const QString fileName = chooseFile(tr("Save agenda"), true, proposed);
+    if (fileName.isEmpty() || !writeFile(fileName, writeAgenda(m_model->agendaRows())))
+        return;
+    m_unsavedTimes = false;
+    m_lastFile = fileName;
+    showStatus(tr("Agenda saved to \"%1\".").arg(QFileInfo(fileName).fileName()));
+}
+
+void AgendaWindow::exportTimedMeeting() {
+    const QString proposed =
+        m_lastFile.isEmpty() ? tr("meeting.csv") : QFileInfo(m_lastFile).dir().filePath(tr("meeting.csv"));
+    const QString fileName = chooseFile(tr("Export the meeting"), true, proposed);
+    if (fileName.isEmpty() || !writeFile(fileName, ::exportMeeting(m_model->agendaRows(), m_model->rules())))
+        return;
+    m_unsavedTimes = false;
+    showStatus(tr("Meeting exported to \"%1\".").arg(QFileInfo(fileName).fileName()));
+}

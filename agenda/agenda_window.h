@@ -1,0 +1,90 @@
+#pragma once
+
+#include "agenda/agenda_row.h"
+
+#include <QDialog>
+
+class AgendaModel;
+class AgendaTable;
+class OvertimeSignal;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QShowEvent;
+class QSpinBox;
+class TimerSurface;
+struct MeetingRules;
+struct TimedSpeech;
+
+// The meeting's agenda beside the main window: the speakers in order, each with a role and a
+// range. "Next speaker" (F8) makes the next row current, selects its range on the main window and
+// offers its name to the name prompt; the time of each speech, its last signal and its corrections
+// land on the current row at Stop, and the name confirmed at the prompt becomes the row's. It sets
+// the meeting's rules (contest or club, the grace) and moves the running clock by five seconds
+// either way. The agenda is read from and saved to a CSV file, pasted from a spreadsheet, and the
+// timed meeting exported. It belongs to the main window and stays above it, without blocking it;
+// F1 to F4 on it work the timer as on the main window.
+class AgendaWindow : public QDialog {
+    Q_OBJECT
+public:
+    AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime);
+
+    AgendaModel* model() const { return m_model; }
+    QString statusText() const;
+
+    void nextSpeaker();
+    // Pastes the clipboard's rows after the selected row (at the end without one).
+    void paste();
+    void openAgenda();
+    void saveAgenda();
+    void exportTimedMeeting();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void addRow();
+    void removeRow();
+    void moveRow(int by);
+    void followRunning(bool running);
+    void followRules(const MeetingRules& rules);
+    void takeRules();
+    void takeSpeech(const TimedSpeech& speech);
+    void takeRecordedName(const QString& name);
+    void command(int key);
+    void updateButtons();
+    // The row the row buttons act on: the selected one, or -1.
+    int selectedRow() const;
+    void selectRow(int row);
+    // Asks for a file name; empty when cancelled. `saving` asks for a file to write.
+    QString chooseFile(const QString& caption, bool saving, const QString& proposed);
+    // Writes the bytes through a save file; false, with the error shown, when that failed.
+    bool writeFile(const QString& fileName, const QByteArray& bytes);
+    // Whether times of this meeting would be lost if the rows were replaced now, asking the timer
+    // when there are; true to go on.
+    bool mayReplaceRows();
+    void showStatus(const QString& text);
+
+    TimerSurface* m_timer;
+    OvertimeSignal* m_overtime;
+    AgendaModel* m_model;
+    AgendaTable* m_table;
+    QPushButton* m_next;
+    QPushButton* m_add;
+    QPushButton* m_remove;
+    QPushButton* m_up;
+    QPushButton* m_down;
+    QPushButton* m_paste;
+    QPushButton* m_open;
+    QPushButton* m_save;
+    QPushButton* m_export;
+    QCheckBox* m_contest;
+    QSpinBox* m_grace;
+    QPushButton* m_clockBack;
+    QPushButton* m_clockForward;
+    QLabel* m_status;
+    // Times taken since the rows were last opened, saved or exported.
+    bool m_unsavedTimes = false;
+    bool m_placed = false;
+    QString m_lastFile;
+};
