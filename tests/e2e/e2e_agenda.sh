@@ -13,7 +13,7 @@ NAMES=("Ana Sousa, Jr." "Ben \"Benny\" Okafor" "Chloé Martin")
 ROLES=("Speaker" "Evaluator" "Table Topics")
 CAPTIONS=("05 - 07 minutes" "02 - 03 minutes" "01 - 02 minutes")
 # Each speech lasts until the clock shows this many seconds.
-SPEECH_SECONDS=(2 3 2)
+SPEECH_SECONDS=(2 3 4)
 
 # The agenda: BOM, semicolons, quoted fields with the delimiter and with doubled quotes.
 printf '\xef\xbb\xbfName;Role;Range\r\n"Ana Sousa, Jr.";Speaker;05 - 07 minutes\r\n"Ben ""Benny"" Okafor";Evaluator;2-3\r\nChloé Martin;Table Topics;1 – 2 min\r\n' \
@@ -47,7 +47,7 @@ xdotool windowmove --sync "$AGENDA_WID" 0 560
 
 press "Open…"
 answer_file_dialog '^Open agenda$' "$E2E_TMP/agenda.csv"
-wait_until '[ "$(agenda_table | wc -l)" -ge 3 ] && agenda_table | grep -qF "Chloé Martin"' 10 \
+wait_until '[ "$(agenda_table | wc -l)" -ge 3 ] && agenda_table | grep -F "Chloé Martin" >/dev/null' 10 \
     || fail "the agenda's rows did not come: $(agenda_table)"
 agenda_table >"$E2E_TMP/table-opened"
 for i in 0 1 2; do
@@ -58,7 +58,7 @@ done
 
 for i in 0 1 2; do
     press "Next speaker"
-    wait_until "a11y checked | grep -qxF '${CAPTIONS[$i]}'" 5 \
+    wait_until "a11y checked | grep -xF '${CAPTIONS[$i]}' >/dev/null" 5 \
         || fail "Next speaker did not select ${CAPTIONS[$i]} on the main window: $(a11y checked)"
     xdotool windowfocus --sync "$APP_WID"
     xdotool key F1
@@ -67,7 +67,7 @@ for i in 0 1 2; do
     find_window "$APP_PID" '^Record Time$' 10
     PROMPT_WID=$WID
     wait_for_focus "$PROMPT_WID" || fail "the name prompt did not take the focus"
-    a11y texts | grep -qxF "${NAMES[$i]}" || fail "the name prompt offers '$(a11y texts)', not '${NAMES[$i]}'"
+    a11y texts | grep -xF "${NAMES[$i]}" >/dev/null || fail "the name prompt offers '$(a11y texts)', not '${NAMES[$i]}'"
     xdotool key Return
     wait_until "! xdotool search --onlyvisible --name '^Record Time\$' >/dev/null 2>&1" 5 \
         || fail "the name prompt stayed open"
@@ -127,7 +127,7 @@ PYTHON
 click_in "$APP_WID" $((2 + 713 + 96 + 32)) $((2 + 344 + 12)) # T-Report
 wait_for_trace ' report shown$' 5 || fail "T-Report did not show the report"
 for i in 0 1 2; do
-    wait_until "a11y texts | grep -qF '  ${NAMES[$i]//\'/}  -->  00 : 0'" 5 \
+    wait_until "a11y texts | grep -F '  ${NAMES[$i]}  -->  00 : 0' >/dev/null" 5 \
         || fail "the report lacks ${NAMES[$i]}: $(a11y texts)"
 done
 echo "agenda: three speakers timed, prompted, recorded and exported"
