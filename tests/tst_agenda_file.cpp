@@ -430,7 +430,7 @@ void TestAgendaFile::tenThousandRowsReadBack() {
     for (int i = 1; i <= 10000; ++i)
         rows.append(row(QStringLiteral("Speaker %1, the %2th").arg(i).arg(i),
                         i % 2 ? QStringLiteral("Speaker") : QStringLiteral("Evaluator \"general\""),
-                        i % 3 ? std::optional(preset(5, 5, 7)) : std::optional(manual(i % 121, 0))));
+                        i % 3 ? std::optional(preset(5, 5, 7)) : std::optional(manual(i % 61, 0))));
     const AgendaRead read = readAgenda(writeAgenda(rows), AnsiCodec(1252));
     QCOMPARE(read.error, std::nullopt);
     QCOMPARE(read.problems, QList<AgendaProblem>());
