@@ -105,6 +105,25 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
+    m_table->setWordWrap(false);
+    // Each column as wide as its header or the widest text it usually holds, measured once: sizing
+    // to the contents would measure every row of a long agenda at each change. The name takes
+    // what is left.
+    const QFontMetrics metrics = m_table->fontMetrics();
+    const std::pair<int, QString> usual[] = {
+        {AgendaModel::RoleColumn, tr("Table Topics")},
+        {AgendaModel::RangeColumn, QStringLiteral("05 - 07 minutes")},
+        {AgendaModel::NoGraceColumn, QString()},
+        {AgendaModel::TimeColumn, QStringLiteral("06 : 48 (+10 s)")},
+        {AgendaModel::SignalColumn, QStringLiteral("yellow")},
+        {AgendaModel::QualifiedColumn, QString()},
+    };
+    for (const auto& [column, text] : usual) {
+        const QString header = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        m_table->setColumnWidth(column,
+                                qMax(metrics.horizontalAdvance(header), metrics.horizontalAdvance(text)) +
+                                    metrics.averageCharWidth() * 3);
+    }
     m_table->horizontalHeader()->setSectionResizeMode(AgendaModel::NameColumn, QHeaderView::Stretch);
     m_table->setAccessibleName(tr("Agenda"));
 
