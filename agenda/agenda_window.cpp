@@ -199,9 +199,10 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     });
 
     connect(m_model, &AgendaModel::rangeRefused, this, [this](const QString& text) {
-        showStatus(tr("\"%1\" is not a range: type a preset such as \"05 - 07 minutes\", minutes such as "
-                      "\"3 - 4\" (0 to 120), or nothing for the main window's range.")
-                       .arg(text));
+        showStatus(
+            tr("\"%1\" is not a range: type a preset such as \"05 - 07 minutes\", minutes such as "
+               "\"3 - 4\" (a minimum up to 60, a maximum up to 120), or nothing for the main window's range.")
+                .arg(text));
     });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &AgendaWindow::updateButtons);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &AgendaWindow::updateButtons);

@@ -681,7 +681,8 @@ void TestAgendaWindow::openThatChangesNothing() {
     const QString good = m_dir->filePath(QStringLiteral("good.csv"));
     put(good, "Zoe,Speaker,5-7\r\n");
     const QString binary = m_dir->filePath(QStringLiteral("picture.csv"));
-    put(binary, QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x00\x00\x01\x00", 24));
+    static const char pngStart[] = "\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x00\x00\x01\x00";
+    put(binary, QByteArray(pngStart, sizeof pngStart - 1));
     // Rows of text, one byte more than the largest agenda.
     const QString large = m_dir->filePath(QStringLiteral("large.csv"));
     QByteArray rows = QByteArray("Zoe,Speaker,5-7\r\n").repeated(maxAgendaFileBytes / 17 + 1);
