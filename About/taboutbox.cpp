@@ -10,6 +10,7 @@
 #include "platform/trace.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,10 +29,12 @@ void fitToText(QLabel* label) {
 }
 } // namespace
 
+// The window's texts are translated in the context "AboutWindow", which tells translators where
+// they stand better than the class's name.
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(QCoreApplication::translate("AboutWindow", "About"));
     // A fixed dialog frame: a close box, no minimise or maximise button, no resizing.
     setWindowFlags(modalWindowFlags);
     m_scale = TextScale::of(*this);
@@ -69,10 +72,13 @@ void TAboutBox::createControls() {
         return label;
     };
     ProductName = makeHeading(QStringLiteral("ProductName"), QStringLiteral("Lecternlamp"), 16);
-    Version = makeHeading(QStringLiteral("Version"), QStringLiteral("Version 2.3"), 40);
+    Version =
+        makeHeading(QStringLiteral("Version"),
+                    QCoreApplication::translate("AboutWindow", "Version %1").arg(QStringLiteral("2.3")), 40);
     Copyright = makeHeading(QStringLiteral("Copyright"), copyrightNotice(), 64);
 
-    JvLabel1 = new LinkLabel(QStringLiteral(" Visit Me Online "), Panel1);
+    //: The link to the author's web site; keep a blank at each end, they pad the underline.
+    JvLabel1 = new LinkLabel(QCoreApplication::translate("AboutWindow", " Visit Me Online "), Panel1);
     JvLabel1->setFont(layoutFont(QStringLiteral("MS Sans Serif"), scaled(12), true, true));
     QPalette linkPalette = JvLabel1->palette();
     linkPalette.setColor(QPalette::WindowText, clBlue);
@@ -97,7 +103,7 @@ void TAboutBox::createControls() {
     // Read-only, yet the caret moves and text can be selected and copied from the keyboard too.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-    OKButton = new QPushButton(QStringLiteral("Close"), this);
+    OKButton = new QPushButton(QCoreApplication::translate("AboutWindow", "Close"), this);
     place(OKButton, QStringLiteral("OKButton"), 7, 396, 482, 21);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);

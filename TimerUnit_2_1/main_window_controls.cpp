@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHash>
 #include <QIcon>
@@ -51,9 +52,11 @@ const auto mainWindowControlTable = std::to_array<ControlRow>({
      {.colour = qRgb(0, 0, 128), .brightColour = qRgb(255, 255, 0)}},
     {"ProgressBar1", Kind::ProgressBar, "Panel2", {1, 152, 696, 26}, nullptr, {}, Hidden, 0},
     {"Panel3", Kind::Panel, nullptr, {713, 0, 176, 377}, nullptr, {}, 0, 0},
-    {"Label2", Kind::Label, "Panel3", {24, 8, 62, 16}, "Speeches", arialHeading, 0, 0},
-    {"ColorButton", Kind::SmallButton, "Panel3", {128, 8, 19, 17}, "c", letterFont,
-     KeepsSize | ClickFocus, 18},
+    {"Label2", Kind::Label, "Panel3", {24, 8, 62, 16}, QT_TRANSLATE_NOOP("MainWindow", "Speeches"), arialHeading,
+     0, 0},
+    //: The one-letter button that changes the window's colours: the first letter of "colour".
+    {"ColorButton", Kind::SmallButton, "Panel3", {128, 8, 19, 17}, QT_TRANSLATE_NOOP("MainWindow", "c"),
+     letterFont, KeepsSize | ClickFocus, 18},
     {"Button1", Kind::SmallButton, "Panel3", {152, 8, 19, 17}, "?", letterFont,
      KeepsSize | ClickFocus, 16},
     preset(0, 32, 4),
@@ -63,36 +66,52 @@ const auto mainWindowControlTable = std::to_array<ControlRow>({
     preset(4, 96, 8),
     preset(5, 112, 9),
     preset(6, 128, 10, Checked),
-    {"Label3", Kind::Label, "Panel3", {24, 150, 67, 16}, "Evaluation", arialHeading, 0, 0},
+    {"Label3", Kind::Label, "Panel3", {24, 150, 67, 16}, QT_TRANSLATE_NOOP("MainWindow", "Evaluation"),
+     arialHeading, 0, 0},
     preset(7, 171, 11),
-    {"Label4", Kind::Label, "Panel3", {24, 194, 81, 16}, "Table Topics", arialHeading, 0, 0},
+    //: The heading of the range for the short improvised speeches on a topic given at the meeting.
+    {"Label4", Kind::Label, "Panel3", {24, 194, 81, 16}, QT_TRANSLATE_NOOP("MainWindow", "Table Topics"),
+     arialHeading, 0, 0},
     preset(8, 216, 12),
-    {"Label5", Kind::Label, "Panel3", {24, 240, 47, 16}, "Manual", arialHeading, 0, 0},
-    {"Label6", Kind::Label, "Panel3", {56, 256, 16, 13}, "Min", mainWindowFont, 0, 0,
-     {.buddy = "manSpinEditmin"}},
-    {"Label7", Kind::Label, "Panel3", {104, 256, 20, 13}, "Max", mainWindowFont, 0, 0,
-     {.buddy = "manSpinEditmax"}},
+    {"Label5", Kind::Label, "Panel3", {24, 240, 47, 16}, QT_TRANSLATE_NOOP("MainWindow", "Manual"),
+     arialHeading, 0, 0},
+    //: Above the field of the manual range's minimum, in minutes.
+    {"Label6", Kind::Label, "Panel3", {56, 256, 16, 13}, QT_TRANSLATE_NOOP("MainWindow", "Min"), mainWindowFont,
+     0, 0, {.buddy = "manSpinEditmin"}},
+    //: Above the field of the manual range's maximum, in minutes.
+    {"Label7", Kind::Label, "Panel3", {104, 256, 20, 13}, QT_TRANSLATE_NOOP("MainWindow", "Max"), mainWindowFont,
+     0, 0, {.buddy = "manSpinEditmax"}},
     {"manSpinEditmin", Kind::SpinEdit, "Panel3", {56, 272, 41, 21}, nullptr, {}, ClickFocus, 14,
      {.maximum = manualMinimumLimit, .value = 0}},
     {"manSpinEditmax", Kind::SpinEdit, "Panel3", {104, 272, 41, 21}, nullptr, {}, ClickFocus, 15,
      {.maximum = manualMaximumLimit, .value = 0}},
     {manualRangeName, Kind::RangeButton, "Panel3", {32, 273, 17, 17}, nullptr, {}, KeyBound, 13,
-     {.accessibleName = "Manual"}},
-    {"Shape4", Kind::Rule, "Panel3", {8, 304, 153, 1}, nullptr, {}, 0, 0, {.accessibleName = "Rule"}},
-    {"PlaySounds", Kind::WrapCheckBox, "Panel3", {8, 313, 73, 25}, "Play Sounds", {},
-     KeyBound | ClickFocus | Checked, 3},
-    {"Label8", Kind::Label, "Panel3", {96, 317, 21, 13}, "PMA", mainWindowFont, 0, 0,
-     {.buddy = "PostSpinEdit"}},
+     {.accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Manual")}},
+    //: What a screen reader calls the line that divides the range panel from the settings below it.
+    {"Shape4", Kind::Rule, "Panel3", {8, 304, 153, 1}, nullptr, {}, 0, 0,
+     {.accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Rule")}},
+    //: May take two lines.
+    {"PlaySounds", Kind::WrapCheckBox, "Panel3", {8, 313, 73, 25}, QT_TRANSLATE_NOOP("MainWindow", "Play Sounds"),
+     {}, KeyBound | ClickFocus | Checked, 3},
+    //: Post Maximum Applause: the seconds after the maximum at which the applause sounds.
+    {"Label8", Kind::Label, "Panel3", {96, 317, 21, 13}, QT_TRANSLATE_NOOP("MainWindow", "PMA"), mainWindowFont,
+     0, 0, {.buddy = "PostSpinEdit"}},
     {"PostSpinEdit", Kind::SpinEdit, "Panel3", {120, 316, 41, 21}, nullptr, {}, ClickFocus, 17,
      {.maximum = 60, .value = 15}},
-    {"Button2", Kind::PushButton, "Panel3", {96, 344, 65, 25}, "T-Report", {}, KeyBound | KeepsSize, 20},
-    {"Recordtimes", Kind::CheckBox, "Panel3", {8, 346, 89, 17}, "Record Times", {}, KeyBound, 19},
-    {"StartB", Kind::BitBtn, nullptr, {713, 385, 80, 49}, "Start", {}, KeyBound, 1,
+    //: Opens the timer report.
+    {"Button2", Kind::PushButton, "Panel3", {96, 344, 65, 25}, QT_TRANSLATE_NOOP("MainWindow", "T-Report"), {},
+     KeyBound | KeepsSize, 20},
+    //: When checked, Stop asks for the speaker's name and adds the time to the report.
+    {"Recordtimes", Kind::CheckBox, "Panel3", {8, 346, 89, 17}, QT_TRANSLATE_NOOP("MainWindow", "Record Times"),
+     {}, KeyBound, 19},
+    {"StartB", Kind::BitBtn, nullptr, {713, 385, 80, 49}, QT_TRANSLATE_NOOP("MainWindow", "Start"), {}, KeyBound, 1,
      {.picture = ":/pictures/start.png", .pictureSize = 16}},
-    {"StopB", Kind::BitBtn, nullptr, {714, 448, 80, 49}, "Stop", {}, KeyBound, 2,
+    {"StopB", Kind::BitBtn, nullptr, {714, 448, 80, 49}, QT_TRANSLATE_NOOP("MainWindow", "Stop"), {}, KeyBound, 2,
      {.picture = ":/pictures/stop.png", .pictureSize = 16}},
-    {"CDown", Kind::BitBtn, nullptr, {809, 385, 80, 49}, "CntDown", {}, 0, 21,
+    //: Count down: starts a count-down of ten seconds.
+    {"CDown", Kind::BitBtn, nullptr, {809, 385, 80, 49}, QT_TRANSLATE_NOOP("MainWindow", "CntDown"), {}, 0, 21,
      {.picture = ":/pictures/cdown.png", .pictureSize = 17}},
+    // The organisation's name, as it is written everywhere: not translated.
     {"BitBtn1", Kind::BitBtn, nullptr, {809, 448, 80, 49}, "Podiumcrafts International",
      {"Comic Sans MS", 11}, WordWrap, 22},
 });
@@ -120,13 +139,19 @@ QFrame* makePanel(const ControlRow& row, QWidget* parent) {
     return panel;
 }
 
+// A caption or a name of the table in the reader's language; the table marks the texts to translate.
+QString translated(const char* source) {
+    return source ? QCoreApplication::translate("MainWindow", source) : QString();
+}
+
 QWidget* makeControl(const ControlRow& row, QWidget* parent) {
-    const QString caption = text(row.caption);
+    const QString caption = translated(row.caption);
     switch (row.kind) {
     case ControlKind::Panel:
         return makePanel(row, parent);
     case ControlKind::Lamp:
-        return new Lamp(caption, QColor::fromRgb(*row.details.colour),
+        // The lamp names itself from its colour's word (see Lamp), not from a translated caption.
+        return new Lamp(text(row.caption), QColor::fromRgb(*row.details.colour),
                         QColor::fromRgb(*row.details.brightColour), parent);
     case ControlKind::Label: {
         auto* label = new QLabel(caption, parent);
@@ -186,7 +211,7 @@ QVector<QWidget*> buildMainWindowControls(QWidget* clientArea) {
             control->setFont(
                 layoutFont(text(row.font.family), row.font.pixelHeight, row.font.bold, row.font.underline));
         if (row.details.accessibleName)
-            control->setAccessibleName(text(row.details.accessibleName));
+            control->setAccessibleName(translated(row.details.accessibleName));
         if (row.has(ClickFocus))
             control->setFocusPolicy(Qt::ClickFocus);
         if (row.has(Checked))

@@ -89,7 +89,8 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     , m_export(button(QStringLiteral("export"), tr("&Export…")))
     , m_contest(new QCheckBox(tr("&Contest rules")))
     , m_grace(new QSpinBox)
-    , m_clockBack(button(QStringLiteral("clockBack"), tr("\u22125 s")))
+    // A minus sign (U+2212) written as itself: lupdate reads "\u22125" as five hex digits.
+    , m_clockBack(button(QStringLiteral("clockBack"), tr("−5 s")))
     , m_clockForward(button(QStringLiteral("clockForward"), tr("+5 s")))
     , m_status(new QLabel) {
     setObjectName(QStringLiteral("AgendaWindow"));

@@ -1,5 +1,6 @@
 #include "platform/line_printer.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 
@@ -35,7 +36,7 @@ LinePrinter::LinePrinter(QPagedPaintDevice& device, const QFont& font, const QCo
                          const AnsiCodec& codec)
     : m_codec(codec) {
     if (!m_painter.begin(&device)) {
-        m_openError = QStringLiteral("The printer cannot begin the print job");
+        m_openError = QCoreApplication::translate("ErrorBox", "The printer cannot begin the print job");
         return;
     }
     // The device's pixels are far smaller than the screen's: the point size carries over, not the
@@ -76,6 +77,6 @@ void LinePrinter::newLine() {
 
 ErrorMessage LinePrinter::close() {
     if (m_painter.isActive() && !m_painter.end())
-        return QStringLiteral("The printer did not accept the print job");
+        return QCoreApplication::translate("ErrorBox", "The printer did not accept the print job");
     return std::nullopt;
 }

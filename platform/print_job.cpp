@@ -1,5 +1,6 @@
 #include "platform/print_job.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 #include <dlfcn.h>
@@ -22,7 +23,9 @@ ErrorMessage checkPrintJobTaken(const QPrinter& printer) {
     const QString reason = lastErrorString ? QString::fromLocal8Bit(lastErrorString()) : QString();
     dlclose(cups);
     if (status >= firstErrorStatus)
-        return QStringLiteral("The print server did not take the report for printer \"%1\": %2")
+        //: %1 is the printer's name, %2 what the print server answered.
+        return QCoreApplication::translate("ErrorBox",
+                                           "The print server did not take the report for printer \"%1\": %2")
             .arg(printer.printerName(), reason);
     return std::nullopt;
 }

@@ -6,13 +6,18 @@
 #include "report/memo.h"
 #include "report/tform2.h"
 
+#include <QCoreApplication>
+
 void RecordSpeakerTime() {
     if (!Form1 || !Form2 || !Form1->Recordtimes->isChecked())
         return;
     if (Form1->clockText() == QLatin1String(restingClockText))
         return;
     QString name = Form1->SpeakerName;
-    if (!InputQuery(Form1, QStringLiteral("Record Time"), QStringLiteral("Enter Spearker's Name"), name))
+    //: The prompt's title, then its question; the English question keeps a slip that earlier versions
+    //: showed: translate it as "Enter the speaker's name".
+    if (!InputQuery(Form1, QCoreApplication::translate("NamePrompt", "Record Time"),
+                    QCoreApplication::translate("NamePrompt", "Enter Spearker's Name"), name))
         return;
     Form1->SpeakerName = name;
     Form2->Memo1->appendLine(QStringLiteral("  "));

@@ -19,11 +19,12 @@ QString systemReason(int error) {
 }
 
 QString cannotCreate(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
+    //: %1 is the file's path, %2 the reason the system gives.
+    return QCoreApplication::translate("ErrorBox", "Cannot create file \"%1\". %2").arg(path, reason);
 }
 
 QString streamWriteError() {
-    return QStringLiteral("Stream write error");
+    return QCoreApplication::translate("ErrorBox", "Stream write error");
 }
 
 // A named pipe or a socket takes no report: a pipe makes the writer wait for a reader to come and
@@ -31,10 +32,9 @@ QString streamWriteError() {
 // the path, or nothing when it is neither.
 ErrorMessage refusePipeOrSocket(const QString& path, const struct stat& status) {
     if (S_ISFIFO(status.st_mode))
-        return cannotCreate(path,
-                            QCoreApplication::translate("ReportFile", "It is a named pipe, not a file"));
+        return cannotCreate(path, QCoreApplication::translate("ErrorBox", "It is a named pipe, not a file"));
     if (S_ISSOCK(status.st_mode))
-        return cannotCreate(path, QCoreApplication::translate("ReportFile", "It is a socket, not a file"));
+        return cannotCreate(path, QCoreApplication::translate("ErrorBox", "It is a socket, not a file"));
     return std::nullopt;
 }
 

@@ -16,6 +16,7 @@
 #include "report/save_dialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -35,6 +36,7 @@ QPushButton* makeButton(QWidget* parent, const TextScale& scale, const char* nam
 }
 } // namespace
 
+// The window's texts are translated in the context "ReportWindow", its error texts in "ErrorBox".
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, modalWindowFlags) {
     setObjectName(QStringLiteral("Form2"));
@@ -66,7 +68,7 @@ TForm2::~TForm2() {
 }
 
 void TForm2::createControls() {
-    Label1 = new QLabel(QStringLiteral("Timer Report"), this);
+    Label1 = new QLabel(QCoreApplication::translate("ReportWindow", "Timer Report"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(m_scale(QRect(128, 8, 110, 23)));
     Label1->setFont(layoutFont(QStringLiteral("Tahoma"), m_scale(19)));
@@ -83,10 +85,10 @@ void TForm2::createControls() {
     Memo1->setGeometry(m_scale(QRect(16, 30, 361, 257)));
     Memo1->setPlainText(reportHeaderLine() + u'\n');
 
-    Button1 = makeButton(this, m_scale, "Button1", QStringLiteral("Print"), 21);
-    Button4 = makeButton(this, m_scale, "Button4", QStringLiteral("Save"), 114);
-    Button3 = makeButton(this, m_scale, "Button3", QStringLiteral("Clear"), 207);
-    Button2 = makeButton(this, m_scale, "Button2", QStringLiteral("Close"), 301);
+    Button1 = makeButton(this, m_scale, "Button1", QCoreApplication::translate("ReportWindow", "Print"), 21);
+    Button4 = makeButton(this, m_scale, "Button4", QCoreApplication::translate("ReportWindow", "Save"), 114);
+    Button3 = makeButton(this, m_scale, "Button3", QCoreApplication::translate("ReportWindow", "Clear"), 207);
+    Button2 = makeButton(this, m_scale, "Button2", QCoreApplication::translate("ReportWindow", "Close"), 301);
 }
 
 void TForm2::setTabOrder() {
@@ -125,7 +127,8 @@ void TForm2::showEvent(QShowEvent* event) {
 
 void TForm2::Button1Click() {
     if (QPrinterInfo::defaultPrinter().isNull()) {
-        showErrorBox(QStringLiteral("There is no default printer currently selected"));
+        showErrorBox(
+            QCoreApplication::translate("ErrorBox", "There is no default printer currently selected"));
         return;
     }
     QPrintDialog* dialog = printDialog();
@@ -168,7 +171,10 @@ SaveDialog* TForm2::saveDialog() {
     if (!SaveDialog1 || m_saveDialogClosed) {
         auto* dialog = new SaveDialog(this);
         dialog->setObjectName(QStringLiteral("SaveDialog1"));
-        dialog->setFilter(QStringLiteral("Text|*.txt|Word|*.doc"));
+        // Pairs of a type's name and its pattern; "Word" is a word processor's name and stays.
+        //: The type of file the report is saved as: plain text.
+        dialog->setFilter(QCoreApplication::translate("ReportWindow", "Text") +
+                          QStringLiteral("|*.txt|Word|*.doc"));
         dialog->setDefaultExt(QStringLiteral("txt"));
         dialog->recall(m_saveChoices);
         connect(dialog, &QObject::destroyed, this, [this, dialog] {

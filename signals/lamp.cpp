@@ -2,23 +2,43 @@
 
 #include "platform/trace.h"
 
-QString lampLookName(LampLook look) {
+#include <QCoreApplication>
+
+namespace {
+// The lamps' names as a screen reader speaks them; the main window's table gives each lamp the
+// English word of its colour ("Green"), which picks its name here.
+[[maybe_unused]] constexpr const char* lampNames[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Green lamp"),
+    QT_TRANSLATE_NOOP("MainWindow", "Yellow lamp"),
+    QT_TRANSLATE_NOOP("MainWindow", "Red lamp"),
+};
+
+const char* lookWord(LampLook look) {
     switch (look) {
     case LampLook::Idle:
-        return QStringLiteral("idle");
+        //: What a screen reader says of a signal lamp that is dark.
+        return QT_TRANSLATE_NOOP("MainWindow", "idle");
     case LampLook::Armed:
-        return QStringLiteral("armed");
+        //: What a screen reader says of a signal lamp that is hatched: it will light at the next signal.
+        return QT_TRANSLATE_NOOP("MainWindow", "armed");
     case LampLook::Lit:
-        return QStringLiteral("lit");
+        //: What a screen reader says of a signal lamp that is lit.
+        return QT_TRANSLATE_NOOP("MainWindow", "lit");
     }
-    return {};
+    return "";
+}
+} // namespace
+
+QString lampLookName(LampLook look) {
+    return QString::fromLatin1(lookWord(look));
 }
 
 Lamp::Lamp(const QString& colourName, const QColor& dark, const QColor& bright, QWidget* parent)
     : Shape(Kind::Circle, parent)
+    , m_traceName(colourName + QStringLiteral(" lamp"))
     , m_dark(dark)
     , m_bright(bright) {
-    setAccessibleName(colourName + QStringLiteral(" lamp"));
+    setAccessibleName(QCoreApplication::translate("MainWindow", m_traceName.toLatin1().constData()));
     setLook(LampLook::Idle);
 }
 
@@ -35,10 +55,10 @@ void Lamp::setLook(LampLook look) {
 }
 
 void Lamp::describeLook() {
-    const QString description = lampLookName(look());
+    const QString description = QCoreApplication::translate("MainWindow", lookWord(look()));
     if (description == accessibleDescription())
         return;
     setAccessibleDescription(description);
-    traceEvent(accessibleName() + QLatin1Char(' ') + description);
+    traceEvent(m_traceName + QLatin1Char(' ') + lampLookName(look()));
     emit lookChanged();
 }

@@ -30,8 +30,8 @@ SpeakerView::SpeakerView(TimerSurface* timer, OvertimeSignal* overtime, QWidget*
     , m_timer(timer)
     , m_overtime(overtime) {
     setObjectName(QStringLiteral("SpeakerView"));
-    setWindowTitle(QStringLiteral("Lecternlamp speaker view"));
-    setAccessibleName(QStringLiteral("Speaker view"));
+    setWindowTitle(tr("Lecternlamp speaker view"));
+    setAccessibleName(tr("Speaker view"));
     // The desktop shows the program's own icon for it, in the task bar and the window switcher.
     setWindowIcon(timer->window()->windowIcon());
     // The main window alone keeps the program running: closing it ends the program, view or not.
@@ -61,6 +61,22 @@ SpeakerView::SpeakerView(TimerSurface* timer, OvertimeSignal* overtime, QWidget*
 
 QString SpeakerView::signalName() const {
     return ::signalName(m_signal);
+}
+
+QString SpeakerView::shownSignalName() const {
+    // The words are those of signalName(), which the lectern page and the agenda file share.
+    switch (m_signal) {
+    case TimerSignal::Green:
+        //: What a screen reader says of the view's colour.
+        return tr("green");
+    case TimerSignal::Yellow:
+        return tr("yellow");
+    case TimerSignal::Red:
+        return tr("red");
+    case TimerSignal::None:
+        break;
+    }
+    return tr("none");
 }
 
 bool SpeakerView::isOvertime() const {
@@ -123,7 +139,7 @@ void SpeakerView::followSignal() {
 }
 
 void SpeakerView::followOvertime() {
-    setAccessibleDescription(signalName());
+    setAccessibleDescription(shownSignalName());
     QPalette palette = m_clock->palette();
     palette.setColor(QPalette::WindowText, textColor());
     palette.setColor(QPalette::Window, backgroundColor());

@@ -22,8 +22,10 @@ class SpeakerView : public QWidget {
 public:
     explicit SpeakerView(TimerSurface* timer, OvertimeSignal* overtime = nullptr, QWidget* parent = nullptr);
 
-    // The signal reached: "none", "green", "yellow" or "red"; also the accessible description.
+    // The signal reached: "none", "green", "yellow" or "red", as the lectern page names it.
     QString signalName() const;
+    // The same in the reader's language: the accessible description.
+    QString shownSignalName() const;
     QColor backgroundColor() const;
     // Whether the red flashes for overtime.
     bool isOvertime() const;
