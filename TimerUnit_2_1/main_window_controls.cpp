@@ -52,11 +52,13 @@ const auto mainWindowControlTable = std::to_array<ControlRow>({
      {.colour = qRgb(0, 0, 128), .brightColour = qRgb(255, 255, 0)}},
     {"ProgressBar1", Kind::ProgressBar, "Panel2", {1, 152, 696, 26}, nullptr, {}, Hidden, 0},
     {"Panel3", Kind::Panel, nullptr, {713, 0, 176, 377}, nullptr, {}, 0, 0},
-    {"Label2", Kind::Label, "Panel3", {24, 8, 62, 16}, QT_TRANSLATE_NOOP("MainWindow", "Speeches"), arialHeading,
-     0, 0},
-    //: The one-letter button that changes the window's colours: the first letter of "colour".
-    {"ColorButton", Kind::SmallButton, "Panel3", {128, 8, 19, 17}, QT_TRANSLATE_NOOP("MainWindow", "c"),
-     letterFont, KeepsSize | ClickFocus, 18},
+    {"Label2", Kind::Label, "Panel3", {24, 8, 62, 16},
+     //: The main window's controls keep their size in every language: keep each caption about as
+     //: short as the English. This heading is over the ranges of the prepared speeches.
+     QT_TRANSLATE_NOOP("MainWindow", "Speeches"), arialHeading, 0, 0},
+    {"ColorButton", Kind::SmallButton, "Panel3", {128, 8, 19, 17},
+     //: The one-letter button that changes the window's colours: the first letter of "colour".
+     QT_TRANSLATE_NOOP("MainWindow", "c"), letterFont, KeepsSize | ClickFocus, 18},
     {"Button1", Kind::SmallButton, "Panel3", {152, 8, 19, 17}, "?", letterFont,
      KeepsSize | ClickFocus, 16},
     preset(0, 32, 4),
@@ -69,47 +71,49 @@ const auto mainWindowControlTable = std::to_array<ControlRow>({
     {"Label3", Kind::Label, "Panel3", {24, 150, 67, 16}, QT_TRANSLATE_NOOP("MainWindow", "Evaluation"),
      arialHeading, 0, 0},
     preset(7, 171, 11),
-    //: The heading of the range for the short improvised speeches on a topic given at the meeting.
-    {"Label4", Kind::Label, "Panel3", {24, 194, 81, 16}, QT_TRANSLATE_NOOP("MainWindow", "Table Topics"),
-     arialHeading, 0, 0},
+    {"Label4", Kind::Label, "Panel3", {24, 194, 81, 16},
+     //: The heading of the range for the short improvised speeches on a topic given at the meeting.
+     QT_TRANSLATE_NOOP("MainWindow", "Table Topics"), arialHeading, 0, 0},
     preset(8, 216, 12),
     {"Label5", Kind::Label, "Panel3", {24, 240, 47, 16}, QT_TRANSLATE_NOOP("MainWindow", "Manual"),
      arialHeading, 0, 0},
-    //: Above the field of the manual range's minimum, in minutes.
-    {"Label6", Kind::Label, "Panel3", {56, 256, 16, 13}, QT_TRANSLATE_NOOP("MainWindow", "Min"), mainWindowFont,
-     0, 0, {.buddy = "manSpinEditmin"}},
-    //: Above the field of the manual range's maximum, in minutes.
-    {"Label7", Kind::Label, "Panel3", {104, 256, 20, 13}, QT_TRANSLATE_NOOP("MainWindow", "Max"), mainWindowFont,
-     0, 0, {.buddy = "manSpinEditmax"}},
+    {"Label6", Kind::Label, "Panel3", {56, 256, 16, 13},
+     //: Above the field of the manual range's minimum, in minutes.
+     QT_TRANSLATE_NOOP("MainWindow", "Min"), mainWindowFont, 0, 0, {.buddy = "manSpinEditmin"}},
+    {"Label7", Kind::Label, "Panel3", {104, 256, 20, 13},
+     //: Above the field of the manual range's maximum, in minutes.
+     QT_TRANSLATE_NOOP("MainWindow", "Max"), mainWindowFont, 0, 0, {.buddy = "manSpinEditmax"}},
     {"manSpinEditmin", Kind::SpinEdit, "Panel3", {56, 272, 41, 21}, nullptr, {}, ClickFocus, 14,
      {.maximum = manualMinimumLimit, .value = 0}},
     {"manSpinEditmax", Kind::SpinEdit, "Panel3", {104, 272, 41, 21}, nullptr, {}, ClickFocus, 15,
      {.maximum = manualMaximumLimit, .value = 0}},
     {manualRangeName, Kind::RangeButton, "Panel3", {32, 273, 17, 17}, nullptr, {}, KeyBound, 13,
      {.accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Manual")}},
-    //: What a screen reader calls the line that divides the range panel from the settings below it.
     {"Shape4", Kind::Rule, "Panel3", {8, 304, 153, 1}, nullptr, {}, 0, 0,
-     {.accessibleName = QT_TRANSLATE_NOOP("MainWindow", "Rule")}},
-    //: May take two lines.
-    {"PlaySounds", Kind::WrapCheckBox, "Panel3", {8, 313, 73, 25}, QT_TRANSLATE_NOOP("MainWindow", "Play Sounds"),
-     {}, KeyBound | ClickFocus | Checked, 3},
-    //: Post Maximum Applause: the seconds after the maximum at which the applause sounds.
-    {"Label8", Kind::Label, "Panel3", {96, 317, 21, 13}, QT_TRANSLATE_NOOP("MainWindow", "PMA"), mainWindowFont,
-     0, 0, {.buddy = "PostSpinEdit"}},
+     {.accessibleName =
+          //: What a screen reader calls the line that divides the range panel from the settings below it.
+          QT_TRANSLATE_NOOP("MainWindow", "Rule")}},
+    {"PlaySounds", Kind::WrapCheckBox, "Panel3", {8, 313, 73, 25},
+     //: May take two lines.
+     QT_TRANSLATE_NOOP("MainWindow", "Play Sounds"), {}, KeyBound | ClickFocus | Checked, 3},
+    {"Label8", Kind::Label, "Panel3", {96, 317, 21, 13},
+     //: Post Maximum Applause: the seconds after the maximum at which the applause sounds.
+     QT_TRANSLATE_NOOP("MainWindow", "PMA"), mainWindowFont, 0, 0, {.buddy = "PostSpinEdit"}},
     {"PostSpinEdit", Kind::SpinEdit, "Panel3", {120, 316, 41, 21}, nullptr, {}, ClickFocus, 17,
      {.maximum = 60, .value = 15}},
-    //: Opens the timer report.
-    {"Button2", Kind::PushButton, "Panel3", {96, 344, 65, 25}, QT_TRANSLATE_NOOP("MainWindow", "T-Report"), {},
-     KeyBound | KeepsSize, 20},
-    //: When checked, Stop asks for the speaker's name and adds the time to the report.
-    {"Recordtimes", Kind::CheckBox, "Panel3", {8, 346, 89, 17}, QT_TRANSLATE_NOOP("MainWindow", "Record Times"),
-     {}, KeyBound, 19},
+    {"Button2", Kind::PushButton, "Panel3", {96, 344, 65, 25},
+     //: Opens the timer report.
+     QT_TRANSLATE_NOOP("MainWindow", "T-Report"), {}, KeyBound | KeepsSize, 20},
+    {"Recordtimes", Kind::CheckBox, "Panel3", {8, 346, 89, 17},
+     //: When checked, Stop asks for the speaker's name and adds the time to the report.
+     QT_TRANSLATE_NOOP("MainWindow", "Record Times"), {}, KeyBound, 19},
     {"StartB", Kind::BitBtn, nullptr, {713, 385, 80, 49}, QT_TRANSLATE_NOOP("MainWindow", "Start"), {}, KeyBound, 1,
      {.picture = ":/pictures/start.png", .pictureSize = 16}},
     {"StopB", Kind::BitBtn, nullptr, {714, 448, 80, 49}, QT_TRANSLATE_NOOP("MainWindow", "Stop"), {}, KeyBound, 2,
      {.picture = ":/pictures/stop.png", .pictureSize = 16}},
-    //: Count down: starts a count-down of ten seconds.
-    {"CDown", Kind::BitBtn, nullptr, {809, 385, 80, 49}, QT_TRANSLATE_NOOP("MainWindow", "CntDown"), {}, 0, 21,
+    {"CDown", Kind::BitBtn, nullptr, {809, 385, 80, 49},
+     //: Count down: starts a count-down of ten seconds.
+     QT_TRANSLATE_NOOP("MainWindow", "CntDown"), {}, 0, 21,
      {.picture = ":/pictures/cdown.png", .pictureSize = 17}},
     // The organisation's name, as it is written everywhere: not translated.
     {"BitBtn1", Kind::BitBtn, nullptr, {809, 448, 80, 49}, "Podiumcrafts International",

@@ -1,6 +1,7 @@
 // Lecternlamp: a speech timer for speaking-club meetings.
 
 #include "app/program.h"
+#include "app/translations.h"
 #include "platform/desktop_platform.h"
 #include "platform/qt_scaling_off.h"
 #include "signals/audio_cue_player.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     qtScalingOff.restoreUserSettings();
     desktopPlatform.restoreUserSetting();
     nameApplication();
+    installTranslations();
     AudioCuePlayer cuePlayer;
     CuePlayer::install(&cuePlayer);
 
