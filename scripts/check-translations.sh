@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Fails when a translation file in translations/ is not what lupdate makes of the sources as they
+# are now (a text was added, changed or removed without `cmake --build build --target
+# update_translations`), naming each such file and showing the difference. lupdate writes into a
+# temporary copy: the files in the tree are left as they are.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+# lupdate's options, as LUPDATE_OPTIONS in CMakeLists.txt gives them.
+LUPDATE_OPTIONS=(-no-obsolete -locations none)
+
+# The value of CMake cache entry $1 in the build folder $2.
+cache_value() {
+    sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt"
+}
+
+# Writes to $3 lupdate's project description (sources, include paths, translation files) of the
+# program's library, from what CMake wrote into build folder $1 for it; $2 is Qt's LinguistTools
+# folder, whose script turns that into the JSON lupdate reads.
+write_project() {
+    cmake -DIN_FILE="$1/.lupdate/lecternlamp_core_project.cmake" -DOUT_FILE="$3" \
+        -P "$2/GenerateLUpdateProject.cmake" >/dev/null
+}
+
+# The translation files the project names, one a line, from the JSON project file $1.
+project_translations() {
+    sed -n 's/^ *"translations": *\[\(.*\)\].*$/\1/p' "$1" | tr ',' '\n' | tr -d ' "'
+}
+
+install_packages build
+build=$(preset_dir default)
+# Configured anew, so that the sources lupdate reads include files added since the last build.
+cmake --preset default >/dev/null
+linguist_dir=$(cache_value Qt6LinguistTools_DIR "$build")
+[ -f "$linguist_dir/GenerateLUpdateProject.cmake" ] || die "Qt's LinguistTools are not where CMake found them"
+lupdate="$(qtpaths6 -query QT_HOST_BINS)/lupdate"
+[ -x "$lupdate" ] || die "no lupdate in Qt's tools: install qt6-l10n-tools"
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+write_project "$build" "$linguist_dir" "$tmp/project.json"
+mapfile -t wanted < <(project_translations "$tmp/project.json")
+[ ${#wanted[@]} -gt 0 ] || die "the project names no translation files"
+
+copies=() missing=()
+for file in "${wanted[@]}"; do
+    if [ -f "$file" ]; then
+        cp "$file" "$tmp/"
+        copies+=("$tmp/$(basename "$file")")
+    else
+        missing+=("${file#"$ROOT"/}")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] || die "missing, run the update_translations target: ${missing[*]}"
+
+# The copies named on the command line take the place of the project's own files (lupdate says so).
+if ! "$lupdate" -silent -project "$tmp/project.json" "${LUPDATE_OPTIONS[@]}" -ts "${copies[@]}" \
+    >"$tmp/lupdate.log" 2>&1; then
+    cat "$tmp/lupdate.log" >&2
+    die "lupdate failed"
+fi
+
+stale=()
+for file in "${wanted[@]}"; do
+    if ! diff -u --label "${file#"$ROOT"/}" --label "as lupdate makes it" "$file" "$tmp/$(basename "$file")"; then
+        stale+=("${file#"$ROOT"/}")
+    fi
+done
+[ ${#stale[@]} -eq 0 ] || die "not in step with the sources: ${stale[*]}; cmake --build build --target update_translations brings them in step"
+echo "Translations in step with the sources (${#wanted[@]} files)."
