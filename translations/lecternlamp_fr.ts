@@ -6,26 +6,26 @@
     <message>
         <source>Dedicated to the members of the Lantern Hill Speakers Club</source>
         <extracomment>The club&apos;s name stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dédié aux membres du Lantern Hill Speakers Club</translation>
     </message>
     <message>
         <source>Podiumcrafts International does not endorse, license, approve or have any 
 other association with this software.  While this software may carry the 
 Podiumcrafts logo, it is for graphical use only and implies no association.  </source>
         <extracomment>A paragraph of the help. Its line breaks and the blanks at their ends may be left out: the window wraps the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Podiumcrafts International ne cautionne pas ce logiciel, n&apos;en concède aucune licence, ne l&apos;approuve pas et n&apos;a aucun autre lien avec lui. Si ce logiciel porte le logo Podiumcrafts, c&apos;est à titre purement graphique, sans que cela implique aucun lien.</translation>
     </message>
     <message>
         <source>Lecternlamp is for practicing or for use in Podiumcraft meetings.  The 
 software if small and fully self contained.  It offers preset times for the 
 standard steps of the Podiumcrafts program, allows manual entry, 
 supports sounds and applause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp sert à s&apos;entraîner ou à chronométrer les réunions Podiumcraft. Le logiciel est léger et entièrement autonome. Il propose les durées prédéfinies des étapes habituelles du programme Podiumcrafts, permet la saisie manuelle d&apos;une durée et sait jouer des signaux sonores et des applaudissements.</translation>
     </message>
     <message>
         <source>Usage is very simple - simply select a time step and press [Start].  
 Pressing [Start] resets the timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisation est très simple : choisissez une plage de temps et appuyez sur [Démarrer]. Appuyer sur [Démarrer] remet le chronomètre à zéro.</translation>
     </message>
     <message>
         <source>Each time step shows the minimum and maximum times for that range. 
@@ -40,7 +40,7 @@ red light will light and if sound is enabled an end tone will sound.  Also if
 sound is enabled, applause will sound when the counter reaches the 
 maximum time plus the seconds entered in PMA (Post Maximum 
 Applause).  By default this is set to 15 seconds. </source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque plage indique la durée minimale et la durée maximale de l&apos;intervention. Par exemple, les Sujets improvisés ont la plage « 01 - 02 minutes » : l&apos;orateur doit parler au moins une minute et au plus deux minutes. Quand le chronomètre atteint 1 minute, le voyant vert s&apos;allume et, si le son est activé, un bip de 1 kHz retentit. À mi-chemin entre la durée minimale et la durée maximale (ici 1 minute 30 secondes), le voyant jaune s&apos;allume et, si le son est activé, un bip de 2 kHz retentit. Quand la durée maximale est atteinte (ici 2 minutes), le voyant rouge s&apos;allume et, si le son est activé, un signal de fin retentit. Toujours si le son est activé, des applaudissements retentissent quand le chronomètre atteint la durée maximale plus les secondes indiquées dans APM (Applaudissements Post-Maximum). Par défaut, APM vaut 15 secondes.</translation>
     </message>
     <message>
         <source>Record Times: If this is checked you will be prompted for a Speakers 
@@ -50,101 +50,101 @@ time will be added to the Timer Report. Press the T-Report button to view
 the complete Timer Report and to Print or Save it.  Target times are shown 
 after the actual time as  [min/max].  The Time Report window is &apos;active&apos; so 
 text can be added or edited before printing/saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter temps : si cette case est cochée, le nom de l&apos;orateur vous est demandé chaque fois que vous appuyez sur Arrêter. Le nom de l&apos;orateur et le temps affiché sont ajoutés au rapport du chronométreur. Le bouton Rapport affiche le rapport complet, pour l&apos;imprimer ou l&apos;enregistrer. Les durées visées suivent le temps réalisé sous la forme [min/max]. Le texte du rapport est modifiable : vous pouvez y ajouter ou y corriger du texte avant de l&apos;imprimer ou de l&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Hints: </source>
-        <translation type="unfinished"></translation>
+        <translation>Astuces :</translation>
     </message>
     <message>
         <source>[F1] - Starts &amp; Stops Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>[F1] - Démarre et arrête le chronomètre</translation>
     </message>
     <message>
         <source>[F2] - Reset Timer to Zero if it is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>[F2] - Remet le chronomètre à zéro s&apos;il est arrêté</translation>
     </message>
     <message>
         <source>[F3] - Starts 10 second count down timer, if timer is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>[F3] - Lance un compte à rebours de 10 secondes si le chronomètre est arrêté</translation>
     </message>
     <message>
         <source>[F4] - Moves Timer Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>[F4] - Passe à la plage de temps suivante</translation>
     </message>
     <message>
         <source>The Spacebar may be used to restart timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La barre d&apos;espace relance le chronomètre.</translation>
     </message>
     <message>
         <source>If Sound is enabled, applause will sound when the clock reaches maximum 
 time + PMA (PMA is in seconds).</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le son est activé, des applaudissements retentissent quand le chronomètre atteint la durée maximale + APM (APM est en secondes).</translation>
     </message>
     <message>
         <source>When the timer is stopped you can RIGHT click on a light to light it and 
 play the sound for that light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand le chronomètre est arrêté, un clic DROIT sur un voyant l&apos;allume et joue le son qui lui correspond.</translation>
     </message>
     <message>
         <source>Email and Suggestions (and/or any positive comments) are welcomed. </source>
-        <translation type="unfinished"></translation>
+        <translation>Vos courriels et suggestions (et vos compliments !) sont les bienvenus.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source> Visit Me Online </source>
         <extracomment>The link to the author&apos;s web site; keep a blank at each end, they pad the underline.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Visitez mon site </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>AgendaFile</name>
     <message>
         <source>a quoted field is not closed before the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>un champ entre guillemets n&apos;est pas refermé avant la fin du fichier</translation>
     </message>
     <message>
         <source>the range &quot;%1&quot; is not a range of minutes such as &quot;5 - 7&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la plage « %1 » n&apos;est pas une plage de minutes comme « 5 - 7 »</translation>
     </message>
     <message>
         <source>the seconds &quot;%1&quot; are not a whole number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>les secondes « %1 » ne sont pas un nombre entier de secondes</translation>
     </message>
     <message>
         <source>the time &quot;%1&quot; is not a time such as &quot;05:42&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le temps « %1 » n&apos;est pas un temps comme « 05:42 »</translation>
     </message>
     <message>
         <source>the signal &quot;%1&quot; is not one of none, green, yellow or red</source>
-        <translation type="unfinished"></translation>
+        <translation>le signal « %1 » n&apos;est ni none, ni green, ni yellow, ni red</translation>
     </message>
     <message>
         <source>the correction &quot;%1&quot; is not a number of seconds such as &quot;+10&quot; or &quot;-5&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la correction « %1 » n&apos;est pas un nombre de secondes comme « +10 » ou « -5 »</translation>
     </message>
     <message>
         <source>the start &quot;%1&quot; is not a date and time such as &quot;2024-05-17 19:30:00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le début « %1 » n&apos;est pas une date et une heure comme « 2024-05-17 19:30:00 »</translation>
     </message>
     <message>
         <source>the file is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse %1 Mio</translation>
     </message>
     <message>
         <source>this is not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier texte</translation>
     </message>
 </context>
 <context>
@@ -152,415 +152,415 @@ play the sound for that light.</source>
     <message>
         <source>%1 (%2 s)</source>
         <comment>a time and the corrections made to the clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 s)</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>vert</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>jaune</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôle</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage</translation>
     </message>
     <message>
         <source>No grace below</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans marge sous le min.</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal</translation>
     </message>
     <message>
         <source>Qualified</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualifié</translation>
     </message>
 </context>
 <context>
     <name>AgendaWindow</name>
     <message>
         <source>&amp;Next speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Orateur &amp;suivant</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <source>&amp;Contest rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles de &amp;concours</translation>
     </message>
     <message>
         <source>−5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>−5 s</translation>
     </message>
     <message>
         <source>+5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>+5 s</translation>
     </message>
     <message>
         <source>Lecternlamp agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp : ordre du jour</translation>
     </message>
     <message>
         <source>Table Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujets improvisés</translation>
     </message>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre du jour</translation>
     </message>
     <message>
         <source>Makes the next row the speaker&apos;s and selects its range (F8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne la parole à l&apos;orateur de la ligne suivante et choisit sa plage (F8)</translation>
     </message>
     <message>
         <source>Inserts rows copied from a spreadsheet after the selected row (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Insère après la ligne choisie des lignes copiées depuis un tableur (Ctrl+V)</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Grace</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance</translation>
     </message>
     <message>
         <source>Moves the running clock back by 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Recule de 5 secondes le chronomètre en marche</translation>
     </message>
     <message>
         <source>Moves the running clock forward by 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance de 5 secondes le chronomètre en marche</translation>
     </message>
     <message>
         <source>&amp;Grace:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tolérance :</translation>
     </message>
     <message>
         <source>Clock:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronomètre :</translation>
     </message>
     <message>
         <source>Clock corrected: %1 s since Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronomètre corrigé : %1 s depuis le départ.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a range: type a preset such as &quot;05 - 07 minutes&quot;, minutes such as &quot;3 - 4&quot; (a minimum up to 60, a maximum up to 120), or nothing for the main window&apos;s range.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une plage : saisissez une plage prédéfinie comme « 05 - 07 minutes », des minutes comme « 3 - 4 » (un minimum jusqu&apos;à 60, un maximum jusqu&apos;à 120), ou rien pour garder la plage de la fenêtre principale.</translation>
     </message>
     <message>
         <source>The range of %1 could not be selected on the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plage de %1 n&apos;a pas pu être choisie dans la fenêtre principale.</translation>
     </message>
     <message>
         <source>Next: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant : %1, %2.</translation>
     </message>
     <message>
         <source>Next: %1, on the range the main window shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant : %1, sur la plage affichée dans la fenêtre principale.</translation>
     </message>
     <message>
         <source>1 row pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne collée.</translation>
     </message>
     <message>
         <source>%1 rows pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes collées.</translation>
     </message>
     <message>
         <source>Line %1 not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 non lue : %2.</translation>
     </message>
     <message>
         <source>Agendas (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordres du jour (*.csv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The times of this meeting have not been saved or exported. Replace the agenda and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les temps de cette réunion n&apos;ont été ni enregistrés ni exportés. Remplacer l&apos;ordre du jour et les perdre ?</translation>
     </message>
     <message>
         <source>Open agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un ordre du jour</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir « %1 ». %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than %2 MB: it is no agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » dépasse %2 Mo : ce n&apos;est pas un ordre du jour</translation>
     </message>
     <message>
         <source>1 row read from &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne lue dans « %1 ».</translation>
     </message>
     <message>
         <source>%1 rows read from &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes lues dans « %2 ».</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
         <source>… and 1 more line.</source>
-        <translation type="unfinished"></translation>
+        <translation>… et 1 ligne de plus.</translation>
     </message>
     <message>
         <source>… and %1 more lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>… et %1 lignes de plus.</translation>
     </message>
     <message>
         <source>1 line of &quot;%1&quot; could not be read; the agenda has the rows of the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne de « %1 » n&apos;a pas pu être lue ; l&apos;ordre du jour reprend les autres.</translation>
     </message>
     <message>
         <source>%1 lines of &quot;%2&quot; could not be read; the agenda has the rows of the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes de « %2 » n&apos;ont pas pu être lues ; l&apos;ordre du jour reprend les autres.</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer « %1 ». %2</translation>
     </message>
     <message>
         <source>agenda.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>ordre-du-jour.csv</translation>
     </message>
     <message>
         <source>Save agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;ordre du jour</translation>
     </message>
     <message>
         <source>Agenda saved to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre du jour enregistré dans « %1 ».</translation>
     </message>
     <message>
         <source>meeting.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>reunion.csv</translation>
     </message>
     <message>
         <source>Export the meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la réunion</translation>
     </message>
     <message>
         <source>Meeting exported to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion exportée dans « %1 ».</translation>
     </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
     <message>
         <source>&amp;Speaker view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vue de l&apos;orateur</translation>
     </message>
     <message>
         <source>&amp;Lectern page on phones…</source>
-        <translation type="unfinished"></translation>
+        <translation>Page du &amp;pupitre sur téléphone…</translation>
     </message>
     <message>
         <source>Meeting &amp;agenda…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordre du jour de la réunion…</translation>
     </message>
     <message>
         <source>Clock &amp;forward 5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avancer le chronomètre de 5 s</translation>
     </message>
     <message>
         <source>Clock &amp;back 5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reculer le chronomètre de 5 s</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>The printer cannot begin the print job</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante ne peut pas commencer l&apos;impression</translation>
     </message>
     <message>
         <source>The printer did not accept the print job</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas accepté l&apos;impression</translation>
     </message>
     <message>
         <source>The print server did not take the report for printer &quot;%1&quot;: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 what the print server answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur d&apos;impression n&apos;a pas accepté le rapport pour l&apos;imprimante « %1 » : %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the reason the system gives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un tube nommé, pas un fichier</translation>
     </message>
     <message>
         <source>It is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un socket, pas un fichier</translation>
     </message>
     <message>
         <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante par défaut n&apos;est sélectionnée</translation>
     </message>
 </context>
 <context>
     <name>LecternPage</name>
     <message>
         <source>The lectern page is not installed with this copy of Lecternlamp (%1 was not found in %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La page du pupitre n&apos;est pas installée avec cet exemplaire de Lecternlamp (%1 est introuvable dans %2).</translation>
     </message>
     <message>
         <source>The lectern page could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La page du pupitre n&apos;a pas pu être chargée : %1</translation>
     </message>
 </context>
 <context>
     <name>LecternPageWindow</name>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le partage</translation>
     </message>
     <message>
         <source>Lecternlamp lectern page</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp : page du pupitre</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>&amp;Network:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réseau :</translation>
     </message>
     <message>
         <source>Speaker&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de l&apos;orateur</translation>
     </message>
     <message>
         <source>Open it on the phone or tablet at the lectern; a tap makes it full-screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>À ouvrir sur le téléphone ou la tablette du pupitre ; un appui la met en plein écran.</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Runs the timer: give it only to the one who times the meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilote le chronomètre : ne la confiez qu&apos;au chronométreur de la réunion.</translation>
     </message>
     <message>
         <source>Overlay for a streaming tool on this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrustation pour un logiciel de diffusion sur cet ordinateur :</translation>
     </message>
     <message>
         <source>No device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil connecté</translation>
     </message>
     <message>
         <source>1 device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>1 appareil connecté</translation>
     </message>
     <message>
         <source>%1 devices connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appareils connectés</translation>
     </message>
     <message>
         <source>This computer is on no network, so no phone can reach the pages: join the room&apos;s network (or a phone&apos;s hotspot). Until then the pages open only on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur n&apos;est relié à aucun réseau, aucun téléphone ne peut donc atteindre les pages : rejoignez le réseau de la salle (ou le point d&apos;accès d&apos;un téléphone). D&apos;ici là, les pages ne s&apos;ouvrent que sur cet ordinateur.</translation>
     </message>
     <message>
         <source>The timer is shared on this computer&apos;s network, on port %1. Devices on the same network open the pages below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chronomètre est partagé sur le réseau de cet ordinateur, sur le port %1. Les appareils du même réseau ouvrent les pages ci-dessous.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>QR code of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code QR de %1</translation>
     </message>
 </context>
 <context>
     <name>LecternServer</name>
     <message>
         <source>The lectern page cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La page du pupitre ne peut pas écouter sur le port %1 : %2</translation>
     </message>
     <message>
         <source>The lectern page cannot listen on any port from %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La page du pupitre ne peut écouter sur aucun port de %1 à %2 : %3</translation>
     </message>
 </context>
 <context>
@@ -568,136 +568,136 @@ play the sound for that light.</source>
     <message>
         <source>Speeches</source>
         <extracomment>The main window&apos;s controls keep their size in every language: keep each caption about as short as the English. This heading is over the ranges of the prepared speeches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Discours</translation>
     </message>
     <message>
         <source>c</source>
         <extracomment>The one-letter button that changes the window&apos;s colours: the first letter of &quot;colour&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation</translation>
     </message>
     <message>
         <source>Table Topics</source>
         <extracomment>The heading of the range for the short improvised speeches on a topic given at the meeting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Improvisés</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Min</source>
         <extracomment>Above the field of the manual range&apos;s minimum, in minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
         <extracomment>Above the field of the manual range&apos;s maximum, in minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Rule</source>
         <extracomment>What a screen reader calls the line that divides the range panel from the settings below it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de séparation</translation>
     </message>
     <message>
         <source>Play Sounds</source>
         <extracomment>May take two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les sons</translation>
     </message>
     <message>
         <source>PMA</source>
         <extracomment>Post Maximum Applause: the seconds after the maximum at which the applause sounds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>APM</translation>
     </message>
     <message>
         <source>T-Report</source>
         <extracomment>Opens the timer report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Record Times</source>
         <extracomment>When checked, Stop asks for the speaker&apos;s name and adds the time to the report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noter temps</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>CntDown</source>
         <extracomment>Count down: starts a count-down of ten seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rebours</translation>
     </message>
     <message>
         <source>15 - 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 - 20 minutes</translation>
     </message>
     <message>
         <source>12 - 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>12 - 15 minutes</translation>
     </message>
     <message>
         <source>10 - 12 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 - 12 minutes</translation>
     </message>
     <message>
         <source>08 - 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>08 - 10 minutes</translation>
     </message>
     <message>
         <source>06 - 08 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>06 - 08 minutes</translation>
     </message>
     <message>
         <source>05 - 07 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>05 - 07 minutes</translation>
     </message>
     <message>
         <source>04 - 06 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>04 - 06 minutes</translation>
     </message>
     <message>
         <source>02 - 03 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>02 - 03 minutes</translation>
     </message>
     <message>
         <source>01 - 02 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>01 - 02 minutes</translation>
     </message>
     <message>
         <source>Green lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyant vert</translation>
     </message>
     <message>
         <source>Yellow lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyant jaune</translation>
     </message>
     <message>
         <source>Red lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyant rouge</translation>
     </message>
     <message>
         <source>idle</source>
         <extracomment>What a screen reader says of a signal lamp that is dark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>éteint</translation>
     </message>
     <message>
         <source>armed</source>
         <extracomment>What a screen reader says of a signal lamp that is hatched: it will light at the next signal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en attente</translation>
     </message>
     <message>
         <source>lit</source>
         <extracomment>What a screen reader says of a signal lamp that is lit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>allumé</translation>
     </message>
 </context>
 <context>
@@ -705,67 +705,67 @@ play the sound for that light.</source>
     <message>
         <source>Record Time</source>
         <extracomment>The prompt&apos;s title, then its question; the English question keeps a slip that earlier versions showed: translate it as &quot;Enter the speaker&apos;s name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noter le temps</translation>
     </message>
     <message>
         <source>Enter Spearker&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom de l&apos;orateur</translation>
     </message>
 </context>
 <context>
     <name>ReportWindow</name>
     <message>
         <source>Timer Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport du chronométreur</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Text</source>
         <extracomment>The type of file the report is saved as: plain text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
 </context>
 <context>
     <name>SpeakerView</name>
     <message>
         <source>Lecternlamp speaker view</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp : vue de l&apos;orateur</translation>
     </message>
     <message>
         <source>Speaker view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de l&apos;orateur</translation>
     </message>
     <message>
         <source>green</source>
         <extracomment>What a screen reader says of the view&apos;s colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vert</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>jaune</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
 </context>
 </TS>
