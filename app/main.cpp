@@ -7,6 +7,7 @@
 #include "signals/audio_cue_player.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char** argv) {
     // The main window is laid out in pixels and never scaled to the screen's resolution; the
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     qtScalingOff.restoreUserSettings();
     desktopPlatform.restoreUserSetting();
     nameApplication();
-    installTranslations();
+    installTranslations(QLocale::system().uiLanguages());
     AudioCuePlayer cuePlayer;
     CuePlayer::install(&cuePlayer);
 

@@ -1,8 +1,14 @@
 #pragma once
 
-// Installs the program's translation and Qt's own for the first of the user's languages
-// (QLocale::system().uiLanguages(), which follows LANGUAGE and LANG) that the program is
-// translated into. English, or a language without a translation before any that has one, keeps
-// the program's own English texts. Call after the application object is made and before any
-// window; nothing is stored.
-void installTranslations();
+#include <QList>
+#include <QStringList>
+
+class QTranslator;
+
+// Installs the program's translation and Qt's own for the first of languages (named as
+// QLocale::uiLanguages() names them, the user's preferred first: QLocale::system().uiLanguages()
+// follows LANGUAGE and LANG) that the program is translated into. English, or English before any
+// translated language, keeps the program's own English texts. Call after the application object
+// is made and before any window; nothing is stored. Returns the translators installed, the
+// program's first; the application object owns them.
+QList<QTranslator*> installTranslations(const QStringList& languages);

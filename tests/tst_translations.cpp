@@ -1,0 +1,109 @@
+// The language the program speaks: the first of the user's languages that it is translated into,
+// English ahead of them keeping the program's own texts, with Qt's own translation beside it. Under
+// a translation the main window's captions and what a screen reader hears of a lamp are in that
+// language, while the trace goes on naming the lamps in English.
+
+#include "app/translations.h"
+#include "support/program_fixture.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QTranslator>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+QStringList traced;
+
+// Keeps the trace's lines (the timing category's debug messages) for the test to read.
+void keepTrace(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtDebugMsg && qstrcmp(context.category, "lecternlamp.timing") == 0)
+        traced.append(message);
+}
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void firstTranslatedLanguageIsSpoken_data();
+    void firstTranslatedLanguageIsSpoken();
+    void frenchMainWindowKeepsAnEnglishTrace();
+
+private:
+    QList<QTranslator*> m_installed;
+};
+
+void TestTranslations::cleanup() {
+    for (QTranslator* translator : std::as_const(m_installed)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    m_installed.clear();
+}
+
+void TestTranslations::firstTranslatedLanguageIsSpoken_data() {
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("language"); // the catalogues' suffix; none: English
+
+    QTest::newRow("French") << QStringList{u"fr-FR"_s, u"fr"_s} << u"fr"_s;
+    QTest::newRow("English first") << QStringList{u"en-GB"_s, u"en"_s, u"fr-FR"_s, u"fr"_s} << QString();
+    QTest::newRow("French, then English") << QStringList{u"fr-CA"_s, u"fr"_s, u"en"_s} << u"fr"_s;
+    QTest::newRow("untranslated Italian passed over")
+        << QStringList{u"it-IT"_s, u"it"_s, u"de-DE"_s, u"de"_s} << u"de"_s;
+    QTest::newRow("German of Austria") << QStringList{u"de-AT"_s, u"de"_s} << u"de"_s;
+    QTest::newRow("Spanish of Mexico") << QStringList{u"es-MX"_s, u"es"_s} << u"es"_s;
+    QTest::newRow("Arabic") << QStringList{u"ar-EG"_s, u"ar"_s} << u"ar"_s;
+    QTest::newRow("Japanese") << QStringList{u"ja-JP"_s, u"ja"_s} << u"ja"_s;
+    QTest::newRow("Brazilian Portuguese") << QStringList{u"pt-BR"_s, u"pt"_s} << u"pt_BR"_s;
+    // The system names Portugal's Portuguese alone: it has no translation yet, so English.
+    QTest::newRow("Portuguese of Portugal") << QStringList{u"pt-PT"_s} << QString();
+    QTest::newRow("Simplified Chinese") << QStringList{u"zh-Hans-CN"_s, u"zh-CN"_s} << u"zh_CN"_s;
+    QTest::newRow("Traditional Chinese") << QStringList{u"zh-Hant-TW"_s, u"zh-TW"_s} << u"zh_TW"_s;
+    QTest::newRow("C locale") << QStringList{u"C"_s} << QString();
+    QTest::newRow("no language") << QStringList{} << QString();
+}
+
+void TestTranslations::firstTranslatedLanguageIsSpoken() {
+    QFETCH(QStringList, languages);
+    QFETCH(QString, language);
+    m_installed = installTranslations(languages);
+    if (language.isEmpty()) {
+        QVERIFY(m_installed.isEmpty());
+        QCOMPARE(QCoreApplication::translate("MainWindow", "Start"), u"Start"_s);
+        return;
+    }
+    QCOMPARE(m_installed.size(), 2);
+    QCOMPARE(m_installed.at(0)->filePath(), u":/i18n/lecternlamp_"_s + language + u".qm"_s);
+    QCOMPARE(QFileInfo(m_installed.at(1)->filePath()).fileName(), u"qtbase_"_s + language + u".qm"_s);
+}
+
+void TestTranslations::frenchMainWindowKeepsAnEnglishTrace() {
+    m_installed = installTranslations({u"fr"_s});
+    QCOMPARE(m_installed.size(), 2);
+    ProgramFixture fixture;
+    TForm1& form = fixture.form();
+    QCOMPARE(form.StartB->text(), u"Démarrer"_s);
+    QCOMPARE(form.Label4->text(), u"Improvisés"_s);
+    QCOMPARE(form.button0102->text(), u"01 - 02 minutes"_s);
+    QCOMPARE(form.Shape1->accessibleName(), u"Voyant vert"_s);
+    QCOMPARE(form.Shape1->accessibleDescription(), u"éteint"_s);
+
+    QLoggingCategory::setFilterRules(u"lecternlamp.timing.debug=true"_s);
+    traced.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepTrace);
+    form.button0102->click();
+    form.StartB->click();
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+
+    QCOMPARE(form.Shape1->accessibleDescription(), u"en attente"_s);
+    const auto armed = [](const QString& line) { return line.endsWith(u" Green lamp armed"_s); };
+    QVERIFY2(std::any_of(traced.cbegin(), traced.cend(), armed), qPrintable(traced.join(u'\n')));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
