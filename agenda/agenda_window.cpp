@@ -382,7 +382,7 @@ void AgendaWindow::paste() {
     const int at = selected >= 0 ? selected + 1 : m_model->rowCount();
     m_model->insertAgendaRows(at, read.rows);
     const int count = int(read.rows.size());
-    QString status = count == 1 ? tr("1 row pasted.") : tr("%1 rows pasted.").arg(count);
+    QString status = tr("%n row(s) pasted.", nullptr, count);
     for (const AgendaProblem& problem : read.problems)
         status += u' ' + tr("Line %1 not read: %2.").arg(QString::number(problem.line), problem.reason);
     showStatus(status);
@@ -445,8 +445,7 @@ void AgendaWindow::openAgenda() {
     m_unsavedTimes = false;
     m_lastFile = fileName;
     const QString shortName = QFileInfo(fileName).fileName();
-    showStatus(read.rows.size() == 1 ? tr("1 row read from \"%1\".").arg(shortName)
-                                     : tr("%1 rows read from \"%2\".").arg(read.rows.size()).arg(shortName));
+    showStatus(tr("%n row(s) read from \"%1\".", nullptr, int(read.rows.size())).arg(shortName));
     if (read.problems.isEmpty())
         return;
     QStringList lines;
@@ -459,16 +458,12 @@ void AgendaWindow::openAgenda() {
                      QStringLiteral("\n    ") + text;
     }
     const qsizetype unlisted = read.problems.size() - problemsListed;
-    if (unlisted == 1)
-        lines << tr("… and 1 more line.");
-    else if (unlisted > 1)
-        lines << tr("… and %1 more lines.").arg(unlisted);
+    if (unlisted > 0)
+        lines << tr("… and %n more line(s).", nullptr, int(unlisted));
     const QString heading =
-        read.problems.size() == 1
-            ? tr("1 line of \"%1\" could not be read; the agenda has the rows of the others.").arg(shortName)
-            : tr("%1 lines of \"%2\" could not be read; the agenda has the rows of the others.")
-                  .arg(read.problems.size())
-                  .arg(shortName);
+        tr("%n line(s) of \"%1\" could not be read; the agenda has the rows of the others.", nullptr,
+           int(read.problems.size()))
+            .arg(shortName);
     QMessageBox box(QMessageBox::Warning, windowTitle(), heading, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("agendaProblems"));
     box.setInformativeText(lines.join(u'\n'));

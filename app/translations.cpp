@@ -20,24 +20,41 @@ QTranslator* install(const QLocale& language, const QString& base, const QString
     traceEvent(QStringLiteral("translation ") + translator->filePath());
     return translator;
 }
+
+// The catalogue's name of a language the program is translated into under another name: Chinese
+// goes by its script (Hong Kong and Macao read the traditional, Singapore the simplified letters).
+QLocale catalogueLanguage(const QLocale& language) {
+    if (language.language() != QLocale::Chinese)
+        return language;
+    const bool traditional = language.script() == QLocale::TraditionalChineseScript;
+    return QLocale(QLocale::Chinese, traditional ? QLocale::Taiwan : QLocale::China);
+}
 } // namespace
 
 QList<QTranslator*> installTranslations(const QStringList& languages) {
+    // English's forms of the counting texts ("1 row"), under every language: a translation
+    // installed later is asked first and has its own.
+    QList<QTranslator*> installed;
+    if (QTranslator* english = install(QLocale(QLocale::English), QStringLiteral("lecternlamp"),
+                                       QStringLiteral(":/i18n")))
+        installed << english;
     // Each language is tried on its own, in the user's order: QTranslator::load() given the whole
-    // list would pass over English, which has no catalogue, and take a later language instead.
+    // list would pass over English, which keeps the sources' texts, and take a later language.
     for (const QString& name : languages) {
         const QLocale language(name);
         if (language.language() == QLocale::English)
-            return {};
-        QTranslator* program = install(language, QStringLiteral("lecternlamp"), QStringLiteral(":/i18n"));
+            return installed;
+        QTranslator* program =
+            install(catalogueLanguage(language), QStringLiteral("lecternlamp"), QStringLiteral(":/i18n"));
         if (!program)
             continue;
+        installed << program;
         // Qt's own dialogs (the file and print dialogs, the message box's buttons) in the same
         // language, where the system has their translation.
-        if (QTranslator* qt = install(language, QStringLiteral("qtbase"),
+        if (QTranslator* qt = install(catalogueLanguage(language), QStringLiteral("qtbase"),
                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            return {program, qt};
-        return {program};
+            installed << qt;
+        return installed;
     }
-    return {};
+    return installed;
 }

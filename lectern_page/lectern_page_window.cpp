@@ -144,10 +144,8 @@ void LecternPageWindow::showSharing(LecternService* service, const QString& erro
 void LecternPageWindow::showDeviceCount(int count) {
     if (count == 0)
         m_devices->setText(tr("No device connected"));
-    else if (count == 1)
-        m_devices->setText(tr("1 device connected"));
     else
-        m_devices->setText(tr("%1 devices connected").arg(count));
+        m_devices->setText(tr("%n device(s) connected", nullptr, count));
 }
 
 QString LecternPageWindow::viewAddress() const {

@@ -4,6 +4,7 @@
 // pasting, opening, saving and exporting the rows.
 
 #include "TimerUnit_2_1/timer_surface.h"
+#include "app/translations.h"
 #include "agenda/agenda_file.h"
 #include "agenda/agenda_model.h"
 #include "agenda/agenda_switch.h"
@@ -72,6 +73,7 @@ void put(const QString& path, const QByteArray& bytes) {
 class TestAgendaWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void opensFromF7AndTheClockPanelsMenu_data();
@@ -126,6 +128,11 @@ private:
     AgendaWindow* m_window = nullptr;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+// English as the program speaks it, with its forms of the texts that count ("1 row", "3 rows").
+void TestAgendaWindow::initTestCase() {
+    installTranslations({});
+}
 
 void TestAgendaWindow::init() {
     m_program = std::make_unique<ProgramFixture>();

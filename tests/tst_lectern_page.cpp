@@ -3,6 +3,7 @@
 // the control page's commands taking the keys' path, and every way the sharing ends.
 
 #include "TimerUnit_2_1/timer_surface.h"
+#include "app/translations.h"
 #include "app/clock_panel_menu.h"
 #include "lectern_page/lectern_page_switch.h"
 #include "lectern_page/lectern_page_window.h"
@@ -80,6 +81,7 @@ QJsonObject state(const QString& clock, const QString& signal, const QString& co
 class TestLecternPage : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void opensFromTheKeyAndTheClockPanelsMenu_data();
@@ -101,6 +103,11 @@ private:
     std::unique_ptr<ProgramFixture> m_program;
     std::unique_ptr<FakeService> m_service;
 };
+
+// English as the program speaks it, with its forms of the texts that count ("1 row", "3 rows").
+void TestLecternPage::initTestCase() {
+    installTranslations({});
+}
 
 void TestLecternPage::init() {
     m_program = std::make_unique<ProgramFixture>();

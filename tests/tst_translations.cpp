@@ -32,6 +32,8 @@ private slots:
     void firstTranslatedLanguageIsSpoken_data();
     void firstTranslatedLanguageIsSpoken();
     void frenchMainWindowKeepsAnEnglishTrace();
+    void countsTakeTheLanguagesForms_data();
+    void countsTakeTheLanguagesForms();
 
 private:
     QList<QTranslator*> m_installed;
@@ -63,6 +65,8 @@ void TestTranslations::firstTranslatedLanguageIsSpoken_data() {
     QTest::newRow("Portuguese of Portugal") << QStringList{u"pt-PT"_s} << QString();
     QTest::newRow("Simplified Chinese") << QStringList{u"zh-Hans-CN"_s, u"zh-CN"_s} << u"zh_CN"_s;
     QTest::newRow("Traditional Chinese") << QStringList{u"zh-Hant-TW"_s, u"zh-TW"_s} << u"zh_TW"_s;
+    QTest::newRow("Chinese of Hong Kong") << QStringList{u"zh-Hant-HK"_s, u"zh-HK"_s} << u"zh_TW"_s;
+    QTest::newRow("Chinese of Singapore") << QStringList{u"zh-Hans-SG"_s, u"zh-SG"_s} << u"zh_CN"_s;
     QTest::newRow("C locale") << QStringList{u"C"_s} << QString();
     QTest::newRow("no language") << QStringList{} << QString();
 }
@@ -71,19 +75,21 @@ void TestTranslations::firstTranslatedLanguageIsSpoken() {
     QFETCH(QStringList, languages);
     QFETCH(QString, language);
     m_installed = installTranslations(languages);
+    QVERIFY(!m_installed.isEmpty());
+    QCOMPARE(m_installed.at(0)->filePath(), u":/i18n/lecternlamp_en.qm"_s);
     if (language.isEmpty()) {
-        QVERIFY(m_installed.isEmpty());
+        QCOMPARE(m_installed.size(), 1);
         QCOMPARE(QCoreApplication::translate("MainWindow", "Start"), u"Start"_s);
         return;
     }
-    QCOMPARE(m_installed.size(), 2);
-    QCOMPARE(m_installed.at(0)->filePath(), u":/i18n/lecternlamp_"_s + language + u".qm"_s);
-    QCOMPARE(QFileInfo(m_installed.at(1)->filePath()).fileName(), u"qtbase_"_s + language + u".qm"_s);
+    QCOMPARE(m_installed.size(), 3);
+    QCOMPARE(m_installed.at(1)->filePath(), u":/i18n/lecternlamp_"_s + language + u".qm"_s);
+    QCOMPARE(QFileInfo(m_installed.at(2)->filePath()).fileName(), u"qtbase_"_s + language + u".qm"_s);
 }
 
 void TestTranslations::frenchMainWindowKeepsAnEnglishTrace() {
     m_installed = installTranslations({u"fr"_s});
-    QCOMPARE(m_installed.size(), 2);
+    QCOMPARE(m_installed.size(), 3);
     ProgramFixture fixture;
     TForm1& form = fixture.form();
     QCOMPARE(form.StartB->text(), u"Démarrer"_s);
@@ -103,6 +109,26 @@ void TestTranslations::frenchMainWindowKeepsAnEnglishTrace() {
     QCOMPARE(form.Shape1->accessibleDescription(), u"en attente"_s);
     const auto armed = [](const QString& line) { return line.endsWith(u" Green lamp armed"_s); };
     QVERIFY2(std::any_of(traced.cbegin(), traced.cend(), armed), qPrintable(traced.join(u'\n')));
+}
+
+void TestTranslations::countsTakeTheLanguagesForms_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("English, one") << u"en"_s << 1 << u"1 device connected"_s;
+    QTest::newRow("English, three") << u"en"_s << 3 << u"3 devices connected"_s;
+    QTest::newRow("C locale, one") << u"C"_s << 1 << u"1 device connected"_s;
+    QTest::newRow("French, one") << u"fr"_s << 1 << u"1 appareil connecté"_s;
+    QTest::newRow("French, two") << u"fr"_s << 2 << u"2 appareils connectés"_s;
+}
+
+void TestTranslations::countsTakeTheLanguagesForms() {
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    m_installed = installTranslations({language});
+    QCOMPARE(QCoreApplication::translate("LecternPageWindow", "%n device(s) connected", nullptr, count), text);
 }
 
 QTEST_MAIN(TestTranslations)

@@ -322,14 +322,6 @@ play the sound for that light.</source>
         <translation>Suivant : %1, sur la plage affichée dans la fenêtre principale.</translation>
     </message>
     <message>
-        <source>1 row pasted.</source>
-        <translation>1 ligne collée.</translation>
-    </message>
-    <message>
-        <source>%1 rows pasted.</source>
-        <translation>%1 lignes collées.</translation>
-    </message>
-    <message>
         <source>Line %1 not read: %2.</source>
         <translation>Ligne %1 non lue : %2.</translation>
     </message>
@@ -358,32 +350,8 @@ play the sound for that light.</source>
         <translation>« %1 » dépasse %2 Mo : ce n&apos;est pas un ordre du jour</translation>
     </message>
     <message>
-        <source>1 row read from &quot;%1&quot;.</source>
-        <translation>1 ligne lue dans « %1 ».</translation>
-    </message>
-    <message>
-        <source>%1 rows read from &quot;%2&quot;.</source>
-        <translation>%1 lignes lues dans « %2 ».</translation>
-    </message>
-    <message>
         <source>Line %1: %2</source>
         <translation>Ligne %1 : %2</translation>
-    </message>
-    <message>
-        <source>… and 1 more line.</source>
-        <translation>… et 1 ligne de plus.</translation>
-    </message>
-    <message>
-        <source>… and %1 more lines.</source>
-        <translation>… et %1 lignes de plus.</translation>
-    </message>
-    <message>
-        <source>1 line of &quot;%1&quot; could not be read; the agenda has the rows of the others.</source>
-        <translation>1 ligne de « %1 » n&apos;a pas pu être lue ; l&apos;ordre du jour reprend les autres.</translation>
-    </message>
-    <message>
-        <source>%1 lines of &quot;%2&quot; could not be read; the agenda has the rows of the others.</source>
-        <translation>%1 lignes de « %2 » n&apos;ont pas pu être lues ; l&apos;ordre du jour reprend les autres.</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;. %2</source>
@@ -412,6 +380,34 @@ play the sound for that light.</source>
     <message>
         <source>Meeting exported to &quot;%1&quot;.</source>
         <translation>Réunion exportée dans « %1 ».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) pasted.</source>
+        <translation>
+            <numerusform>%n ligne collée.</numerusform>
+            <numerusform>%n lignes collées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) read from &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n ligne lue dans « %1 ».</numerusform>
+            <numerusform>%n lignes lues dans « %1 ».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more line(s).</source>
+        <translation>
+            <numerusform>… et %n autre ligne.</numerusform>
+            <numerusform>… et %n autres lignes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of &quot;%1&quot; could not be read; the agenda has the rows of the others.</source>
+        <translation>
+            <numerusform>%n ligne de « %1 » n&apos;a pas pu être lue ; l&apos;ordre du jour garde les autres.</numerusform>
+            <numerusform>%n lignes de « %1 » n&apos;ont pas pu être lues ; l&apos;ordre du jour garde les autres.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -528,14 +524,6 @@ play the sound for that light.</source>
         <translation>Aucun appareil connecté</translation>
     </message>
     <message>
-        <source>1 device connected</source>
-        <translation>1 appareil connecté</translation>
-    </message>
-    <message>
-        <source>%1 devices connected</source>
-        <translation>%1 appareils connectés</translation>
-    </message>
-    <message>
         <source>This computer is on no network, so no phone can reach the pages: join the room&apos;s network (or a phone&apos;s hotspot). Until then the pages open only on this computer.</source>
         <translation>Cet ordinateur n&apos;est relié à aucun réseau, aucun téléphone ne peut donc atteindre les pages : rejoignez le réseau de la salle (ou le point d&apos;accès d&apos;un téléphone). D&apos;ici là, les pages ne s&apos;ouvrent que sur cet ordinateur.</translation>
     </message>
@@ -550,6 +538,13 @@ play the sound for that light.</source>
     <message>
         <source>QR code of %1</source>
         <translation>Code QR de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation>
+            <numerusform>%n appareil connecté</numerusform>
+            <numerusform>%n appareils connectés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -322,14 +322,6 @@ play the sound for that light.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 row pasted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 rows pasted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Line %1 not read: %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -358,31 +350,7 @@ play the sound for that light.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 row read from &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 rows read from &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>… and 1 more line.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>… and %1 more lines.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 line of &quot;%1&quot; could not be read; the agenda has the rows of the others.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 lines of &quot;%2&quot; could not be read; the agenda has the rows of the others.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -412,6 +380,30 @@ play the sound for that light.</source>
     <message>
         <source>Meeting exported to &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) pasted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) read from &quot;%1&quot;.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more line(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of &quot;%1&quot; could not be read; the agenda has the rows of the others.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -528,14 +520,6 @@ play the sound for that light.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 device connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 devices connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>This computer is on no network, so no phone can reach the pages: join the room&apos;s network (or a phone&apos;s hotspot). Until then the pages open only on this computer.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -550,6 +534,12 @@ play the sound for that light.</source>
     <message>
         <source>QR code of %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) connected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
