@@ -150,6 +150,15 @@ void TestPlatform::errorBoxText_data() {
                                        << "path/.";
     QTest::newRow("empty") << ""
                            << "";
+    QTest::newRow("ideographic full stop")
+        << QStringLiteral("\u4fdd\u5b58\u3067\u304d\u307e\u305b\u3093\u3002")
+        << QStringLiteral("\u4fdd\u5b58\u3067\u304d\u307e\u305b\u3093\u3002");
+    QTest::newRow("full-width question mark")
+        << QStringLiteral("\u4e3a\u4ec0\u4e48\uff1f") << QStringLiteral("\u4e3a\u4ec0\u4e48\uff1f");
+    QTest::newRow("Arabic question mark") << QStringLiteral("\u0644\u0645\u0627\u0630\u0627\u061f")
+                                          << QStringLiteral("\u0644\u0645\u0627\u0630\u0627\u061f");
+    QTest::newRow("Arabic letter") << QStringLiteral("\u062e\u0637\u0623")
+                                   << QStringLiteral("\u062e\u0637\u0623.");
 }
 
 void TestPlatform::errorBoxText() {

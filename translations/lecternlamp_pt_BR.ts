@@ -469,6 +469,11 @@ play the sound for that light.</source>
         <source>There is no default printer currently selected</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop the error box ends a message with where the message has no end mark of its own: the language&apos;s full stop (&quot;。&quot; in Chinese and Japanese).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LecternPage</name>
