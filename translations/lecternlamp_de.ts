@@ -572,7 +572,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Evaluation</source>
-        <translation>Bewertung</translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>Table Topics</source>
