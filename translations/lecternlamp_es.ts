@@ -50,7 +50,7 @@ time will be added to the Timer Report. Press the T-Report button to view
 the complete Timer Report and to Print or Save it.  Target times are shown 
 after the actual time as  [min/max].  The Time Report window is &apos;active&apos; so 
 text can be added or edited before printing/saving.</source>
-        <translation>Anotar tiempo: si esta casilla está marcada, cada vez que pulse Detener se le pedirá el nombre del orador. El nombre del orador y el tiempo marcado se añaden al informe del cronometrador. El botón Informe muestra el informe completo para imprimirlo o guardarlo. Los tiempos previstos aparecen después del tiempo real en la forma [mín/máx]. El texto del informe se puede editar: antes de imprimirlo o guardarlo puede añadir o corregir lo que quiera.</translation>
+        <translation>Registrar: si esta casilla está marcada, cada vez que pulse Detener se le pedirá el nombre del orador. El nombre del orador y el tiempo marcado se añaden al informe del cronometrador. El botón Informe muestra el informe completo para imprimirlo o guardarlo. Los tiempos previstos aparecen después del tiempo real en la forma [mín/máx]. El texto del informe se puede editar: antes de imprimirlo o guardarlo puede añadir o corregir lo que quiera.</translation>
     </message>
     <message>
         <source>Hints: </source>
@@ -563,7 +563,7 @@ play the sound for that light.</source>
     <message>
         <source>Speeches</source>
         <extracomment>The main window&apos;s controls keep their size in every language: keep each caption about as short as the English. This heading is over the ranges of the prepared speeches.</extracomment>
-        <translation>Discursos</translation>
+        <translation>Discurso</translation>
     </message>
     <message>
         <source>c</source>
@@ -616,7 +616,7 @@ play the sound for that light.</source>
     <message>
         <source>Record Times</source>
         <extracomment>When checked, Stop asks for the speaker&apos;s name and adds the time to the report.</extracomment>
-        <translation>Anotar tiempo</translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Start</source>
@@ -700,7 +700,7 @@ play the sound for that light.</source>
     <message>
         <source>Record Time</source>
         <extracomment>The prompt&apos;s title, then its question; the English question keeps a slip that earlier versions showed: translate it as &quot;Enter the speaker&apos;s name&quot;.</extracomment>
-        <translation>Anotar tiempo</translation>
+        <translation>Registrar tiempo</translation>
     </message>
     <message>
         <source>Enter Spearker&apos;s Name</source>
