@@ -563,7 +563,7 @@ play the sound for that light.</source>
     <message>
         <source>Speeches</source>
         <extracomment>The main window&apos;s controls keep their size in every language: keep each caption about as short as the English. This heading is over the ranges of the prepared speeches.</extracomment>
-        <translation>Discursos</translation>
+        <translation>Discurso</translation>
     </message>
     <message>
         <source>c</source>
