@@ -6,26 +6,26 @@
     <message>
         <source>Dedicated to the members of the Lantern Hill Speakers Club</source>
         <extracomment>The club&apos;s name stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gewidmet den Mitgliedern des Lantern Hill Speakers Club</translation>
     </message>
     <message>
         <source>Podiumcrafts International does not endorse, license, approve or have any 
 other association with this software.  While this software may carry the 
 Podiumcrafts logo, it is for graphical use only and implies no association.  </source>
         <extracomment>A paragraph of the help. Its line breaks and the blanks at their ends may be left out: the window wraps the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Podiumcrafts International befürwortet, lizenziert oder genehmigt diese Software nicht und steht in keinerlei sonstiger Verbindung zu ihr. Auch wenn diese Software das Podiumcrafts-Logo tragen kann, dient es nur der grafischen Gestaltung und bedeutet keine Verbindung.</translation>
     </message>
     <message>
         <source>Lecternlamp is for practicing or for use in Podiumcraft meetings.  The 
 software if small and fully self contained.  It offers preset times for the 
 standard steps of the Podiumcrafts program, allows manual entry, 
 supports sounds and applause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp ist zum Üben gedacht oder zum Einsatz bei Podiumcraft-Clubtreffen. Die Software ist klein und kommt ohne weitere Programme aus. Sie bietet vorgegebene Zeiten für die üblichen Programmpunkte von Podiumcrafts, erlaubt eine eigene Zeitvorgabe und spielt Signaltöne und Applaus ab.</translation>
     </message>
     <message>
         <source>Usage is very simple - simply select a time step and press [Start].  
 Pressing [Start] resets the timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bedienung ist ganz einfach: Zeitrahmen wählen und [Start] drücken. Ein Druck auf [Start] setzt die Uhr zurück.</translation>
     </message>
     <message>
         <source>Each time step shows the minimum and maximum times for that range. 
@@ -40,7 +40,7 @@ red light will light and if sound is enabled an end tone will sound.  Also if
 sound is enabled, applause will sound when the counter reaches the 
 maximum time plus the seconds entered in PMA (Post Maximum 
 Applause).  By default this is set to 15 seconds. </source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Zeitrahmen nennt die Mindest- und die Höchstzeit der Rede. So haben die Stegreifreden den Zeitrahmen „01 - 02 Minuten“: Der Redner soll mindestens eine und höchstens zwei Minuten sprechen. Erreicht die Uhr 1 Minute, leuchtet die grüne Lampe, und bei eingeschaltetem Ton erklingt ein Ton von 1 kHz. In der Mitte zwischen Mindest- und Höchstzeit (hier nach 1 Minute 30 Sekunden) leuchtet die gelbe Lampe, und bei eingeschaltetem Ton erklingt ein Ton von 2 kHz. Ist die Höchstzeit erreicht (hier 2 Minuten), leuchtet die rote Lampe, und bei eingeschaltetem Ton erklingt ein Schlusston. Ebenfalls bei eingeschaltetem Ton setzt Applaus ein, sobald die Uhr die Höchstzeit plus die unter PMA (Post-Maximum-Applaus) eingetragenen Sekunden erreicht. Voreingestellt sind 15 Sekunden.</translation>
     </message>
     <message>
         <source>Record Times: If this is checked you will be prompted for a Speakers 
@@ -50,101 +50,101 @@ time will be added to the Timer Report. Press the T-Report button to view
 the complete Timer Report and to Print or Save it.  Target times are shown 
 after the actual time as  [min/max].  The Time Report window is &apos;active&apos; so 
 text can be added or edited before printing/saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit notieren: Ist dieses Kästchen angekreuzt, werden Sie bei jedem Druck auf Stopp nach dem Namen des Redners gefragt. Name und aktuelle Zeit kommen in den Zeitnehmerbericht. Die Schaltfläche Bericht zeigt den vollständigen Zeitnehmerbericht, den Sie dort drucken oder speichern können. Die Zielzeiten stehen hinter der gemessenen Zeit als [min/max]. Der Bericht lässt sich bearbeiten: Vor dem Drucken oder Speichern können Sie Text ergänzen oder ändern.</translation>
     </message>
     <message>
         <source>Hints: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps:</translation>
     </message>
     <message>
         <source>[F1] - Starts &amp; Stops Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>[F1] - Startet und stoppt die Uhr</translation>
     </message>
     <message>
         <source>[F2] - Reset Timer to Zero if it is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>[F2] - Setzt die Uhr auf null zurück, wenn sie steht</translation>
     </message>
     <message>
         <source>[F3] - Starts 10 second count down timer, if timer is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>[F3] - Startet einen Countdown von 10 Sekunden, wenn die Uhr steht</translation>
     </message>
     <message>
         <source>[F4] - Moves Timer Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>[F4] - Wechselt zum nächsten Zeitrahmen</translation>
     </message>
     <message>
         <source>The Spacebar may be used to restart timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Leertaste lässt sich die Uhr neu starten.</translation>
     </message>
     <message>
         <source>If Sound is enabled, applause will sound when the clock reaches maximum 
 time + PMA (PMA is in seconds).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei eingeschaltetem Ton setzt Applaus ein, wenn die Uhr die Höchstzeit + PMA erreicht (PMA in Sekunden).</translation>
     </message>
     <message>
         <source>When the timer is stopped you can RIGHT click on a light to light it and 
 play the sound for that light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Steht die Uhr, lässt ein RECHTSKLICK auf eine Lampe sie aufleuchten und ihren Ton erklingen.</translation>
     </message>
     <message>
         <source>Email and Suggestions (and/or any positive comments) are welcomed. </source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mails und Vorschläge (und gern auch Lob) sind willkommen.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source> Visit Me Online </source>
         <extracomment>The link to the author&apos;s web site; keep a blank at each end, they pad the underline.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Besuchen Sie mich online </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>AgendaFile</name>
     <message>
         <source>a quoted field is not closed before the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feld in Anführungszeichen ist am Dateiende nicht geschlossen</translation>
     </message>
     <message>
         <source>the range &quot;%1&quot; is not a range of minutes such as &quot;5 - 7&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zeitrahmen „%1“ ist keine Minutenangabe wie „5 - 7“</translation>
     </message>
     <message>
         <source>the seconds &quot;%1&quot; are not a whole number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sekunden „%1“ sind keine ganze Zahl von Sekunden</translation>
     </message>
     <message>
         <source>the time &quot;%1&quot; is not a time such as &quot;05:42&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeit „%1“ ist keine Zeitangabe wie „05:42“</translation>
     </message>
     <message>
         <source>the signal &quot;%1&quot; is not one of none, green, yellow or red</source>
-        <translation type="unfinished"></translation>
+        <translation>das Signal „%1“ ist weder none noch green, yellow oder red</translation>
     </message>
     <message>
         <source>the correction &quot;%1&quot; is not a number of seconds such as &quot;+10&quot; or &quot;-5&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Korrektur „%1“ ist keine Sekundenzahl wie „+10“ oder „-5“</translation>
     </message>
     <message>
         <source>the start &quot;%1&quot; is not a date and time such as &quot;2024-05-17 19:30:00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>der Beginn „%1“ ist kein Datum mit Uhrzeit wie „2024-05-17 19:30:00“</translation>
     </message>
     <message>
         <source>the file is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als %1 MiB</translation>
     </message>
     <message>
         <source>this is not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>dies ist keine Textdatei</translation>
     </message>
 </context>
 <context>
@@ -152,261 +152,261 @@ play the sound for that light.</source>
     <message>
         <source>%1 (%2 s)</source>
         <comment>a time and the corrections made to the clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 s)</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>grün</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>gelb</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rot</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keines</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitrahmen</translation>
     </message>
     <message>
         <source>No grace below</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Toleranz unter Min.</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal</translation>
     </message>
     <message>
         <source>Qualified</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualifiziert</translation>
     </message>
 </context>
 <context>
     <name>AgendaWindow</name>
     <message>
         <source>&amp;Next speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächster Redner</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein&amp;fügen</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öffnen…</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportieren…</translation>
     </message>
     <message>
         <source>&amp;Contest rules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wettbewerbsregeln</translation>
     </message>
     <message>
         <source>−5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>−5 s</translation>
     </message>
     <message>
         <source>+5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>+5 s</translation>
     </message>
     <message>
         <source>Lecternlamp agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp – Agenda</translation>
     </message>
     <message>
         <source>Table Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Stegreifreden</translation>
     </message>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda</translation>
     </message>
     <message>
         <source>Makes the next row the speaker&apos;s and selects its range (F8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die nächste Zeile zum aktuellen Redner und wählt ihren Zeitrahmen (F8)</translation>
     </message>
     <message>
         <source>Inserts rows copied from a spreadsheet after the selected row (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt aus einer Tabellenkalkulation kopierte Zeilen nach der ausgewählten Zeile ein (Strg+V)</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Grace</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz</translation>
     </message>
     <message>
         <source>Moves the running clock back by 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die laufende Uhr um 5 Sekunden zurück</translation>
     </message>
     <message>
         <source>Moves the running clock forward by 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die laufende Uhr um 5 Sekunden vor</translation>
     </message>
     <message>
         <source>&amp;Grace:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toleranz:</translation>
     </message>
     <message>
         <source>Clock:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr:</translation>
     </message>
     <message>
         <source>Clock corrected: %1 s since Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr korrigiert: %1 s seit dem Start.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a range: type a preset such as &quot;05 - 07 minutes&quot;, minutes such as &quot;3 - 4&quot; (a minimum up to 60, a maximum up to 120), or nothing for the main window&apos;s range.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Zeitrahmen: Geben Sie eine Vorgabe wie „05 - 07 minutes“ ein, Minuten wie „3 - 4“ (ein Minimum bis 60, ein Maximum bis 120) oder nichts für den Zeitrahmen des Hauptfensters.</translation>
     </message>
     <message>
         <source>The range of %1 could not be selected on the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitrahmen von %1 konnte im Hauptfenster nicht gewählt werden.</translation>
     </message>
     <message>
         <source>Next: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes: %1, %2.</translation>
     </message>
     <message>
         <source>Next: %1, on the range the main window shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes: %1, im Zeitrahmen des Hauptfensters.</translation>
     </message>
     <message>
         <source>Line %1 not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 nicht gelesen: %2.</translation>
     </message>
     <message>
         <source>Agendas (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenden (*.csv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The times of this meeting have not been saved or exported. Replace the agenda and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeiten dieses Treffens wurden weder gespeichert noch exportiert. Agenda ersetzen und die Zeiten verwerfen?</translation>
     </message>
     <message>
         <source>Open agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda öffnen</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than %2 MB: it is no agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist größer als %2 MB: Das ist keine Agenda</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gespeichert werden. %2</translation>
     </message>
     <message>
         <source>agenda.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>agenda.csv</translation>
     </message>
     <message>
         <source>Save agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda speichern</translation>
     </message>
     <message>
         <source>Agenda saved to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda in „%1“ gespeichert.</translation>
     </message>
     <message>
         <source>meeting.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>treffen.csv</translation>
     </message>
     <message>
         <source>Export the meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffen exportieren</translation>
     </message>
     <message>
         <source>Meeting exported to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffen nach „%1“ exportiert.</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile eingefügt.</numerusform>
+            <numerusform>%n Zeilen eingefügt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) read from &quot;%1&quot;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile aus „%1“ gelesen.</numerusform>
+            <numerusform>%n Zeilen aus „%1“ gelesen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… and %n more line(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… und %n weitere Zeile.</numerusform>
+            <numerusform>… und %n weitere Zeilen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) of &quot;%1&quot; could not be read; the agenda has the rows of the others.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile von „%1“ konnte nicht gelesen werden; die Agenda enthält die Zeilen der übrigen.</numerusform>
+            <numerusform>%n Zeilen von „%1“ konnten nicht gelesen werden; die Agenda enthält die Zeilen der übrigen.</numerusform>
         </translation>
     </message>
 </context>
@@ -414,60 +414,60 @@ play the sound for that light.</source>
     <name>ClockPanelMenu</name>
     <message>
         <source>&amp;Speaker view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rednersicht</translation>
     </message>
     <message>
         <source>&amp;Lectern page on phones…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pultseite auf Handys…</translation>
     </message>
     <message>
         <source>Meeting &amp;agenda…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Agenda des Treffens…</translation>
     </message>
     <message>
         <source>Clock &amp;forward 5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr 5 s &amp;vor</translation>
     </message>
     <message>
         <source>Clock &amp;back 5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr 5 s &amp;zurück</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>The printer cannot begin the print job</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker kann den Druckauftrag nicht beginnen</translation>
     </message>
     <message>
         <source>The printer did not accept the print job</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat den Druckauftrag nicht angenommen</translation>
     </message>
     <message>
         <source>The print server did not take the report for printer &quot;%1&quot;: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 what the print server answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Druckserver hat den Bericht für den Drucker „%1“ nicht angenommen: %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the reason the system gives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist eine benannte Pipe, keine Datei</translation>
     </message>
     <message>
         <source>It is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Socket, keine Datei</translation>
     </message>
     <message>
         <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit ist kein Standarddrucker ausgewählt</translation>
     </message>
     <message>
         <source>.</source>
@@ -479,76 +479,76 @@ play the sound for that light.</source>
     <name>LecternPage</name>
     <message>
         <source>The lectern page is not installed with this copy of Lecternlamp (%1 was not found in %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pultseite ist mit dieser Kopie von Lecternlamp nicht installiert (%1 wurde in %2 nicht gefunden).</translation>
     </message>
     <message>
         <source>The lectern page could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pultseite konnte nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>LecternPageWindow</name>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe beenden</translation>
     </message>
     <message>
         <source>Lecternlamp lectern page</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp – Pultseite</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>&amp;Network:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Netzwerk:</translation>
     </message>
     <message>
         <source>Speaker&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>Rednersicht</translation>
     </message>
     <message>
         <source>Open it on the phone or tablet at the lectern; a tap makes it full-screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Handy oder Tablet am Rednerpult öffnen; ein Tippen schaltet auf Vollbild.</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerung</translation>
     </message>
     <message>
         <source>Runs the timer: give it only to the one who times the meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedient die Uhr: Geben Sie sie nur dem Zeitnehmer des Treffens.</translation>
     </message>
     <message>
         <source>Overlay for a streaming tool on this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einblendung für ein Streaming-Programm auf diesem Computer:</translation>
     </message>
     <message>
         <source>No device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät verbunden</translation>
     </message>
     <message>
         <source>This computer is on no network, so no phone can reach the pages: join the room&apos;s network (or a phone&apos;s hotspot). Until then the pages open only on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer ist mit keinem Netzwerk verbunden, daher erreicht kein Handy die Seiten: Verbinden Sie ihn mit dem Netzwerk des Raums (oder dem Hotspot eines Handys). Bis dahin öffnen sich die Seiten nur auf diesem Computer.</translation>
     </message>
     <message>
         <source>The timer is shared on this computer&apos;s network, on port %1. Devices on the same network open the pages below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr wird im Netzwerk dieses Computers freigegeben, auf Port %1. Geräte im selben Netzwerk öffnen die Seiten unten.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>QR code of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code von %1</translation>
     </message>
     <message numerus="yes">
         <source>%n device(s) connected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Gerät verbunden</numerusform>
+            <numerusform>%n Geräte verbunden</numerusform>
         </translation>
     </message>
 </context>
@@ -556,11 +556,11 @@ play the sound for that light.</source>
     <name>LecternServer</name>
     <message>
         <source>The lectern page cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pultseite kann nicht auf Port %1 lauschen: %2</translation>
     </message>
     <message>
         <source>The lectern page cannot listen on any port from %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pultseite kann auf keinem Port von %1 bis %2 lauschen: %3</translation>
     </message>
 </context>
 <context>
@@ -568,136 +568,136 @@ play the sound for that light.</source>
     <message>
         <source>Speeches</source>
         <extracomment>The main window&apos;s controls keep their size in every language: keep each caption about as short as the English. This heading is over the ranges of the prepared speeches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reden</translation>
     </message>
     <message>
         <source>c</source>
         <extracomment>The one-letter button that changes the window&apos;s colours: the first letter of &quot;colour&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>Table Topics</source>
         <extracomment>The heading of the range for the short improvised speeches on a topic given at the meeting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stegreif</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>Min</source>
         <extracomment>Above the field of the manual range&apos;s minimum, in minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
         <extracomment>Above the field of the manual range&apos;s maximum, in minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Rule</source>
         <extracomment>What a screen reader calls the line that divides the range panel from the settings below it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trennlinie</translation>
     </message>
     <message>
         <source>Play Sounds</source>
         <extracomment>May take two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Töne abspielen</translation>
     </message>
     <message>
         <source>PMA</source>
         <extracomment>Post Maximum Applause: the seconds after the maximum at which the applause sounds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PMA</translation>
     </message>
     <message>
         <source>T-Report</source>
         <extracomment>Opens the timer report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Record Times</source>
         <extracomment>When checked, Stop asks for the speaker&apos;s name and adds the time to the report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeit notieren</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>CntDown</source>
         <extracomment>Count down: starts a count-down of ten seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Countdown</translation>
     </message>
     <message>
         <source>15 - 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 - 20 Minuten</translation>
     </message>
     <message>
         <source>12 - 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>12 - 15 Minuten</translation>
     </message>
     <message>
         <source>10 - 12 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 - 12 Minuten</translation>
     </message>
     <message>
         <source>08 - 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>08 - 10 Minuten</translation>
     </message>
     <message>
         <source>06 - 08 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>06 - 08 Minuten</translation>
     </message>
     <message>
         <source>05 - 07 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>05 - 07 Minuten</translation>
     </message>
     <message>
         <source>04 - 06 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>04 - 06 Minuten</translation>
     </message>
     <message>
         <source>02 - 03 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>02 - 03 Minuten</translation>
     </message>
     <message>
         <source>01 - 02 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>01 - 02 Minuten</translation>
     </message>
     <message>
         <source>Green lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Grüne Lampe</translation>
     </message>
     <message>
         <source>Yellow lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbe Lampe</translation>
     </message>
     <message>
         <source>Red lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Rote Lampe</translation>
     </message>
     <message>
         <source>idle</source>
         <extracomment>What a screen reader says of a signal lamp that is dark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>armed</source>
         <extracomment>What a screen reader says of a signal lamp that is hatched: it will light at the next signal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bereit</translation>
     </message>
     <message>
         <source>lit</source>
         <extracomment>What a screen reader says of a signal lamp that is lit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leuchtet</translation>
     </message>
 </context>
 <context>
@@ -705,11 +705,11 @@ play the sound for that light.</source>
     <message>
         <source>Record Time</source>
         <extracomment>The prompt&apos;s title, then its question; the English question keeps a slip that earlier versions showed: translate it as &quot;Enter the speaker&apos;s name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeit notieren</translation>
     </message>
     <message>
         <source>Enter Spearker&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen des Redners ein</translation>
     </message>
 </context>
 <context>
@@ -724,56 +724,56 @@ play the sound for that light.</source>
     <name>ReportWindow</name>
     <message>
         <source>Timer Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitnehmerbericht</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Text</source>
         <extracomment>The type of file the report is saved as: plain text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
     <name>SpeakerView</name>
     <message>
         <source>Lecternlamp speaker view</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp – Rednersicht</translation>
     </message>
     <message>
         <source>Speaker view</source>
-        <translation type="unfinished"></translation>
+        <translation>Rednersicht</translation>
     </message>
     <message>
         <source>green</source>
         <extracomment>What a screen reader says of the view&apos;s colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>grün</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>gelb</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rot</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
 </context>
 </TS>

@@ -6,26 +6,26 @@
     <message>
         <source>Dedicated to the members of the Lantern Hill Speakers Club</source>
         <extracomment>The club&apos;s name stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dedicado a los miembros del Lantern Hill Speakers Club</translation>
     </message>
     <message>
         <source>Podiumcrafts International does not endorse, license, approve or have any 
 other association with this software.  While this software may carry the 
 Podiumcrafts logo, it is for graphical use only and implies no association.  </source>
         <extracomment>A paragraph of the help. Its line breaks and the blanks at their ends may be left out: the window wraps the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Podiumcrafts International no respalda, no autoriza ni aprueba este programa, ni tiene ninguna otra relación con él. Aunque este programa pueda llevar el logotipo de Podiumcrafts, es solo un uso gráfico que no implica relación alguna.</translation>
     </message>
     <message>
         <source>Lecternlamp is for practicing or for use in Podiumcraft meetings.  The 
 software if small and fully self contained.  It offers preset times for the 
 standard steps of the Podiumcrafts program, allows manual entry, 
 supports sounds and applause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp sirve para practicar o para cronometrar las reuniones de Podiumcraft. El programa es pequeño y totalmente autónomo. Ofrece los tiempos predefinidos de las partes habituales del programa de Podiumcrafts, permite introducir los tiempos a mano y reproduce señales sonoras y aplausos.</translation>
     </message>
     <message>
         <source>Usage is very simple - simply select a time step and press [Start].  
 Pressing [Start] resets the timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su uso es muy sencillo: elija un intervalo de tiempo y pulse [Iniciar]. Al pulsar [Iniciar] el cronómetro vuelve a cero.</translation>
     </message>
     <message>
         <source>Each time step shows the minimum and maximum times for that range. 
@@ -40,7 +40,7 @@ red light will light and if sound is enabled an end tone will sound.  Also if
 sound is enabled, applause will sound when the counter reaches the 
 maximum time plus the seconds entered in PMA (Post Maximum 
 Applause).  By default this is set to 15 seconds. </source>
-        <translation type="unfinished"></translation>
+        <translation>Cada intervalo indica el tiempo mínimo y el tiempo máximo de la intervención. Por ejemplo, los temas improvisados (Improvisar) tienen el intervalo «01 - 02 minutos»: el orador debe hablar como mínimo un minuto y como máximo dos. Cuando el cronómetro llega a 1 minuto, se enciende la luz verde y, si el sonido está activado, suena un tono de 1 kHz. A mitad de camino entre el tiempo mínimo y el máximo (en este caso, 1 minuto y 30 segundos), se enciende la luz amarilla y, si el sonido está activado, suena un tono de 2 kHz. Al llegar al tiempo máximo (en este caso, 2 minutos), se enciende la luz roja y, si el sonido está activado, suena un tono final. Además, si el sonido está activado, suenan aplausos cuando el cronómetro llega al tiempo máximo más los segundos indicados en APM (Aplausos Post-Máximo). De forma predeterminada son 15 segundos.</translation>
     </message>
     <message>
         <source>Record Times: If this is checked you will be prompted for a Speakers 
@@ -50,101 +50,101 @@ time will be added to the Timer Report. Press the T-Report button to view
 the complete Timer Report and to Print or Save it.  Target times are shown 
 after the actual time as  [min/max].  The Time Report window is &apos;active&apos; so 
 text can be added or edited before printing/saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar: si esta casilla está marcada, cada vez que pulse Detener se le pedirá el nombre del orador. El nombre del orador y el tiempo marcado se añaden al informe del cronometrador. El botón Informe muestra el informe completo para imprimirlo o guardarlo. Los tiempos previstos aparecen después del tiempo real en la forma [mín/máx]. El texto del informe se puede editar: antes de imprimirlo o guardarlo puede añadir o corregir lo que quiera.</translation>
     </message>
     <message>
         <source>Hints: </source>
-        <translation type="unfinished"></translation>
+        <translation>Consejos:</translation>
     </message>
     <message>
         <source>[F1] - Starts &amp; Stops Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>[F1] - Inicia y detiene el cronómetro</translation>
     </message>
     <message>
         <source>[F2] - Reset Timer to Zero if it is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>[F2] - Pone el cronómetro a cero si está detenido</translation>
     </message>
     <message>
         <source>[F3] - Starts 10 second count down timer, if timer is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>[F3] - Inicia una cuenta atrás de 10 segundos si el cronómetro está detenido</translation>
     </message>
     <message>
         <source>[F4] - Moves Timer Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>[F4] - Pasa al siguiente intervalo de tiempo</translation>
     </message>
     <message>
         <source>The Spacebar may be used to restart timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La barra espaciadora vuelve a poner en marcha el cronómetro.</translation>
     </message>
     <message>
         <source>If Sound is enabled, applause will sound when the clock reaches maximum 
 time + PMA (PMA is in seconds).</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el sonido está activado, suenan aplausos cuando el cronómetro llega al tiempo máximo + APM (APM se indica en segundos).</translation>
     </message>
     <message>
         <source>When the timer is stopped you can RIGHT click on a light to light it and 
 play the sound for that light.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con el cronómetro detenido, un clic con el botón DERECHO sobre una luz la enciende y reproduce su sonido.</translation>
     </message>
     <message>
         <source>Email and Suggestions (and/or any positive comments) are welcomed. </source>
-        <translation type="unfinished"></translation>
+        <translation>Se agradecen los correos y las sugerencias (¡y también los elogios!).</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source> Visit Me Online </source>
         <extracomment>The link to the author&apos;s web site; keep a blank at each end, they pad the underline.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Visite mi sitio web </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>AgendaFile</name>
     <message>
         <source>a quoted field is not closed before the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo entre comillas no se cierra antes del final del archivo</translation>
     </message>
     <message>
         <source>the range &quot;%1&quot; is not a range of minutes such as &quot;5 - 7&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el intervalo «%1» no es un intervalo de minutos como «5 - 7»</translation>
     </message>
     <message>
         <source>the seconds &quot;%1&quot; are not a whole number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>los segundos «%1» no son un número entero de segundos</translation>
     </message>
     <message>
         <source>the time &quot;%1&quot; is not a time such as &quot;05:42&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el tiempo «%1» no es un tiempo como «05:42»</translation>
     </message>
     <message>
         <source>the signal &quot;%1&quot; is not one of none, green, yellow or red</source>
-        <translation type="unfinished"></translation>
+        <translation>la señal «%1» no es ninguna de none, green, yellow o red</translation>
     </message>
     <message>
         <source>the correction &quot;%1&quot; is not a number of seconds such as &quot;+10&quot; or &quot;-5&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la corrección «%1» no es un número de segundos como «+10» o «-5»</translation>
     </message>
     <message>
         <source>the start &quot;%1&quot; is not a date and time such as &quot;2024-05-17 19:30:00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el inicio «%1» no es una fecha y hora como «2024-05-17 19:30:00»</translation>
     </message>
     <message>
         <source>the file is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ocupa más de %1 MiB</translation>
     </message>
     <message>
         <source>this is not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de texto</translation>
     </message>
 </context>
 <context>
@@ -152,261 +152,261 @@ play the sound for that light.</source>
     <message>
         <source>%1 (%2 s)</source>
         <comment>a time and the corrections made to the clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 s)</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarilla</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>roja</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rol</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>No grace below</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin margen bajo el mín.</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal</translation>
     </message>
     <message>
         <source>Qualified</source>
-        <translation type="unfinished"></translation>
+        <translation>Válido</translation>
     </message>
 </context>
 <context>
     <name>AgendaWindow</name>
     <message>
         <source>&amp;Next speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente &amp;orador</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ubir</translation>
     </message>
     <message>
         <source>Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abri&amp;r…</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar…</translation>
     </message>
     <message>
         <source>&amp;Contest rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglas de &amp;concurso</translation>
     </message>
     <message>
         <source>−5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>−5 s</translation>
     </message>
     <message>
         <source>+5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>+5 s</translation>
     </message>
     <message>
         <source>Lecternlamp agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp: orden del día</translation>
     </message>
     <message>
         <source>Table Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Temas improvisados</translation>
     </message>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden del día</translation>
     </message>
     <message>
         <source>Makes the next row the speaker&apos;s and selects its range (F8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Da la palabra al orador de la fila siguiente y elige su intervalo (F8)</translation>
     </message>
     <message>
         <source>Inserts rows copied from a spreadsheet after the selected row (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta tras la fila seleccionada filas copiadas de una hoja de cálculo (Ctrl+V)</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Grace</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen</translation>
     </message>
     <message>
         <source>Moves the running clock back by 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrasa 5 segundos el cronómetro en marcha</translation>
     </message>
     <message>
         <source>Moves the running clock forward by 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelanta 5 segundos el cronómetro en marcha</translation>
     </message>
     <message>
         <source>&amp;Grace:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Margen:</translation>
     </message>
     <message>
         <source>Clock:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronómetro:</translation>
     </message>
     <message>
         <source>Clock corrected: %1 s since Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronómetro corregido: %1 s desde el inicio.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a range: type a preset such as &quot;05 - 07 minutes&quot;, minutes such as &quot;3 - 4&quot; (a minimum up to 60, a maximum up to 120), or nothing for the main window&apos;s range.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un intervalo: escriba un intervalo predefinido como «05 - 07 minutes», unos minutos como «3 - 4» (un mínimo de hasta 60 y un máximo de hasta 120) o nada para usar el intervalo de la ventana principal.</translation>
     </message>
     <message>
         <source>The range of %1 could not be selected on the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido elegir el intervalo de %1 en la ventana principal.</translation>
     </message>
     <message>
         <source>Next: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente: %1, %2.</translation>
     </message>
     <message>
         <source>Next: %1, on the range the main window shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente: %1, con el intervalo que muestra la ventana principal.</translation>
     </message>
     <message>
         <source>Line %1 not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1 no leída: %2.</translation>
     </message>
     <message>
         <source>Agendas (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Órdenes del día (*.csv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>The times of this meeting have not been saved or exported. Replace the agenda and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tiempos de esta reunión no se han guardado ni exportado. ¿Reemplazar el orden del día y perderlos?</translation>
     </message>
     <message>
         <source>Open agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir orden del día</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir «%1». %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than %2 MB: it is no agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ocupa más de %2 MB: no es un orden del día</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar «%1». %2</translation>
     </message>
     <message>
         <source>agenda.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>orden-del-dia.csv</translation>
     </message>
     <message>
         <source>Save agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar orden del día</translation>
     </message>
     <message>
         <source>Agenda saved to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden del día guardado en «%1».</translation>
     </message>
     <message>
         <source>meeting.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>reunion.csv</translation>
     </message>
     <message>
         <source>Export the meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la reunión</translation>
     </message>
     <message>
         <source>Meeting exported to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reunión exportada a «%1».</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fila pegada.</numerusform>
+            <numerusform>%n filas pegadas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) read from &quot;%1&quot;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fila leída de «%1».</numerusform>
+            <numerusform>%n filas leídas de «%1».</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… and %n more line(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… y %n línea más.</numerusform>
+            <numerusform>… y %n líneas más.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) of &quot;%1&quot; could not be read; the agenda has the rows of the others.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se ha podido leer %n línea de «%1»; el orden del día contiene las filas de las demás.</numerusform>
+            <numerusform>No se han podido leer %n líneas de «%1»; el orden del día contiene las filas de las demás.</numerusform>
         </translation>
     </message>
 </context>
@@ -414,60 +414,60 @@ play the sound for that light.</source>
     <name>ClockPanelMenu</name>
     <message>
         <source>&amp;Speaker view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista del orador</translation>
     </message>
     <message>
         <source>&amp;Lectern page on phones…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Página del atril en móviles…</translation>
     </message>
     <message>
         <source>Meeting &amp;agenda…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Orden del día de la reunión…</translation>
     </message>
     <message>
         <source>Clock &amp;forward 5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adelantar el cronómetro 5 s</translation>
     </message>
     <message>
         <source>Clock &amp;back 5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retrasar el cronómetro 5 s</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>The printer cannot begin the print job</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no puede comenzar el trabajo de impresión</translation>
     </message>
     <message>
         <source>The printer did not accept the print job</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no ha aceptado el trabajo de impresión</translation>
     </message>
     <message>
         <source>The print server did not take the report for printer &quot;%1&quot;: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 what the print server answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de impresión no ha aceptado el informe para la impresora «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the reason the system gives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo «%1». %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una tubería con nombre, no un archivo</translation>
     </message>
     <message>
         <source>It is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un socket, no un archivo</translation>
     </message>
     <message>
         <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora predeterminada seleccionada</translation>
     </message>
     <message>
         <source>.</source>
@@ -479,76 +479,76 @@ play the sound for that light.</source>
     <name>LecternPage</name>
     <message>
         <source>The lectern page is not installed with this copy of Lecternlamp (%1 was not found in %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La página del atril no está instalada con esta copia de Lecternlamp (no se ha encontrado %1 en %2).</translation>
     </message>
     <message>
         <source>The lectern page could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar la página del atril: %1</translation>
     </message>
 </context>
 <context>
     <name>LecternPageWindow</name>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de compartir</translation>
     </message>
     <message>
         <source>Lecternlamp lectern page</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp: página del atril</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>&amp;Network:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Red:</translation>
     </message>
     <message>
         <source>Speaker&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista del orador</translation>
     </message>
     <message>
         <source>Open it on the phone or tablet at the lectern; a tap makes it full-screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ábrala en el móvil o la tableta del atril; al tocarla se pone a pantalla completa.</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control</translation>
     </message>
     <message>
         <source>Runs the timer: give it only to the one who times the meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maneja el cronómetro: désela solo a quien cronometra la reunión.</translation>
     </message>
     <message>
         <source>Overlay for a streaming tool on this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposición para un programa de emisión en directo en este equipo:</translation>
     </message>
     <message>
         <source>No device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún dispositivo conectado</translation>
     </message>
     <message>
         <source>This computer is on no network, so no phone can reach the pages: join the room&apos;s network (or a phone&apos;s hotspot). Until then the pages open only on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este equipo no está conectado a ninguna red, así que ningún móvil puede llegar a las páginas: conéctese a la red de la sala (o al punto de acceso de un móvil). Mientras tanto, las páginas solo se abren en este equipo.</translation>
     </message>
     <message>
         <source>The timer is shared on this computer&apos;s network, on port %1. Devices on the same network open the pages below.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cronómetro se comparte en la red de este equipo, en el puerto %1. Los dispositivos de la misma red abren las páginas de abajo.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>QR code of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código QR de %1</translation>
     </message>
     <message numerus="yes">
         <source>%n device(s) connected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dispositivo conectado</numerusform>
+            <numerusform>%n dispositivos conectados</numerusform>
         </translation>
     </message>
 </context>
@@ -556,11 +556,11 @@ play the sound for that light.</source>
     <name>LecternServer</name>
     <message>
         <source>The lectern page cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La página del atril no puede escuchar en el puerto %1: %2</translation>
     </message>
     <message>
         <source>The lectern page cannot listen on any port from %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La página del atril no puede escuchar en ningún puerto del %1 al %2: %3</translation>
     </message>
 </context>
 <context>
@@ -568,136 +568,136 @@ play the sound for that light.</source>
     <message>
         <source>Speeches</source>
         <extracomment>The main window&apos;s controls keep their size in every language: keep each caption about as short as the English. This heading is over the ranges of the prepared speeches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Discurso</translation>
     </message>
     <message>
         <source>c</source>
         <extracomment>The one-letter button that changes the window&apos;s colours: the first letter of &quot;colour&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>c</translation>
     </message>
     <message>
         <source>Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluar</translation>
     </message>
     <message>
         <source>Table Topics</source>
         <extracomment>The heading of the range for the short improvised speeches on a topic given at the meeting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Improvisar</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Min</source>
         <extracomment>Above the field of the manual range&apos;s minimum, in minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mín</translation>
     </message>
     <message>
         <source>Max</source>
         <extracomment>Above the field of the manual range&apos;s maximum, in minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Máx</translation>
     </message>
     <message>
         <source>Rule</source>
         <extracomment>What a screen reader calls the line that divides the range panel from the settings below it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Línea divisoria</translation>
     </message>
     <message>
         <source>Play Sounds</source>
         <extracomment>May take two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Activar sonidos</translation>
     </message>
     <message>
         <source>PMA</source>
         <extracomment>Post Maximum Applause: the seconds after the maximum at which the applause sounds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>APM</translation>
     </message>
     <message>
         <source>T-Report</source>
         <extracomment>Opens the timer report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>Record Times</source>
         <extracomment>When checked, Stop asks for the speaker&apos;s name and adds the time to the report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>CntDown</source>
         <extracomment>Count down: starts a count-down of ten seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cta. atrás</translation>
     </message>
     <message>
         <source>15 - 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 - 20 minutos</translation>
     </message>
     <message>
         <source>12 - 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>12 - 15 minutos</translation>
     </message>
     <message>
         <source>10 - 12 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 - 12 minutos</translation>
     </message>
     <message>
         <source>08 - 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>08 - 10 minutos</translation>
     </message>
     <message>
         <source>06 - 08 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>06 - 08 minutos</translation>
     </message>
     <message>
         <source>05 - 07 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>05 - 07 minutos</translation>
     </message>
     <message>
         <source>04 - 06 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>04 - 06 minutos</translation>
     </message>
     <message>
         <source>02 - 03 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>02 - 03 minutos</translation>
     </message>
     <message>
         <source>01 - 02 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>01 - 02 minutos</translation>
     </message>
     <message>
         <source>Green lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz verde</translation>
     </message>
     <message>
         <source>Yellow lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz amarilla</translation>
     </message>
     <message>
         <source>Red lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz roja</translation>
     </message>
     <message>
         <source>idle</source>
         <extracomment>What a screen reader says of a signal lamp that is dark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>apagada</translation>
     </message>
     <message>
         <source>armed</source>
         <extracomment>What a screen reader says of a signal lamp that is hatched: it will light at the next signal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>preparada</translation>
     </message>
     <message>
         <source>lit</source>
         <extracomment>What a screen reader says of a signal lamp that is lit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>encendida</translation>
     </message>
 </context>
 <context>
@@ -705,11 +705,11 @@ play the sound for that light.</source>
     <message>
         <source>Record Time</source>
         <extracomment>The prompt&apos;s title, then its question; the English question keeps a slip that earlier versions showed: translate it as &quot;Enter the speaker&apos;s name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Registrar tiempo</translation>
     </message>
     <message>
         <source>Enter Spearker&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre del orador</translation>
     </message>
 </context>
 <context>
@@ -724,56 +724,56 @@ play the sound for that light.</source>
     <name>ReportWindow</name>
     <message>
         <source>Timer Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe del cronometrador</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Text</source>
         <extracomment>The type of file the report is saved as: plain text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
 </context>
 <context>
     <name>SpeakerView</name>
     <message>
         <source>Lecternlamp speaker view</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp: vista del orador</translation>
     </message>
     <message>
         <source>Speaker view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista del orador</translation>
     </message>
     <message>
         <source>green</source>
         <extracomment>What a screen reader says of the view&apos;s colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarillo</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
 </context>
 </TS>
