@@ -40,7 +40,7 @@ red light will light and if sound is enabled an end tone will sound.  Also if
 sound is enabled, applause will sound when the counter reaches the 
 maximum time plus the seconds entered in PMA (Post Maximum 
 Applause).  By default this is set to 15 seconds. </source>
-        <translation>各時間範囲には、その範囲の最短時間と最長時間が表示されます。たとえば即興スピーチ（テーブルトピックス）には「01 - 02 分」という項目があります。これは、話す時間を最短1分、最長2分とするという意味です。時計が1分に達すると緑のランプが点灯し、音が有効なら1 kHzの音が鳴ります。最短時間と最長時間の中間（この例では1分30秒）で黄色のランプが点灯し、音が有効なら2 kHzの音が鳴ります。最長時間（この例では2分）に達すると赤のランプが点灯し、音が有効なら終了の音が鳴ります。さらに音が有効なら、カウンターが最長時間にPMA（Post Maximum Applause：最長時間の後の拍手）に入力した秒数を足した時間に達したところで拍手が鳴ります。PMAの初期値は15秒です。</translation>
+        <translation>各時間範囲には、その範囲の最短時間と最長時間が表示されます。たとえば即興スピーチ（テーブルトピックス）には「01 - 02 分」という項目があります。これは、話す時間を最短1分、最長2分とするという意味です。時計が1分に達すると緑のランプが点灯し、音が有効なら1 kHzの音が鳴ります。最短時間と最長時間の中間（この例では1分30秒）で黄色のランプが点灯し、音が有効なら2 kHzの音が鳴ります。最長時間（この例では2分）に達すると赤のランプが点灯し、音が有効なら終了の音が鳴ります。さらに音が有効なら、カウンターが最長時間に「拍手」欄（PMA、Post Maximum Applause：最長時間の後の拍手）に入力した秒数を足した時間に達したところで拍手が鳴ります。この秒数の初期値は15秒です。</translation>
     </message>
     <message>
         <source>Record Times: If this is checked you will be prompted for a Speakers 
@@ -79,7 +79,7 @@ text can be added or edited before printing/saving.</source>
     <message>
         <source>If Sound is enabled, applause will sound when the clock reaches maximum 
 time + PMA (PMA is in seconds).</source>
-        <translation>音が有効なら、時計が最長時間＋PMA（PMAの単位は秒）に達したときに拍手が鳴ります。</translation>
+        <translation>音が有効なら、時計が最長時間＋「拍手」欄の秒数に達したときに拍手が鳴ります。</translation>
     </message>
     <message>
         <source>When the timer is stopped you can RIGHT click on a light to light it and 
@@ -581,12 +581,12 @@ play the sound for that light.</source>
     <message>
         <source>Min</source>
         <extracomment>Above the field of the manual range&apos;s minimum, in minutes.</extracomment>
-        <translation>Min</translation>
+        <translation>最短</translation>
     </message>
     <message>
         <source>Max</source>
         <extracomment>Above the field of the manual range&apos;s maximum, in minutes.</extracomment>
-        <translation>Max</translation>
+        <translation>最長</translation>
     </message>
     <message>
         <source>Rule</source>
@@ -601,7 +601,7 @@ play the sound for that light.</source>
     <message>
         <source>PMA</source>
         <extracomment>Post Maximum Applause: the seconds after the maximum at which the applause sounds.</extracomment>
-        <translation>PMA</translation>
+        <translation>拍手</translation>
     </message>
     <message>
         <source>T-Report</source>
