@@ -40,7 +40,7 @@ red light will light and if sound is enabled an end tone will sound.  Also if
 sound is enabled, applause will sound when the counter reaches the 
 maximum time plus the seconds entered in PMA (Post Maximum 
 Applause).  By default this is set to 15 seconds. </source>
-        <translation>每个时间范围都标出了该范围的最短时间和最长时间。例如，即兴演讲有一项标为“01 - 02 分钟”，表示讲者的发言时间最短 1 分钟、最长 2 分钟。计时达到 1 分钟时，绿灯亮起；如果开启了声音，会响起 1 kHz 的提示音。在最短时间与最长时间的中点（此例中为 1 分 30 秒），黄灯亮起；如果开启了声音，会响起 2 kHz 的提示音。达到最长时间（此例中为 2 分钟）时，红灯亮起；如果开启了声音，会响起结束音。此外，如果开启了声音，当计时达到最长时间加上 PMA（Post Maximum Applause，超过最长时间后的掌声）中输入的秒数时，会响起掌声。PMA 默认为 15 秒。</translation>
+        <translation>每个时间范围都标出了该范围的最短时间和最长时间。例如，即兴演讲有一项标为“01 - 02 分钟”，表示讲者的发言时间最短 1 分钟、最长 2 分钟。计时达到 1 分钟时，绿灯亮起；如果开启了声音，会响起 1 kHz 的提示音。在最短时间与最长时间的中点（此例中为 1 分 30 秒），黄灯亮起；如果开启了声音，会响起 2 kHz 的提示音。达到最长时间（此例中为 2 分钟）时，红灯亮起；如果开启了声音，会响起结束音。此外，如果开启了声音，当计时达到最长时间加上“掌声”栏（PMA，Post Maximum Applause，超过最长时间后的掌声）中输入的秒数时，会响起掌声。该秒数默认为 15 秒。</translation>
     </message>
     <message>
         <source>Record Times: If this is checked you will be prompted for a Speakers 
@@ -79,7 +79,7 @@ text can be added or edited before printing/saving.</source>
     <message>
         <source>If Sound is enabled, applause will sound when the clock reaches maximum 
 time + PMA (PMA is in seconds).</source>
-        <translation>如果开启了声音，计时达到最长时间 + PMA（PMA 以秒为单位）时会响起掌声。</translation>
+        <translation>如果开启了声音，计时达到最长时间 + “掌声”栏的秒数时会响起掌声。</translation>
     </message>
     <message>
         <source>When the timer is stopped you can RIGHT click on a light to light it and 
@@ -581,12 +581,12 @@ play the sound for that light.</source>
     <message>
         <source>Min</source>
         <extracomment>Above the field of the manual range&apos;s minimum, in minutes.</extracomment>
-        <translation>Min</translation>
+        <translation>最短</translation>
     </message>
     <message>
         <source>Max</source>
         <extracomment>Above the field of the manual range&apos;s maximum, in minutes.</extracomment>
-        <translation>Max</translation>
+        <translation>最长</translation>
     </message>
     <message>
         <source>Rule</source>
@@ -601,7 +601,7 @@ play the sound for that light.</source>
     <message>
         <source>PMA</source>
         <extracomment>Post Maximum Applause: the seconds after the maximum at which the applause sounds.</extracomment>
-        <translation>PMA</translation>
+        <translation>掌声</translation>
     </message>
     <message>
         <source>T-Report</source>
