@@ -40,7 +40,7 @@ red light will light and if sound is enabled an end tone will sound.  Also if
 sound is enabled, applause will sound when the counter reaches the 
 maximum time plus the seconds entered in PMA (Post Maximum 
 Applause).  By default this is set to 15 seconds. </source>
-        <translation>每個時間範圍都標示了該範圍的最短與最長時間。例如即席演講有一個標示為「01 - 02 分鐘」的項目，表示講者的發言時間最短 1 分鐘、最長 2 分鐘。計時到 1 分鐘時，綠燈會亮起；若已開啟聲音，會響起 1 kHz 的提示音。到了最短與最長時間的中間點（此例為 1 分 30 秒），黃燈會亮起；若已開啟聲音，會響起 2 kHz 的提示音。到達最長時間（此例為 2 分鐘）時，紅燈會亮起；若已開啟聲音，會響起結束音。此外，若已開啟聲音，計時到達最長時間再加上 PMA（Post Maximum Applause，超過最長時間後的掌聲）所輸入的秒數時，會響起掌聲。PMA 的預設值為 15 秒。</translation>
+        <translation>每個時間範圍都標示了該範圍的最短與最長時間。例如即席演講有一個標示為「01 - 02 分鐘」的項目，表示講者的發言時間最短 1 分鐘、最長 2 分鐘。計時到 1 分鐘時，綠燈會亮起；若已開啟聲音，會響起 1 kHz 的提示音。到了最短與最長時間的中間點（此例為 1 分 30 秒），黃燈會亮起；若已開啟聲音，會響起 2 kHz 的提示音。到達最長時間（此例為 2 分鐘）時，紅燈會亮起；若已開啟聲音，會響起結束音。此外，若已開啟聲音，計時到達最長時間再加上「掌聲」欄位（PMA，Post Maximum Applause，超過最長時間後的掌聲）所輸入的秒數時，會響起掌聲。這個秒數的預設值為 15 秒。</translation>
     </message>
     <message>
         <source>Record Times: If this is checked you will be prompted for a Speakers 
@@ -79,7 +79,7 @@ text can be added or edited before printing/saving.</source>
     <message>
         <source>If Sound is enabled, applause will sound when the clock reaches maximum 
 time + PMA (PMA is in seconds).</source>
-        <translation>若已開啟聲音，計時到達最長時間 + PMA（PMA 以秒為單位）時會響起掌聲。</translation>
+        <translation>若已開啟聲音，計時到達最長時間 + 「掌聲」欄位的秒數時會響起掌聲。</translation>
     </message>
     <message>
         <source>When the timer is stopped you can RIGHT click on a light to light it and 
@@ -581,12 +581,12 @@ play the sound for that light.</source>
     <message>
         <source>Min</source>
         <extracomment>Above the field of the manual range&apos;s minimum, in minutes.</extracomment>
-        <translation>Min</translation>
+        <translation>最短</translation>
     </message>
     <message>
         <source>Max</source>
         <extracomment>Above the field of the manual range&apos;s maximum, in minutes.</extracomment>
-        <translation>Max</translation>
+        <translation>最長</translation>
     </message>
     <message>
         <source>Rule</source>
@@ -601,7 +601,7 @@ play the sound for that light.</source>
     <message>
         <source>PMA</source>
         <extracomment>Post Maximum Applause: the seconds after the maximum at which the applause sounds.</extracomment>
-        <translation>PMA</translation>
+        <translation>掌聲</translation>
     </message>
     <message>
         <source>T-Report</source>
