@@ -6,26 +6,26 @@
     <message>
         <source>Dedicated to the members of the Lantern Hill Speakers Club</source>
         <extracomment>The club&apos;s name stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lantern Hill Speakers Clubの会員の皆さんに捧げます</translation>
     </message>
     <message>
         <source>Podiumcrafts International does not endorse, license, approve or have any 
 other association with this software.  While this software may carry the 
 Podiumcrafts logo, it is for graphical use only and implies no association.  </source>
         <extracomment>A paragraph of the help. Its line breaks and the blanks at their ends may be left out: the window wraps the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Podiumcrafts Internationalは、このソフトウェアを推奨、認可、承認しておらず、その他いかなる関係もありません。このソフトウェアにはPodiumcraftsのロゴが表示されることがありますが、図案として使っているだけで、何らかの関係を示すものではありません。</translation>
     </message>
     <message>
         <source>Lecternlamp is for practicing or for use in Podiumcraft meetings.  The 
 software if small and fully self contained.  It offers preset times for the 
 standard steps of the Podiumcrafts program, allows manual entry, 
 supports sounds and applause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlampは、スピーチの練習にも、Podiumcraftの例会での計時にも使えます。小さなソフトウェアで、ほかに何も必要としません。Podiumcraftsの教育プログラムにある標準的なスピーチの時間があらかじめ用意されているほか、時間を手動で入力することもでき、合図の音や拍手も鳴らせます。</translation>
     </message>
     <message>
         <source>Usage is very simple - simply select a time step and press [Start].  
 Pressing [Start] resets the timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>使い方はとても簡単です。時間範囲を選んで[開始]を押すだけです。[開始]を押すとタイマーはリセットされます。</translation>
     </message>
     <message>
         <source>Each time step shows the minimum and maximum times for that range. 
@@ -40,7 +40,7 @@ red light will light and if sound is enabled an end tone will sound.  Also if
 sound is enabled, applause will sound when the counter reaches the 
 maximum time plus the seconds entered in PMA (Post Maximum 
 Applause).  By default this is set to 15 seconds. </source>
-        <translation type="unfinished"></translation>
+        <translation>各時間範囲には、その範囲の最短時間と最長時間が表示されます。たとえば即興スピーチ（テーブルトピックス）には「01 - 02 分」という項目があります。これは、話す時間を最短1分、最長2分とするという意味です。時計が1分に達すると緑のランプが点灯し、音が有効なら1 kHzの音が鳴ります。最短時間と最長時間の中間（この例では1分30秒）で黄色のランプが点灯し、音が有効なら2 kHzの音が鳴ります。最長時間（この例では2分）に達すると赤のランプが点灯し、音が有効なら終了の音が鳴ります。さらに音が有効なら、カウンターが最長時間に「拍手」欄（PMA、Post Maximum Applause：最長時間の後の拍手）に入力した秒数を足した時間に達したところで拍手が鳴ります。この秒数の初期値は15秒です。</translation>
     </message>
     <message>
         <source>Record Times: If this is checked you will be prompted for a Speakers 
@@ -50,101 +50,101 @@ time will be added to the Timer Report. Press the T-Report button to view
 the complete Timer Report and to Print or Save it.  Target times are shown 
 after the actual time as  [min/max].  The Time Report window is &apos;active&apos; so 
 text can be added or edited before printing/saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>時間を記録：これにチェックを入れると、停止ボタンを押すたびにスピーカーの名前を尋ねられます。スピーカーの名前とその時点の時間が計時報告に追加されます。[計時報告]ボタンを押すと計時報告の全体が表示され、印刷や保存ができます。目標時間は実際の時間の後に[最短/最長]の形で表示されます。計時報告のウィンドウは編集できるので、印刷や保存の前に文章を追加したり直したりできます。</translation>
     </message>
     <message>
         <source>Hints: </source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント：</translation>
     </message>
     <message>
         <source>[F1] - Starts &amp; Stops Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>[F1] - タイマーを開始・停止します</translation>
     </message>
     <message>
         <source>[F2] - Reset Timer to Zero if it is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>[F2] - 停止中ならタイマーを0に戻します</translation>
     </message>
     <message>
         <source>[F3] - Starts 10 second count down timer, if timer is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>[F3] - 停止中なら10秒の秒読みを始めます</translation>
     </message>
     <message>
         <source>[F4] - Moves Timer Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>[F4] - 次の時間範囲に移ります</translation>
     </message>
     <message>
         <source>The Spacebar may be used to restart timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>スペースキーでもタイマーを再スタートできます。</translation>
     </message>
     <message>
         <source>If Sound is enabled, applause will sound when the clock reaches maximum 
 time + PMA (PMA is in seconds).</source>
-        <translation type="unfinished"></translation>
+        <translation>音が有効なら、時計が最長時間＋「拍手」欄の秒数に達したときに拍手が鳴ります。</translation>
     </message>
     <message>
         <source>When the timer is stopped you can RIGHT click on a light to light it and 
 play the sound for that light.</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーが停止しているときにランプを「右」クリックすると、そのランプが点灯し、そのランプの音が鳴ります。</translation>
     </message>
     <message>
         <source>Email and Suggestions (and/or any positive comments) are welcomed. </source>
-        <translation type="unfinished"></translation>
+        <translation>メールやご提案（励ましのお言葉も）をお待ちしています。</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1</translation>
     </message>
     <message>
         <source> Visit Me Online </source>
         <extracomment>The link to the author&apos;s web site; keep a blank at each end, they pad the underline.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 作者のウェブサイト </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>AgendaFile</name>
     <message>
         <source>a quoted field is not closed before the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>引用符で始まるフィールドがファイルの終わりまでに閉じられていません</translation>
     </message>
     <message>
         <source>the range &quot;%1&quot; is not a range of minutes such as &quot;5 - 7&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>時間範囲「%1」は「5 - 7」のような分の範囲ではありません</translation>
     </message>
     <message>
         <source>the seconds &quot;%1&quot; are not a whole number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒数「%1」は整数の秒数ではありません</translation>
     </message>
     <message>
         <source>the time &quot;%1&quot; is not a time such as &quot;05:42&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>時間「%1」は「05:42」のような時間ではありません</translation>
     </message>
     <message>
         <source>the signal &quot;%1&quot; is not one of none, green, yellow or red</source>
-        <translation type="unfinished"></translation>
+        <translation>合図「%1」はnone、green、yellow、redのいずれでもありません</translation>
     </message>
     <message>
         <source>the correction &quot;%1&quot; is not a number of seconds such as &quot;+10&quot; or &quot;-5&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>補正「%1」は「+10」や「-5」のような秒数ではありません</translation>
     </message>
     <message>
         <source>the start &quot;%1&quot; is not a date and time such as &quot;2024-05-17 19:30:00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時刻「%1」は「2024-05-17 19:30:00」のような日時ではありません</translation>
     </message>
     <message>
         <source>the file is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが%1 MiBを超えています</translation>
     </message>
     <message>
         <source>this is not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイルではありません</translation>
     </message>
 </context>
 <context>
@@ -152,257 +152,257 @@ play the sound for that light.</source>
     <message>
         <source>%1 (%2 s)</source>
         <comment>a time and the corrections made to the clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2秒）</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>役割</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>時間範囲</translation>
     </message>
     <message>
         <source>No grace below</source>
-        <translation type="unfinished"></translation>
+        <translation>最短側の猶予なし</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>合図</translation>
     </message>
     <message>
         <source>Qualified</source>
-        <translation type="unfinished"></translation>
+        <translation>資格あり</translation>
     </message>
 </context>
 <context>
     <name>AgendaWindow</name>
     <message>
         <source>&amp;Next speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>次のスピーカー(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ(&amp;U)</translation>
     </message>
     <message>
         <source>Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>開く(&amp;O)…</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート(&amp;E)…</translation>
     </message>
     <message>
         <source>&amp;Contest rules</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテストのルール(&amp;C)</translation>
     </message>
     <message>
         <source>−5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>−5秒</translation>
     </message>
     <message>
         <source>+5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>+5秒</translation>
     </message>
     <message>
         <source>Lecternlamp agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp アジェンダ</translation>
     </message>
     <message>
         <source>Table Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルトピックス</translation>
     </message>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>アジェンダ</translation>
     </message>
     <message>
         <source>Makes the next row the speaker&apos;s and selects its range (F8)</source>
-        <translation type="unfinished"></translation>
+        <translation>次の行の人をスピーカーにし、その時間範囲を選びます（F8）</translation>
     </message>
     <message>
         <source>Inserts rows copied from a spreadsheet after the selected row (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>表計算ソフトからコピーした行を、選択中の行の後に挿入します（Ctrl+V）</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Grace</source>
-        <translation type="unfinished"></translation>
+        <translation>猶予</translation>
     </message>
     <message>
         <source>Moves the running clock back by 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>動いている時計を5秒戻します</translation>
     </message>
     <message>
         <source>Moves the running clock forward by 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>動いている時計を5秒進めます</translation>
     </message>
     <message>
         <source>&amp;Grace:</source>
-        <translation type="unfinished"></translation>
+        <translation>猶予(&amp;G)：</translation>
     </message>
     <message>
         <source>Clock:</source>
-        <translation type="unfinished"></translation>
+        <translation>時計：</translation>
     </message>
     <message>
         <source>Clock corrected: %1 s since Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>時計を補正しました：開始から%1秒。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a range: type a preset such as &quot;05 - 07 minutes&quot;, minutes such as &quot;3 - 4&quot; (a minimum up to 60, a maximum up to 120), or nothing for the main window&apos;s range.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は時間範囲ではありません。「05 - 07 minutes」のような既定の範囲か、「3 - 4」のような分の範囲（最短は60まで、最長は120まで）を入力してください。何も入力しなければメインウィンドウの時間範囲を使います。</translation>
     </message>
     <message>
         <source>The range of %1 could not be selected on the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の時間範囲をメインウィンドウで選べませんでした。</translation>
     </message>
     <message>
         <source>Next: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>次：%1、%2。</translation>
     </message>
     <message>
         <source>Next: %1, on the range the main window shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>次：%1、メインウィンドウに表示中の時間範囲で。</translation>
     </message>
     <message>
         <source>Line %1 not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行目は読み込めませんでした：%2。</translation>
     </message>
     <message>
         <source>Agendas (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>アジェンダ (*.csv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>The times of this meeting have not been saved or exported. Replace the agenda and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>この例会の時間は保存もエクスポートもされていません。アジェンダを置き換えて、これらの時間を破棄しますか？</translation>
     </message>
     <message>
         <source>Open agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>アジェンダを開く</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を開けません。%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than %2 MB: it is no agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は%2 MBを超えています：アジェンダではありません</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行目：%2</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を保存できません。%2</translation>
     </message>
     <message>
         <source>agenda.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>アジェンダ.csv</translation>
     </message>
     <message>
         <source>Save agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>アジェンダを保存</translation>
     </message>
     <message>
         <source>Agenda saved to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>アジェンダを「%1」に保存しました。</translation>
     </message>
     <message>
         <source>meeting.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>例会.csv</translation>
     </message>
     <message>
         <source>Export the meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>例会をエクスポート</translation>
     </message>
     <message>
         <source>Meeting exported to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>例会を「%1」にエクスポートしました。</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n行を貼り付けました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) read from &quot;%1&quot;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>「%1」から%n行を読み込みました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… and %n more line(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>…ほかに%n行あります。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) of &quot;%1&quot; could not be read; the agenda has the rows of the others.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>「%1」の%n行を読み込めませんでした。アジェンダにはそれ以外の行が入っています。</numerusform>
         </translation>
     </message>
 </context>
@@ -410,60 +410,60 @@ play the sound for that light.</source>
     <name>ClockPanelMenu</name>
     <message>
         <source>&amp;Speaker view</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカー表示(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Lectern page on phones…</source>
-        <translation type="unfinished"></translation>
+        <translation>スマートフォン用の演台ページ(&amp;L)…</translation>
     </message>
     <message>
         <source>Meeting &amp;agenda…</source>
-        <translation type="unfinished"></translation>
+        <translation>例会のアジェンダ(&amp;A)…</translation>
     </message>
     <message>
         <source>Clock &amp;forward 5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>時計を5秒進める(&amp;F)</translation>
     </message>
     <message>
         <source>Clock &amp;back 5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>時計を5秒戻す(&amp;B)</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>The printer cannot begin the print job</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターで印刷ジョブを開始できません</translation>
     </message>
     <message>
         <source>The printer did not accept the print job</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターが印刷ジョブを受け付けませんでした</translation>
     </message>
     <message>
         <source>The print server did not take the report for printer &quot;%1&quot;: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 what the print server answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>印刷サーバーがプリンター「%1」への報告を受け付けませんでした：%2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the reason the system gives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」を作成できません。%2</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>ストリームの書き込みエラー</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルではなく名前付きパイプです</translation>
     </message>
     <message>
         <source>It is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルではなくソケットです</translation>
     </message>
     <message>
         <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>既定のプリンターが選択されていません</translation>
     </message>
     <message>
         <source>.</source>
@@ -475,75 +475,75 @@ play the sound for that light.</source>
     <name>LecternPage</name>
     <message>
         <source>The lectern page is not installed with this copy of Lecternlamp (%1 was not found in %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>このLecternlampには演台ページがインストールされていません（%2に%1が見つかりませんでした）。</translation>
     </message>
     <message>
         <source>The lectern page could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>演台ページを読み込めませんでした：%1</translation>
     </message>
 </context>
 <context>
     <name>LecternPageWindow</name>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>共有を停止</translation>
     </message>
     <message>
         <source>Lecternlamp lectern page</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp 演台ページ</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク</translation>
     </message>
     <message>
         <source>&amp;Network:</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク(&amp;N)：</translation>
     </message>
     <message>
         <source>Speaker&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカー表示</translation>
     </message>
     <message>
         <source>Open it on the phone or tablet at the lectern; a tap makes it full-screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>演台のスマートフォンかタブレットで開いてください。タップすると全画面表示になります。</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Runs the timer: give it only to the one who times the meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーを操作できます。例会の計時係にだけ渡してください。</translation>
     </message>
     <message>
         <source>Overlay for a streaming tool on this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターの配信ソフト用オーバーレイ：</translation>
     </message>
     <message>
         <source>No device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中の機器はありません</translation>
     </message>
     <message>
         <source>This computer is on no network, so no phone can reach the pages: join the room&apos;s network (or a phone&apos;s hotspot). Until then the pages open only on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターはどのネットワークにも接続していないため、スマートフォンからページを開けません。会場のネットワーク（またはスマートフォンのテザリング）に接続してください。それまでは、ページはこのコンピューターでしか開けません。</translation>
     </message>
     <message>
         <source>The timer is shared on this computer&apos;s network, on port %1. Devices on the same network open the pages below.</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーはこのコンピューターのネットワークのポート%1で共有されています。同じネットワーク上の機器から下のページを開けます。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>QR code of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のQRコード</translation>
     </message>
     <message numerus="yes">
         <source>%n device(s) connected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n台の機器が接続中</numerusform>
         </translation>
     </message>
 </context>
@@ -551,11 +551,11 @@ play the sound for that light.</source>
     <name>LecternServer</name>
     <message>
         <source>The lectern page cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>演台ページはポート%1で待ち受けできません：%2</translation>
     </message>
     <message>
         <source>The lectern page cannot listen on any port from %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>演台ページはポート%1～%2のどれでも待ち受けできません：%3</translation>
     </message>
 </context>
 <context>
@@ -563,136 +563,136 @@ play the sound for that light.</source>
     <message>
         <source>Speeches</source>
         <extracomment>The main window&apos;s controls keep their size in every language: keep each caption about as short as the English. This heading is over the ranges of the prepared speeches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スピーチ</translation>
     </message>
     <message>
         <source>c</source>
         <extracomment>The one-letter button that changes the window&apos;s colours: the first letter of &quot;colour&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
     <message>
         <source>Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>論評</translation>
     </message>
     <message>
         <source>Table Topics</source>
         <extracomment>The heading of the range for the short improvised speeches on a topic given at the meeting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>即興スピーチ</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Min</source>
         <extracomment>Above the field of the manual range&apos;s minimum, in minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最短</translation>
     </message>
     <message>
         <source>Max</source>
         <extracomment>Above the field of the manual range&apos;s maximum, in minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最長</translation>
     </message>
     <message>
         <source>Rule</source>
         <extracomment>What a screen reader calls the line that divides the range panel from the settings below it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>区切り線</translation>
     </message>
     <message>
         <source>Play Sounds</source>
         <extracomment>May take two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>音を出す</translation>
     </message>
     <message>
         <source>PMA</source>
         <extracomment>Post Maximum Applause: the seconds after the maximum at which the applause sounds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>拍手</translation>
     </message>
     <message>
         <source>T-Report</source>
         <extracomment>Opens the timer report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>計時報告</translation>
     </message>
     <message>
         <source>Record Times</source>
         <extracomment>When checked, Stop asks for the speaker&apos;s name and adds the time to the report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>時間を記録</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>CntDown</source>
         <extracomment>Count down: starts a count-down of ten seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>秒読み</translation>
     </message>
     <message>
         <source>15 - 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 - 20 分</translation>
     </message>
     <message>
         <source>12 - 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>12 - 15 分</translation>
     </message>
     <message>
         <source>10 - 12 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 - 12 分</translation>
     </message>
     <message>
         <source>08 - 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>08 - 10 分</translation>
     </message>
     <message>
         <source>06 - 08 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>06 - 08 分</translation>
     </message>
     <message>
         <source>05 - 07 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>05 - 07 分</translation>
     </message>
     <message>
         <source>04 - 06 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>04 - 06 分</translation>
     </message>
     <message>
         <source>02 - 03 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>02 - 03 分</translation>
     </message>
     <message>
         <source>01 - 02 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>01 - 02 分</translation>
     </message>
     <message>
         <source>Green lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>緑のランプ</translation>
     </message>
     <message>
         <source>Yellow lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色のランプ</translation>
     </message>
     <message>
         <source>Red lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>赤のランプ</translation>
     </message>
     <message>
         <source>idle</source>
         <extracomment>What a screen reader says of a signal lamp that is dark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>消灯</translation>
     </message>
     <message>
         <source>armed</source>
         <extracomment>What a screen reader says of a signal lamp that is hatched: it will light at the next signal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>点灯待ち</translation>
     </message>
     <message>
         <source>lit</source>
         <extracomment>What a screen reader says of a signal lamp that is lit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>点灯</translation>
     </message>
 </context>
 <context>
@@ -700,11 +700,11 @@ play the sound for that light.</source>
     <message>
         <source>Record Time</source>
         <extracomment>The prompt&apos;s title, then its question; the English question keeps a slip that earlier versions showed: translate it as &quot;Enter the speaker&apos;s name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>時間を記録</translation>
     </message>
     <message>
         <source>Enter Spearker&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカーの名前を入力してください</translation>
     </message>
 </context>
 <context>
@@ -719,56 +719,56 @@ play the sound for that light.</source>
     <name>ReportWindow</name>
     <message>
         <source>Timer Report</source>
-        <translation type="unfinished"></translation>
+        <translation>計時報告</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Text</source>
         <extracomment>The type of file the report is saved as: plain text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
 </context>
 <context>
     <name>SpeakerView</name>
     <message>
         <source>Lecternlamp speaker view</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp スピーカー表示</translation>
     </message>
     <message>
         <source>Speaker view</source>
-        <translation type="unfinished"></translation>
+        <translation>スピーカー表示</translation>
     </message>
     <message>
         <source>green</source>
         <extracomment>What a screen reader says of the view&apos;s colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
 </context>
 </TS>

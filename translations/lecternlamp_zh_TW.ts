@@ -6,26 +6,26 @@
     <message>
         <source>Dedicated to the members of the Lantern Hill Speakers Club</source>
         <extracomment>The club&apos;s name stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>謹獻給 Lantern Hill Speakers Club 的全體會員</translation>
     </message>
     <message>
         <source>Podiumcrafts International does not endorse, license, approve or have any 
 other association with this software.  While this software may carry the 
 Podiumcrafts logo, it is for graphical use only and implies no association.  </source>
         <extracomment>A paragraph of the help. Its line breaks and the blanks at their ends may be left out: the window wraps the lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Podiumcrafts International 並未替本軟體背書、授權或認可本軟體，與本軟體也沒有任何其他關係。本軟體雖然可能帶有 Podiumcrafts 標誌，但僅作為圖像使用，並不表示雙方有任何關係。</translation>
     </message>
     <message>
         <source>Lecternlamp is for practicing or for use in Podiumcraft meetings.  The 
 software if small and fully self contained.  It offers preset times for the 
 standard steps of the Podiumcrafts program, allows manual entry, 
 supports sounds and applause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp 可以用來練習，也可以在 Podiumcraft 例會中使用。這個軟體小巧，而且完全獨立運作，不需要其他元件。它提供 Podiumcrafts 教育計畫中各種標準演講的預設時間，也可以手動輸入時間，並支援提示音與掌聲。</translation>
     </message>
     <message>
         <source>Usage is very simple - simply select a time step and press [Start].  
 Pressing [Start] resets the timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用方式非常簡單：只要選擇一個時間範圍，再按下 [開始] 即可。按下 [開始] 會重設計時器。</translation>
     </message>
     <message>
         <source>Each time step shows the minimum and maximum times for that range. 
@@ -40,7 +40,7 @@ red light will light and if sound is enabled an end tone will sound.  Also if
 sound is enabled, applause will sound when the counter reaches the 
 maximum time plus the seconds entered in PMA (Post Maximum 
 Applause).  By default this is set to 15 seconds. </source>
-        <translation type="unfinished"></translation>
+        <translation>每個時間範圍都標示了該範圍的最短與最長時間。例如即席演講有一個標示為「01 - 02 分鐘」的項目，表示講者的發言時間最短 1 分鐘、最長 2 分鐘。計時到 1 分鐘時，綠燈會亮起；若已開啟聲音，會響起 1 kHz 的提示音。到了最短與最長時間的中間點（此例為 1 分 30 秒），黃燈會亮起；若已開啟聲音，會響起 2 kHz 的提示音。到達最長時間（此例為 2 分鐘）時，紅燈會亮起；若已開啟聲音，會響起結束音。此外，若已開啟聲音，計時到達最長時間再加上「掌聲」欄位（PMA，Post Maximum Applause，超過最長時間後的掌聲）所輸入的秒數時，會響起掌聲。這個秒數的預設值為 15 秒。</translation>
     </message>
     <message>
         <source>Record Times: If this is checked you will be prompted for a Speakers 
@@ -50,101 +50,101 @@ time will be added to the Timer Report. Press the T-Report button to view
 the complete Timer Report and to Print or Save it.  Target times are shown 
 after the actual time as  [min/max].  The Time Report window is &apos;active&apos; so 
 text can be added or edited before printing/saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄時間：勾選這個項目後，每次按下停止按鈕時，都會請您輸入講者姓名。講者姓名與當時的時間會加入計時報告。按下「計時報告」按鈕即可檢視完整的計時報告，並加以列印或儲存。目標時間會以 [最短/最長] 的形式顯示在實際時間之後。計時報告視窗中的文字可以編輯，因此可在列印或儲存前新增或修改內容。</translation>
     </message>
     <message>
         <source>Hints: </source>
-        <translation type="unfinished"></translation>
+        <translation>提示：</translation>
     </message>
     <message>
         <source>[F1] - Starts &amp; Stops Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>[F1] - 開始或停止計時</translation>
     </message>
     <message>
         <source>[F2] - Reset Timer to Zero if it is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>[F2] - 計時停止時，將計時器歸零</translation>
     </message>
     <message>
         <source>[F3] - Starts 10 second count down timer, if timer is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>[F3] - 計時停止時，開始 10 秒倒數計時</translation>
     </message>
     <message>
         <source>[F4] - Moves Timer Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>[F4] - 切換到下一個時間範圍</translation>
     </message>
     <message>
         <source>The Spacebar may be used to restart timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>按空白鍵也可以重新開始計時。</translation>
     </message>
     <message>
         <source>If Sound is enabled, applause will sound when the clock reaches maximum 
 time + PMA (PMA is in seconds).</source>
-        <translation type="unfinished"></translation>
+        <translation>若已開啟聲音，計時到達最長時間 + 「掌聲」欄位的秒數時會響起掌聲。</translation>
     </message>
     <message>
         <source>When the timer is stopped you can RIGHT click on a light to light it and 
 play the sound for that light.</source>
-        <translation type="unfinished"></translation>
+        <translation>計時停止時，在燈號上按一下滑鼠「右」鍵，即可點亮該燈並播放它的聲音。</translation>
     </message>
     <message>
         <source>Email and Suggestions (and/or any positive comments) are welcomed. </source>
-        <translation type="unfinished"></translation>
+        <translation>歡迎來信提供建議（也歡迎任何鼓勵的話）。</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>關於</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
     <message>
         <source> Visit Me Online </source>
         <extracomment>The link to the author&apos;s web site; keep a blank at each end, they pad the underline.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 造訪我的網站 </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>AgendaFile</name>
     <message>
         <source>a quoted field is not closed before the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>加上引號的欄位直到檔案結尾都沒有結束</translation>
     </message>
     <message>
         <source>the range &quot;%1&quot; is not a range of minutes such as &quot;5 - 7&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>時間範圍「%1」不是像「5 - 7」這樣的分鐘範圍</translation>
     </message>
     <message>
         <source>the seconds &quot;%1&quot; are not a whole number of seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒數「%1」不是整數秒</translation>
     </message>
     <message>
         <source>the time &quot;%1&quot; is not a time such as &quot;05:42&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>時間「%1」不是像「05:42」這樣的時間</translation>
     </message>
     <message>
         <source>the signal &quot;%1&quot; is not one of none, green, yellow or red</source>
-        <translation type="unfinished"></translation>
+        <translation>燈號「%1」不是 none、green、yellow、red 其中之一</translation>
     </message>
     <message>
         <source>the correction &quot;%1&quot; is not a number of seconds such as &quot;+10&quot; or &quot;-5&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>校正值「%1」不是像「+10」或「-5」這樣的秒數</translation>
     </message>
     <message>
         <source>the start &quot;%1&quot; is not a date and time such as &quot;2024-05-17 19:30:00&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間「%1」不是像「2024-05-17 19:30:00」這樣的日期與時間</translation>
     </message>
     <message>
         <source>the file is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案大於 %1 MiB</translation>
     </message>
     <message>
         <source>this is not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>這不是文字檔</translation>
     </message>
 </context>
 <context>
@@ -152,257 +152,257 @@ play the sound for that light.</source>
     <message>
         <source>%1 (%2 s)</source>
         <comment>a time and the corrections made to the clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2 秒）</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>綠燈</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黃燈</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>紅燈</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>角色</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>時間範圍</translation>
     </message>
     <message>
         <source>No grace below</source>
-        <translation type="unfinished"></translation>
+        <translation>不足最短時間不寬限</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>燈號</translation>
     </message>
     <message>
         <source>Qualified</source>
-        <translation type="unfinished"></translation>
+        <translation>合格</translation>
     </message>
 </context>
 <context>
     <name>AgendaWindow</name>
     <message>
         <source>&amp;Next speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>下一位講者(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移(&amp;U)</translation>
     </message>
     <message>
         <source>Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>下移(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟(&amp;O)…</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存(&amp;S)…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出(&amp;E)…</translation>
     </message>
     <message>
         <source>&amp;Contest rules</source>
-        <translation type="unfinished"></translation>
+        <translation>比賽規則(&amp;C)</translation>
     </message>
     <message>
         <source>−5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>−5 秒</translation>
     </message>
     <message>
         <source>+5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>+5 秒</translation>
     </message>
     <message>
         <source>Lecternlamp agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp 議程</translation>
     </message>
     <message>
         <source>Table Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>即席演講</translation>
     </message>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>議程</translation>
     </message>
     <message>
         <source>Makes the next row the speaker&apos;s and selects its range (F8)</source>
-        <translation type="unfinished"></translation>
+        <translation>將下一列設為目前的講者，並選取其時間範圍（F8）</translation>
     </message>
     <message>
         <source>Inserts rows copied from a spreadsheet after the selected row (Ctrl+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>在選取的列之後插入從試算表複製的列（Ctrl+V）</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> 秒</translation>
     </message>
     <message>
         <source>Grace</source>
-        <translation type="unfinished"></translation>
+        <translation>寬限</translation>
     </message>
     <message>
         <source>Moves the running clock back by 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>將進行中的計時減去 5 秒</translation>
     </message>
     <message>
         <source>Moves the running clock forward by 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>將進行中的計時加上 5 秒</translation>
     </message>
     <message>
         <source>&amp;Grace:</source>
-        <translation type="unfinished"></translation>
+        <translation>寬限(&amp;G)：</translation>
     </message>
     <message>
         <source>Clock:</source>
-        <translation type="unfinished"></translation>
+        <translation>計時：</translation>
     </message>
     <message>
         <source>Clock corrected: %1 s since Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>計時已校正：從開始算起 %1 秒。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a range: type a preset such as &quot;05 - 07 minutes&quot;, minutes such as &quot;3 - 4&quot; (a minimum up to 60, a maximum up to 120), or nothing for the main window&apos;s range.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」不是時間範圍：請輸入預設範圍（例如「05 - 07 minutes」）、分鐘數（例如「3 - 4」，最短不超過 60，最長不超過 120），或保留空白以使用主視窗的時間範圍。</translation>
     </message>
     <message>
         <source>The range of %1 could not be selected on the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在主視窗選取 %1 的時間範圍。</translation>
     </message>
     <message>
         <source>Next: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>下一位：%1，%2。</translation>
     </message>
     <message>
         <source>Next: %1, on the range the main window shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>下一位：%1，使用主視窗顯示的時間範圍。</translation>
     </message>
     <message>
         <source>Line %1 not read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>未讀取第 %1 行：%2。</translation>
     </message>
     <message>
         <source>Agendas (*.csv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>議程 (*.csv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有檔案 (*)</translation>
     </message>
     <message>
         <source>The times of this meeting have not been saved or exported. Replace the agenda and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>本次例會的時間尚未儲存或匯出。要取代議程並捨棄這些時間嗎？</translation>
     </message>
     <message>
         <source>Open agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟議程</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟「%1」。%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than %2 MB: it is no agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」大於 %2 MB：這不是議程</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行：%2</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存「%1」。%2</translation>
     </message>
     <message>
         <source>agenda.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>議程.csv</translation>
     </message>
     <message>
         <source>Save agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存議程</translation>
     </message>
     <message>
         <source>Agenda saved to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>議程已儲存至「%1」。</translation>
     </message>
     <message>
         <source>meeting.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>例會.csv</translation>
     </message>
     <message>
         <source>Export the meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出例會</translation>
     </message>
     <message>
         <source>Meeting exported to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>例會已匯出至「%1」。</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) pasted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已貼上 %n 列。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) read from &quot;%1&quot;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已從「%1」讀取 %n 列。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>… and %n more line(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>……還有 %n 行。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) of &quot;%1&quot; could not be read; the agenda has the rows of the others.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>「%1」中有 %n 行無法讀取；議程中保留了其餘各行的資料。</numerusform>
         </translation>
     </message>
 </context>
@@ -410,60 +410,60 @@ play the sound for that light.</source>
     <name>ClockPanelMenu</name>
     <message>
         <source>&amp;Speaker view</source>
-        <translation type="unfinished"></translation>
+        <translation>講者畫面(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Lectern page on phones…</source>
-        <translation type="unfinished"></translation>
+        <translation>手機上的講台頁面(&amp;L)…</translation>
     </message>
     <message>
         <source>Meeting &amp;agenda…</source>
-        <translation type="unfinished"></translation>
+        <translation>例會議程(&amp;A)…</translation>
     </message>
     <message>
         <source>Clock &amp;forward 5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>計時加上 5 秒(&amp;F)</translation>
     </message>
     <message>
         <source>Clock &amp;back 5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>計時減去 5 秒(&amp;B)</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>The printer cannot begin the print job</source>
-        <translation type="unfinished"></translation>
+        <translation>印表機無法開始列印工作</translation>
     </message>
     <message>
         <source>The printer did not accept the print job</source>
-        <translation type="unfinished"></translation>
+        <translation>印表機未接受列印工作</translation>
     </message>
     <message>
         <source>The print server did not take the report for printer &quot;%1&quot;: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 what the print server answered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>列印伺服器未接受送往印表機「%1」的報告：%2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the reason the system gives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>無法建立檔案「%1」。%2</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>資料流寫入錯誤</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>這是具名管道，不是檔案</translation>
     </message>
     <message>
         <source>It is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>這是通訊端，不是檔案</translation>
     </message>
     <message>
         <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>目前沒有選取預設印表機</translation>
     </message>
     <message>
         <source>.</source>
@@ -475,75 +475,75 @@ play the sound for that light.</source>
     <name>LecternPage</name>
     <message>
         <source>The lectern page is not installed with this copy of Lecternlamp (%1 was not found in %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>這份 Lecternlamp 沒有安裝講台頁面（在 %2 中找不到 %1）。</translation>
     </message>
     <message>
         <source>The lectern page could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入講台頁面：%1</translation>
     </message>
 </context>
 <context>
     <name>LecternPageWindow</name>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>停止分享</translation>
     </message>
     <message>
         <source>Lecternlamp lectern page</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp 講台頁面</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>網路</translation>
     </message>
     <message>
         <source>&amp;Network:</source>
-        <translation type="unfinished"></translation>
+        <translation>網路(&amp;N)：</translation>
     </message>
     <message>
         <source>Speaker&apos;s view</source>
-        <translation type="unfinished"></translation>
+        <translation>講者畫面</translation>
     </message>
     <message>
         <source>Open it on the phone or tablet at the lectern; a tap makes it full-screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在講台上的手機或平板電腦開啟；輕觸一下即可全螢幕顯示。</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>控制</translation>
     </message>
     <message>
         <source>Runs the timer: give it only to the one who times the meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>可操作計時器：只提供給本次例會的計時員。</translation>
     </message>
     <message>
         <source>Overlay for a streaming tool on this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>供這台電腦上的直播軟體使用的疊加畫面：</translation>
     </message>
     <message>
         <source>No device connected</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已連線的裝置</translation>
     </message>
     <message>
         <source>This computer is on no network, so no phone can reach the pages: join the room&apos;s network (or a phone&apos;s hotspot). Until then the pages open only on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>這台電腦沒有連上任何網路，因此手機無法開啟這些頁面：請連上會場的網路（或手機的無線熱點）。在此之前，這些頁面只能在這台電腦上開啟。</translation>
     </message>
     <message>
         <source>The timer is shared on this computer&apos;s network, on port %1. Devices on the same network open the pages below.</source>
-        <translation type="unfinished"></translation>
+        <translation>計時器已在這台電腦所在網路的連接埠 %1 上分享。同一網路中的裝置可以開啟下方的頁面。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>QR code of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的 QR 碼</translation>
     </message>
     <message numerus="yes">
         <source>%n device(s) connected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已連線 %n 個裝置</numerusform>
         </translation>
     </message>
 </context>
@@ -551,11 +551,11 @@ play the sound for that light.</source>
     <name>LecternServer</name>
     <message>
         <source>The lectern page cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>講台頁面無法在連接埠 %1 上接聽：%2</translation>
     </message>
     <message>
         <source>The lectern page cannot listen on any port from %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>講台頁面無法在 %1 到 %2 的任何連接埠上接聽：%3</translation>
     </message>
 </context>
 <context>
@@ -563,136 +563,136 @@ play the sound for that light.</source>
     <message>
         <source>Speeches</source>
         <extracomment>The main window&apos;s controls keep their size in every language: keep each caption about as short as the English. This heading is over the ranges of the prepared speeches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>備稿演講</translation>
     </message>
     <message>
         <source>c</source>
         <extracomment>The one-letter button that changes the window&apos;s colours: the first letter of &quot;colour&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
     <message>
         <source>Evaluation</source>
-        <translation type="unfinished"></translation>
+        <translation>講評</translation>
     </message>
     <message>
         <source>Table Topics</source>
         <extracomment>The heading of the range for the short improvised speeches on a topic given at the meeting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>即席演講</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Min</source>
         <extracomment>Above the field of the manual range&apos;s minimum, in minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最短</translation>
     </message>
     <message>
         <source>Max</source>
         <extracomment>Above the field of the manual range&apos;s maximum, in minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最長</translation>
     </message>
     <message>
         <source>Rule</source>
         <extracomment>What a screen reader calls the line that divides the range panel from the settings below it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>分隔線</translation>
     </message>
     <message>
         <source>Play Sounds</source>
         <extracomment>May take two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>播放音效</translation>
     </message>
     <message>
         <source>PMA</source>
         <extracomment>Post Maximum Applause: the seconds after the maximum at which the applause sounds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>掌聲</translation>
     </message>
     <message>
         <source>T-Report</source>
         <extracomment>Opens the timer report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>計時報告</translation>
     </message>
     <message>
         <source>Record Times</source>
         <extracomment>When checked, Stop asks for the speaker&apos;s name and adds the time to the report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>記錄時間</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>CntDown</source>
         <extracomment>Count down: starts a count-down of ten seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>倒數計時</translation>
     </message>
     <message>
         <source>15 - 20 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 - 20 分鐘</translation>
     </message>
     <message>
         <source>12 - 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>12 - 15 分鐘</translation>
     </message>
     <message>
         <source>10 - 12 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 - 12 分鐘</translation>
     </message>
     <message>
         <source>08 - 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>08 - 10 分鐘</translation>
     </message>
     <message>
         <source>06 - 08 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>06 - 08 分鐘</translation>
     </message>
     <message>
         <source>05 - 07 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>05 - 07 分鐘</translation>
     </message>
     <message>
         <source>04 - 06 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>04 - 06 分鐘</translation>
     </message>
     <message>
         <source>02 - 03 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>02 - 03 分鐘</translation>
     </message>
     <message>
         <source>01 - 02 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>01 - 02 分鐘</translation>
     </message>
     <message>
         <source>Green lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>綠燈</translation>
     </message>
     <message>
         <source>Yellow lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>黃燈</translation>
     </message>
     <message>
         <source>Red lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>紅燈</translation>
     </message>
     <message>
         <source>idle</source>
         <extracomment>What a screen reader says of a signal lamp that is dark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>熄滅</translation>
     </message>
     <message>
         <source>armed</source>
         <extracomment>What a screen reader says of a signal lamp that is hatched: it will light at the next signal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>待亮</translation>
     </message>
     <message>
         <source>lit</source>
         <extracomment>What a screen reader says of a signal lamp that is lit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>亮起</translation>
     </message>
 </context>
 <context>
@@ -700,11 +700,11 @@ play the sound for that light.</source>
     <message>
         <source>Record Time</source>
         <extracomment>The prompt&apos;s title, then its question; the English question keeps a slip that earlier versions showed: translate it as &quot;Enter the speaker&apos;s name&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>記錄時間</translation>
     </message>
     <message>
         <source>Enter Spearker&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入講者姓名</translation>
     </message>
 </context>
 <context>
@@ -719,56 +719,56 @@ play the sound for that light.</source>
     <name>ReportWindow</name>
     <message>
         <source>Timer Report</source>
-        <translation type="unfinished"></translation>
+        <translation>計時報告</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>列印</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Text</source>
         <extracomment>The type of file the report is saved as: plain text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文字檔</translation>
     </message>
 </context>
 <context>
     <name>SpeakerView</name>
     <message>
         <source>Lecternlamp speaker view</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecternlamp 講者畫面</translation>
     </message>
     <message>
         <source>Speaker view</source>
-        <translation type="unfinished"></translation>
+        <translation>講者畫面</translation>
     </message>
     <message>
         <source>green</source>
         <extracomment>What a screen reader says of the view&apos;s colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>綠色</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黃色</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>紅色</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
 </context>
 </TS>
