@@ -6,6 +6,7 @@
 #include "About/web_links.h"
 #include "platform/fonts.h"
 #include "platform/modal_window.h"
+#include "platform/reading_direction.h"
 #include "platform/text_scale.h"
 #include "platform/trace.h"
 
@@ -21,12 +22,6 @@ namespace {
 const QColor clBlue(0, 0, 255);
 const QColor clSkyBlue(166, 202, 240);
 
-// A label sized to its text as the layout's auto-sizing labels are: the text's advance, blanks at
-// the ends included, by the font's full height.
-void fitToText(QLabel* label) {
-    const QFontMetrics metrics(label->font());
-    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
-}
 } // namespace
 
 // The window's texts are translated in the context "AboutWindow", which tells translators where
@@ -51,7 +46,9 @@ void TAboutBox::createControls() {
     const auto place = [this](QWidget* control, const QString& name, int left, int top, int width,
                               int height) {
         control->setObjectName(name);
-        control->setGeometry(scaled(left), scaled(top), scaled(width), scaled(height));
+        control->setGeometry(
+            placeInReadingDirection(QRect(scaled(left), scaled(top), scaled(width), scaled(height)),
+                                    control->parentWidget()->width()));
     };
 
     Panel1 = new BevelPanel(this);
@@ -68,7 +65,7 @@ void TAboutBox::createControls() {
         label->setTextFormat(Qt::PlainText);
         label->setFont(headingFont);
         place(label, name, 128, top, 0, 0);
-        fitToText(label);
+        fitLabelToText(label);
         return label;
     };
     ProductName = makeHeading(QStringLiteral("ProductName"), QStringLiteral("Lecternlamp"), 16);
@@ -84,7 +81,7 @@ void TAboutBox::createControls() {
     linkPalette.setColor(QPalette::WindowText, clBlue);
     JvLabel1->setPalette(linkPalette);
     place(JvLabel1, QStringLiteral("JvLabel1"), 128, 88, 0, 0);
-    fitToText(JvLabel1);
+    fitLabelToText(JvLabel1);
     connect(JvLabel1, &LinkLabel::clicked, this, &TAboutBox::JvLabel1Click);
 
     Memo1 = new QPlainTextEdit(Panel1);

@@ -4,6 +4,7 @@
 #include "platform/button_face.h"
 #include "platform/fonts.h"
 #include "platform/progress_bar.h"
+#include "platform/reading_direction.h"
 #include "platform/shape.h"
 #include "platform/spin_edit.h"
 #include "signals/lamp.h"
@@ -79,10 +80,10 @@ const auto mainWindowControlTable = std::to_array<ControlRow>({
      arialHeading, 0, 0},
     {"Label6", Kind::Label, "Panel3", {56, 256, 16, 13},
      //: Above the field of the manual range's minimum, in minutes.
-     QT_TRANSLATE_NOOP("MainWindow", "Min"), mainWindowFont, 0, 0, {.buddy = "manSpinEditmin"}},
+     QT_TRANSLATE_NOOP("MainWindow", "Min"), mainWindowFont, FitsText, 0, {.buddy = "manSpinEditmin"}},
     {"Label7", Kind::Label, "Panel3", {104, 256, 20, 13},
      //: Above the field of the manual range's maximum, in minutes.
-     QT_TRANSLATE_NOOP("MainWindow", "Max"), mainWindowFont, 0, 0, {.buddy = "manSpinEditmax"}},
+     QT_TRANSLATE_NOOP("MainWindow", "Max"), mainWindowFont, FitsText, 0, {.buddy = "manSpinEditmax"}},
     {"manSpinEditmin", Kind::SpinEdit, "Panel3", {56, 272, 41, 21}, nullptr, {}, ClickFocus, 14,
      {.maximum = manualMinimumLimit, .value = 0}},
     {"manSpinEditmax", Kind::SpinEdit, "Panel3", {104, 272, 41, 21}, nullptr, {}, ClickFocus, 15,
@@ -98,7 +99,7 @@ const auto mainWindowControlTable = std::to_array<ControlRow>({
      QT_TRANSLATE_NOOP("MainWindow", "Play Sounds"), {}, KeyBound | ClickFocus | Checked, 3},
     {"Label8", Kind::Label, "Panel3", {96, 317, 21, 13},
      //: Post Maximum Applause: the seconds after the maximum at which the applause sounds.
-     QT_TRANSLATE_NOOP("MainWindow", "PMA"), mainWindowFont, 0, 0, {.buddy = "PostSpinEdit"}},
+     QT_TRANSLATE_NOOP("MainWindow", "PMA"), mainWindowFont, FitsText, 0, {.buddy = "PostSpinEdit"}},
     {"PostSpinEdit", Kind::SpinEdit, "Panel3", {120, 316, 41, 21}, nullptr, {}, ClickFocus, 17,
      {.maximum = 60, .value = 15}},
     {"Button2", Kind::PushButton, "Panel3", {96, 344, 65, 25},
@@ -202,7 +203,7 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent) {
 }
 } // namespace
 
-QVector<QWidget*> buildMainWindowControls(QWidget* clientArea) {
+QVector<QWidget*> buildMainWindowControls(QWidget* clientArea, int clientWidth) {
     QVector<QWidget*> built;
     QHash<QString, QWidget*> byName;
     for (const ControlRow& row : mainWindowControls) {
@@ -210,10 +211,21 @@ QVector<QWidget*> buildMainWindowControls(QWidget* clientArea) {
         Q_ASSERT(parent); // a panel comes before what stands on it
         QWidget* control = makeControl(row, parent);
         control->setObjectName(text(row.name));
-        control->setGeometry(row.place);
+        const int parentWidth = row.parent ? parent->width() : clientWidth;
+        control->setGeometry(row.kind == ControlKind::Lamp ? row.place
+                                                           : placeInReadingDirection(row.place, parentWidth));
         if (row.font.family)
             control->setFont(
                 layoutFont(text(row.font.family), row.font.pixelHeight, row.font.bold, row.font.underline));
+        if (row.has(FitsText) && translated(row.caption) != text(row.caption)) {
+            // A translated caption takes the room its letters need, and no less than designed;
+            // the English one keeps the designed size.
+            auto* label = static_cast<QLabel*>(control);
+            const QRect designed = label->geometry();
+            fitLabelToText(label);
+            if (label->width() < designed.width())
+                label->setGeometry(designed);
+        }
         if (row.details.accessibleName)
             control->setAccessibleName(translated(row.details.accessibleName));
         if (row.has(ClickFocus))

@@ -36,6 +36,7 @@ enum ControlFlag : unsigned {
     Hidden = 1 << 4,      // starts hidden
     FillsParent = 1 << 5, // always covers its panel's inside, so the re-layout leaves it alone
     WordWrap = 1 << 6,    // its caption breaks onto further lines
+    FitsText = 1 << 7,    // a label as wide as its caption, however long a language makes it
 };
 
 // A font of the layout: family and character height in pixels; see layoutFont().
@@ -83,5 +84,7 @@ extern const std::span<const ControlRow> mainWindowControls;
 // The manual range's radio button.
 inline constexpr const char* manualRangeName = "buttonman";
 
-// Makes the controls on clientArea as the table says, in its order; returns them in that order.
-QVector<QWidget*> buildMainWindowControls(QWidget* clientArea);
+// Makes the controls on clientArea, of the design's clientWidth, as the table says, in its order;
+// returns them in that order. Under a right-to-left language the places are mirrored, save the
+// lamps': they light green, yellow, red from left to right, the way the time runs on a clock.
+QVector<QWidget*> buildMainWindowControls(QWidget* clientArea, int clientWidth);

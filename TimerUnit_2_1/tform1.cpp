@@ -103,7 +103,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::createControls() {
-    m_controls = buildMainWindowControls(m_clientArea);
+    m_controls = buildMainWindowControls(m_clientArea, designClientSize.width());
     bindControls();
 
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop); // the clock's digits

@@ -8,6 +8,14 @@
 #include <QTranslator>
 
 namespace {
+// Which way the language reads, in the words Qt asks its own catalogues: "RTL" turns the
+// application right to left. The program's catalogues carry it too, so Arabic reads from the right
+// where Qt's own translations are not installed.
+[[maybe_unused]] const char* const readingDirection[] = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left "
+    "languages (such as Hebrew and Arabic) to get proper widget layout.");
+
 // Loads the catalogue base ("lecternlamp_fr.qm") for language from folder, installs it and traces
 // which file it took; null when there is none.
 QTranslator* install(const QLocale& language, const QString& base, const QString& folder) {
@@ -35,8 +43,8 @@ QList<QTranslator*> installTranslations(const QStringList& languages) {
     // English's forms of the counting texts ("1 row"), under every language: a translation
     // installed later is asked first and has its own.
     QList<QTranslator*> installed;
-    if (QTranslator* english = install(QLocale(QLocale::English), QStringLiteral("lecternlamp"),
-                                       QStringLiteral(":/i18n")))
+    if (QTranslator* english =
+            install(QLocale(QLocale::English), QStringLiteral("lecternlamp"), QStringLiteral(":/i18n")))
         installed << english;
     // Each language is tried on its own, in the user's order: QTranslator::load() given the whole
     // list would pass over English, which keeps the sources' texts, and take a later language.

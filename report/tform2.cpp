@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/modal_window.h"
 #include "platform/print_job.h"
+#include "platform/reading_direction.h"
 #include "platform/release_memory.h"
 #include "platform/text_scale.h"
 #include "platform/trace.h"
@@ -29,7 +30,7 @@ QPushButton* makeButton(QWidget* parent, const TextScale& scale, const char* nam
                         int left) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(scale(QRect(left, 294, 75, 25)));
+    button->setGeometry(placeInReadingDirection(scale(QRect(left, 294, 75, 25)), parent->width()));
     // Enter presses the focused button (see keyPressEvent), but no button is ever the default.
     button->setAutoDefault(false);
     return button;
@@ -68,21 +69,31 @@ TForm2::~TForm2() {
 }
 
 void TForm2::createControls() {
-    Label1 = new QLabel(QCoreApplication::translate("ReportWindow", "Timer Report"), this);
+    static constexpr const char* reportHeading = QT_TRANSLATE_NOOP("ReportWindow", "Timer Report");
+    Label1 = new QLabel(QCoreApplication::translate("ReportWindow", reportHeading), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(m_scale(QRect(128, 8, 110, 23)));
+    Label1->setGeometry(placeInReadingDirection(m_scale(QRect(128, 8, 110, 23)), width()));
     Label1->setFont(layoutFont(QStringLiteral("Tahoma"), m_scale(19)));
     // The heading is as wide as its text: scaled to whole pixels, the font can grow a little
-    // faster than the places.
-    Label1->resize(qMax(Label1->width(), Label1->fontMetrics().horizontalAdvance(Label1->text())),
-                   Label1->height());
+    // faster than the places, and a language may take more room. It grows from its designed corner
+    // (the right one under a right-to-left language).
+    const QRect designed = Label1->geometry();
+    int headingWidth = qMax(designed.width(), Label1->fontMetrics().horizontalAdvance(Label1->text()));
+    // A translation's letters are all drawn, to the edge of the last one's ink, which a face
+    // emboldened by the font engine takes past the advance; the English heading keeps its size.
+    if (Label1->text() != QLatin1String(reportHeading))
+        headingWidth =
+            qMax(headingWidth, Label1->fontMetrics().tightBoundingRect(Label1->text()).right() + 1);
+    Label1->resize(headingWidth, designed.height());
+    if (layoutDirection() == Qt::RightToLeft)
+        Label1->move(designed.right() + 1 - headingWidth, designed.y());
     QPalette black = Label1->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(black);
 
     Memo1 = new Memo(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(m_scale(QRect(16, 30, 361, 257)));
+    Memo1->setGeometry(placeInReadingDirection(m_scale(QRect(16, 30, 361, 257)), width()));
     Memo1->setPlainText(reportHeaderLine() + u'\n');
 
     Button1 = makeButton(this, m_scale, "Button1", QCoreApplication::translate("ReportWindow", "Print"), 21);

@@ -4,13 +4,13 @@
 // pasting, opening, saving and exporting the rows.
 
 #include "TimerUnit_2_1/timer_surface.h"
-#include "app/translations.h"
 #include "agenda/agenda_file.h"
 #include "agenda/agenda_model.h"
 #include "agenda/agenda_switch.h"
 #include "agenda/agenda_window.h"
 #include "agenda/overtime_signal.h"
 #include "app/clock_panel_menu.h"
+#include "app/translations.h"
 #include "report/input_query.h"
 #include "report/memo.h"
 #include "support/modal_script.h"

@@ -3,8 +3,8 @@
 // the control page's commands taking the keys' path, and every way the sharing ends.
 
 #include "TimerUnit_2_1/timer_surface.h"
-#include "app/translations.h"
 #include "app/clock_panel_menu.h"
+#include "app/translations.h"
 #include "lectern_page/lectern_page_switch.h"
 #include "lectern_page/lectern_page_window.h"
 #include "lectern_page/lectern_service.h"

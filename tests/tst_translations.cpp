@@ -3,6 +3,7 @@
 // a translation the main window's captions and what a screen reader hears of a lamp are in that
 // language, while the trace goes on naming the lamps in English.
 
+#include "About/bevel_panel.h"
 #include "app/translations.h"
 #include "support/program_fixture.h"
 
@@ -32,6 +33,7 @@ private slots:
     void firstTranslatedLanguageIsSpoken_data();
     void firstTranslatedLanguageIsSpoken();
     void frenchMainWindowKeepsAnEnglishTrace();
+    void arabicWindowsReadFromTheRight();
     void countsTakeTheLanguagesForms_data();
     void countsTakeTheLanguagesForms();
 
@@ -111,6 +113,30 @@ void TestTranslations::frenchMainWindowKeepsAnEnglishTrace() {
     QVERIFY2(std::any_of(traced.cbegin(), traced.cend(), armed), qPrintable(traced.join(u'\n')));
 }
 
+void TestTranslations::arabicWindowsReadFromTheRight() {
+    m_installed = installTranslations({u"ar"_s});
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    ProgramFixture fixture;
+    TForm1& form = fixture.form();
+    // The main window's places mirrored in its 902 pixels: the range panel at the left, the lamps'
+    // panel at the right, the first range at its panel's right.
+    QCOMPARE(form.Panel3->geometry(), QRect(902 - 713 - 176, 0, 176, 377));
+    QCOMPARE(form.Panel1->geometry(), QRect(902 - 697, 0, 697, 313));
+    QCOMPARE(form.StartB->geometry(), QRect(902 - 713 - 80, 385, 80, 49));
+    QCOMPARE(form.button0102->geometry(), QRect(176 - 32 - 113, 216, 113, 17));
+    // The lamps light green, yellow, red from the left as the time runs.
+    QCOMPARE(form.Shape1->geometry(), QRect(0, 48, 241, 217));
+    QCOMPARE(form.Shape3->geometry(), QRect(456, 48, 241, 217));
+    // The report's buttons: Print, the first, at the right; the about window's picture at the right.
+    QCOMPARE(Form2->Button1->geometry().right(), Form2->width() - 21 - 1);
+    QVERIFY(Form2->Button1->x() > Form2->Button2->x());
+    QCOMPARE(AboutBox->ProgramIcon->geometry().right(), AboutBox->Panel1->width() - 8 - 1);
+    QCOMPARE(AboutBox->Version->geometry().right(), AboutBox->Panel1->width() - 128 - 1);
+
+    cleanup();
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
 void TestTranslations::countsTakeTheLanguagesForms_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("count");
@@ -128,7 +154,8 @@ void TestTranslations::countsTakeTheLanguagesForms() {
     QFETCH(int, count);
     QFETCH(QString, text);
     m_installed = installTranslations({language});
-    QCOMPARE(QCoreApplication::translate("LecternPageWindow", "%n device(s) connected", nullptr, count), text);
+    QCOMPARE(QCoreApplication::translate("LecternPageWindow", "%n device(s) connected", nullptr, count),
+             text);
 }
 
 QTEST_MAIN(TestTranslations)
