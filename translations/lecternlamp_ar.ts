@@ -50,7 +50,7 @@ time will be added to the Timer Report. Press the T-Report button to view
 the complete Timer Report and to Print or Save it.  Target times are shown 
 after the actual time as  [min/max].  The Time Report window is &apos;active&apos; so 
 text can be added or edited before printing/saving.</source>
-        <translation>تسجيل الأوقات: إذا فعّلت هذا الخيار فسيُطلب منك اسم المتحدث في كل مرة تضغط فيها زر [إيقاف]. يُضاف اسم المتحدث والوقت المعروض إلى تقرير ضابط الوقت. اضغط زر [التقرير] لعرض تقرير ضابط الوقت كاملًا وطباعته أو حفظه. تظهر الأوقات المستهدفة بعد الوقت الفعلي بالشكل [الأدنى/الأقصى]. نص التقرير قابل للتحرير، فيمكنك إضافة نص أو تعديله قبل الطباعة أو الحفظ.</translation>
+        <translation>تسجيل الوقت: إذا فعّلت هذا الخيار فسيُطلب منك اسم المتحدث في كل مرة تضغط فيها زر [إيقاف]. يُضاف اسم المتحدث والوقت المعروض إلى تقرير الوقت. اضغط زر [التقرير] لعرض تقرير الوقت كاملًا وطباعته أو حفظه. تظهر الأوقات المستهدفة بعد الوقت الفعلي بالشكل [الأدنى/الأقصى]. نص التقرير قابل للتحرير، فيمكنك إضافة نص أو تعديله قبل الطباعة أو الحفظ.</translation>
     </message>
     <message>
         <source>Hints: </source>
@@ -101,7 +101,7 @@ play the sound for that light.</source>
     <message>
         <source> Visit Me Online </source>
         <extracomment>The link to the author&apos;s web site; keep a blank at each end, they pad the underline.</extracomment>
-        <translation> زُر موقعي على الإنترنت </translation>
+        <translation> زُر صفحتي </translation>
     </message>
     <message>
         <source>Close</source>
@@ -606,12 +606,12 @@ play the sound for that light.</source>
     <message>
         <source>Min</source>
         <extracomment>Above the field of the manual range&apos;s minimum, in minutes.</extracomment>
-        <translation>أقل</translation>
+        <translation>من</translation>
     </message>
     <message>
         <source>Max</source>
         <extracomment>Above the field of the manual range&apos;s maximum, in minutes.</extracomment>
-        <translation>أكثر</translation>
+        <translation>إلى</translation>
     </message>
     <message>
         <source>Rule</source>
@@ -636,7 +636,7 @@ play the sound for that light.</source>
     <message>
         <source>Record Times</source>
         <extracomment>When checked, Stop asks for the speaker&apos;s name and adds the time to the report.</extracomment>
-        <translation>تسجيل الأوقات</translation>
+        <translation>تسجيل الوقت</translation>
     </message>
     <message>
         <source>Start</source>
@@ -739,7 +739,7 @@ play the sound for that light.</source>
     <name>ReportWindow</name>
     <message>
         <source>Timer Report</source>
-        <translation>تقرير ضابط الوقت</translation>
+        <translation>تقرير الوقت</translation>
     </message>
     <message>
         <source>Print</source>
