@@ -1,5 +1,6 @@
 #include "app/translations.h"
 
+#include "platform/fonts.h"
 #include "platform/trace.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,7 @@ QList<QTranslator*> installTranslations(const QStringList& languages) {
     // English's forms of the counting texts ("1 row"), under every language: a translation
     // installed later is asked first and has its own.
     QList<QTranslator*> installed;
+    useFallbackFamilies({});
     if (QTranslator* english =
             install(QLocale(QLocale::English), QStringLiteral("lecternlamp"), QStringLiteral(":/i18n")))
         installed << english;
@@ -57,6 +59,7 @@ QList<QTranslator*> installTranslations(const QStringList& languages) {
         if (!program)
             continue;
         installed << program;
+        useFallbackFamilies(languageFallbackFamilies(language));
         // Qt's own dialogs (the file and print dialogs, the message box's buttons) in the same
         // language, where the system has their translation.
         if (QTranslator* qt = install(catalogueLanguage(language), QStringLiteral("qtbase"),

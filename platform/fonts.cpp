@@ -1,9 +1,12 @@
 #include "platform/fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace {
+QStringList fallbacks;
+
 bool hasFamily(const QString& family) {
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
@@ -47,6 +50,7 @@ QString resolvedFamily(const QString& family) {
 QFont layoutFont(const QString& family, int pixelHeight, bool bold, bool underline) {
     const QString resolved = resolvedFamily(family);
     QFont font(resolved);
+    font.setFamilies(QStringList{resolved} + fallbacks);
     font.setPixelSize(pixelHeight);
     if (family == u"Arial Black")
         font.setWeight(resolved == family ? QFont::Normal : QFont::Black);
@@ -54,4 +58,43 @@ QFont layoutFont(const QString& family, int pixelHeight, bool bold, bool underli
         font.setBold(true);
     font.setUnderline(underline);
     return font;
+}
+
+QStringList languageFallbackFamilies(const QLocale& language) {
+    QStringList wanted;
+    switch (language.language()) {
+    case QLocale::Japanese:
+        wanted = {QStringLiteral("Noto Sans CJK JP")};
+        break;
+    case QLocale::Chinese:
+        // The same letters have the shapes each region teaches.
+        if (language.script() == QLocale::SimplifiedChineseScript)
+            wanted = {QStringLiteral("Noto Sans CJK SC")};
+        else if (language.territory() == QLocale::HongKong || language.territory() == QLocale::Macao)
+            wanted = {QStringLiteral("Noto Sans CJK HK"), QStringLiteral("Noto Sans CJK TC")};
+        else
+            wanted = {QStringLiteral("Noto Sans CJK TC")};
+        break;
+    case QLocale::Arabic:
+        wanted = {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Naskh Arabic UI")};
+        break;
+    default:
+        break;
+    }
+    QStringList found;
+    for (const QString& family : std::as_const(wanted))
+        if (hasFamily(family))
+            found << family;
+    return found;
+}
+
+void useFallbackFamilies(const QStringList& families) {
+    fallbacks = families;
+    QFont font = QGuiApplication::font();
+    font.setFamilies(QStringList{font.families().value(0, font.family())} + families);
+    QGuiApplication::setFont(font);
+}
+
+QStringList fallbackFamilies() {
+    return fallbacks;
 }

@@ -14,13 +14,13 @@ die() {
 # The Debian packages of purpose $1, the one list of what the scripts install.
 packages_for() {
     case $1 in
-    build) # the program and its tests, the fonts its window is laid out in (see the README), Qt's
-        # Linguist tools for its translations (CMake's LinguistTools, lupdate, lrelease), and Qt's own
-        # translations of its dialogs
+    build) # the program and its tests, the fonts its window is laid out in (see the README) and
+        # those that draw Chinese, Japanese and Arabic, Qt's Linguist tools for its translations
+        # (CMake's LinguistTools, lupdate, lrelease), and Qt's own translations of its dialogs
         echo cmake ninja-build g++ pkg-config qt6-base-dev libpulse-dev qt6-qpa-plugins libgl-dev \
             fonts-wine fonts-croscore fonts-liberation2 fonts-comic-neue fonts-inter fonts-dejavu-core \
             qt6-httpserver-dev qt6-websockets-dev libqrencode-dev qt6-tools-dev qt6-l10n-tools \
-            qt6-translations-l10n ;;
+            qt6-translations-l10n fonts-noto-cjk fonts-noto-ui-core ;;
     session) # a private X server and sound server to drive the program in (tests/e2e/session.sh)
         echo xvfb xauth xdotool pulseaudio pulseaudio-utils procps ;;
     tests) # what the end-to-end checks read back with (pictures, sound, print, accessibility, mounts)
