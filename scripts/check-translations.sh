@@ -2,7 +2,8 @@
 # Fails when a translation file in translations/ is not what lupdate makes of the sources as they
 # are now (a text was added, changed or removed without `cmake --build build --target
 # update_translations`), naming each such file and showing the difference. lupdate writes into a
-# temporary copy: the files in the tree are left as they are.
+# temporary copy: the files in the tree are left as they are. Fails too when the menu entry or the
+# AppStream data, as CMake configures them, lacks a language the program is translated into.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -25,6 +26,29 @@ write_project() {
 # The translation files the project names, one a line, from the JSON project file $1.
 project_translations() {
     sed -n 's/^ *"translations": *\[\(.*\)\].*$/\1/p' "$1" | tr ',' '\n' | tr -d ' "'
+}
+
+# The languages the program is translated into, one a line, as LECTERNLAMP_LANGUAGES in
+# CMakeLists.txt names them, less English, the sources' own.
+translated_languages() {
+    sed -n 's/^set(LECTERNLAMP_LANGUAGES \([^)]*\))$/\1/p' CMakeLists.txt | tr ' ' '\n' | grep -vx -e en -e ''
+}
+
+# The id that names the menu entry and the AppStream data, as data/CMakeLists.txt sets it.
+app_id() {
+    sed -n 's/^set(LECTERNLAMP_APP_ID \([^)]*\))$/\1/p' data/CMakeLists.txt
+}
+
+# What menu entry $1 and AppStream data $2 lack of language $3 (a desktop entry's locale name such
+# as pt_BR, which AppStream writes pt-BR), one text a line: the entry's Name, GenericName, Comment
+# and Keywords, the data's summary.
+missing_texts() {
+    local key
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$3\]=." "$1" || echo "$(basename "$1"): ${key}[$3]"
+    done
+    grep -q "<summary xml:lang=\"${3//_/-}\">[^<]" "$2" ||
+        echo "$(basename "$2"): <summary xml:lang=\"${3//_/-}\">"
 }
 
 install_packages build
@@ -68,3 +92,18 @@ for file in "${wanted[@]}"; do
 done
 [ ${#stale[@]} -eq 0 ] || die "not in step with the sources: ${stale[*]}; cmake --build build --target update_translations brings them in step"
 echo "Translations in step with the sources (${#wanted[@]} files)."
+
+id=$(app_id)
+[ -n "$id" ] || die "data/CMakeLists.txt sets no LECTERNLAMP_APP_ID"
+desktop="$build/data/$id.desktop" metainfo="$build/data/$id.metainfo.xml"
+for file in "$desktop" "$metainfo"; do
+    [ -f "$file" ] || die "CMake did not configure ${file#"$ROOT"/}"
+done
+mapfile -t languages < <(translated_languages)
+[ ${#languages[@]} -gt 0 ] || die "CMakeLists.txt names no translated languages in LECTERNLAMP_LANGUAGES"
+mapfile -t lacking < <(for language in "${languages[@]}"; do missing_texts "$desktop" "$metainfo" "$language"; done)
+if [ ${#lacking[@]} -gt 0 ]; then
+    printf '  %s\n' "${lacking[@]}" >&2
+    die "the menu entry and the AppStream data lack ${#lacking[@]} translated text(s), listed above"
+fi
+echo "Menu entry and AppStream data in every translated language (${languages[*]})."
