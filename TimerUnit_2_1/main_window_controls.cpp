@@ -56,7 +56,7 @@ const auto mainWindowControlTable = std::to_array<ControlRow>({
     {"Label2", Kind::Label, "Panel3", {24, 8, 62, 16},
      //: The main window's controls keep their size in every language: keep each caption about as
      //: short as the English. This heading is over the ranges of the prepared speeches.
-     QT_TRANSLATE_NOOP("MainWindow", "Speeches"), arialHeading, 0, 0},
+     QT_TRANSLATE_NOOP("MainWindow", "Speeches"), arialHeading, FitsText, 0},
     {"ColorButton", Kind::SmallButton, "Panel3", {128, 8, 19, 17},
      //: The one-letter button that changes the window's colours: the first letter of "colour".
      QT_TRANSLATE_NOOP("MainWindow", "c"), letterFont, KeepsSize | ClickFocus, 18},
@@ -70,14 +70,14 @@ const auto mainWindowControlTable = std::to_array<ControlRow>({
     preset(5, 112, 9),
     preset(6, 128, 10, Checked),
     {"Label3", Kind::Label, "Panel3", {24, 150, 67, 16}, QT_TRANSLATE_NOOP("MainWindow", "Evaluation"),
-     arialHeading, 0, 0},
+     arialHeading, FitsText, 0},
     preset(7, 171, 11),
     {"Label4", Kind::Label, "Panel3", {24, 194, 81, 16},
      //: The heading of the range for the short improvised speeches on a topic given at the meeting.
-     QT_TRANSLATE_NOOP("MainWindow", "Table Topics"), arialHeading, 0, 0},
+     QT_TRANSLATE_NOOP("MainWindow", "Table Topics"), arialHeading, FitsText, 0},
     preset(8, 216, 12),
     {"Label5", Kind::Label, "Panel3", {24, 240, 47, 16}, QT_TRANSLATE_NOOP("MainWindow", "Manual"),
-     arialHeading, 0, 0},
+     arialHeading, FitsText, 0},
     {"Label6", Kind::Label, "Panel3", {56, 256, 16, 13},
      //: Above the field of the manual range's minimum, in minutes.
      QT_TRANSLATE_NOOP("MainWindow", "Min"), mainWindowFont, FitsText, 0, {.buddy = "manSpinEditmin"}},
@@ -220,11 +220,7 @@ QVector<QWidget*> buildMainWindowControls(QWidget* clientArea, int clientWidth) 
         if (row.has(FitsText) && translated(row.caption) != text(row.caption)) {
             // A translated caption takes the room its letters need, and no less than designed;
             // the English one keeps the designed size.
-            auto* label = static_cast<QLabel*>(control);
-            const QRect designed = label->geometry();
-            fitLabelToText(label);
-            if (label->width() < designed.width())
-                label->setGeometry(designed);
+            fitLabelToText(static_cast<QLabel*>(control), row.place.width());
         }
         if (row.details.accessibleName)
             control->setAccessibleName(translated(row.details.accessibleName));

@@ -12,8 +12,9 @@ class QLabel;
 // Place, designed in a parent width wide, as the application's reading direction sets it.
 QRect placeInReadingDirection(const QRect& place, int width);
 
-// Sizes label to its caption: as wide as the letters (their ink, which a bold face drawn by the font
-// engine takes past the advance) and as high as the line they are drawn on, from its designed
-// corner: the left one, or under a right-to-left language the right one (where
-// placeInReadingDirection put a place of no width). The caption is drawn at the top of the label.
-void fitLabelToText(QLabel* label);
+// Sizes label to its caption from its designed corner: the left one, or under a right-to-left
+// language the right one (where placeInReadingDirection put a place of no width). As wide as the
+// letters (their ink, which a bold face drawn by the font engine takes past the advance) and no
+// narrower than minimumWidth; a label placed with a height keeps it, one placed by its corner
+// alone is as high as its letters. The caption is drawn from its reading direction's side.
+void fitLabelToText(QLabel* label, int minimumWidth = 0);

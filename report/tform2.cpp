@@ -75,18 +75,14 @@ void TForm2::createControls() {
     Label1->setGeometry(placeInReadingDirection(m_scale(QRect(128, 8, 110, 23)), width()));
     Label1->setFont(layoutFont(QStringLiteral("Tahoma"), m_scale(19)));
     // The heading is as wide as its text: scaled to whole pixels, the font can grow a little
-    // faster than the places, and a language may take more room. It grows from its designed corner
-    // (the right one under a right-to-left language).
+    // faster than the places. A translation takes all the room its letters need, from the designed
+    // corner (the right one under a right-to-left language).
     const QRect designed = Label1->geometry();
-    int headingWidth = qMax(designed.width(), Label1->fontMetrics().horizontalAdvance(Label1->text()));
-    // A translation's letters are all drawn, to the edge of the last one's ink, which a face
-    // emboldened by the font engine takes past the advance; the English heading keeps its size.
-    if (Label1->text() != QLatin1String(reportHeading))
-        headingWidth =
-            qMax(headingWidth, Label1->fontMetrics().tightBoundingRect(Label1->text()).right() + 1);
-    Label1->resize(headingWidth, designed.height());
-    if (layoutDirection() == Qt::RightToLeft)
-        Label1->move(designed.right() + 1 - headingWidth, designed.y());
+    if (Label1->text() == QLatin1String(reportHeading))
+        Label1->resize(qMax(designed.width(), Label1->fontMetrics().horizontalAdvance(Label1->text())),
+                       designed.height());
+    else
+        fitLabelToText(Label1, designed.width());
     QPalette black = Label1->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(black);

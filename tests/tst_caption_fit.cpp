@@ -19,6 +19,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -52,25 +54,39 @@ Misfit misfit(const QWidget*, const QString& text, const QString& what, int need
     return {text, what, needed, available};
 }
 
-// What does not fit of one caption drawn on one line, centred on room's height; empty when it
-// fits. The ink of the letters must stand inside room's width and the control's height: blank
-// space at the sides of the letters, and a fall-back font's taller lines, may be cut off.
-Misfit oneLineMisfit(const QWidget* control, const QString& text, const QRect& room) {
+// What does not fit of one caption drawn on one line in room, placed there by alignment as the
+// label or the style places it (from the right under a right-to-left language); empty when it
+// fits. The ink of the letters must stand inside bounds across (where the control cuts it off, or
+// a button's bevel begins) and inside the control down: blank space beside the letters, and a
+// fall-back font's taller line, may be cut off.
+Misfit oneLineMisfit(const QWidget* control, const QString& text, const QRect& room, Qt::Alignment alignment,
+                     const QRect& bounds) {
     if (text.isEmpty())
         return {};
-    const QRect ink = QFontMetrics(control->font()).tightBoundingRect(text);
-    const int width = qMax(ink.right() + 1, ink.width());
-    if (width > room.width())
-        return misfit(control, text, u"wide"_s, width, room.width());
+    const QFontMetrics metrics(control->font());
+    const QRect ink = metrics.tightBoundingRect(text);
+    const int advance = metrics.horizontalAdvance(text);
+    const Qt::Alignment across = QStyle::visualAlignment(control->layoutDirection(), alignment);
+    int x = room.left();
+    if (across & Qt::AlignRight)
+        x = room.right() + 1 - advance;
+    else if (across & Qt::AlignHCenter)
+        x = room.left() + (room.width() - advance) / 2;
+    if (x + ink.left() < bounds.left() || x + ink.right() > bounds.right())
+        return misfit(control, text, u"wide"_s, std::max(advance, ink.right() + 1) - std::min(0, ink.left()),
+                      bounds.width());
     // The line the text is laid out on, with the fonts its letters take.
     QTextLayout layout(text, control->font());
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    const qreal lineTop = room.top() + (room.height() - line.height()) / 2;
-    const int inkTop = qFloor(lineTop + line.ascent()) + ink.top();
-    const int inkBottom = qFloor(lineTop + line.ascent()) + ink.bottom();
-    if (inkTop < 0 || inkBottom >= control->height())
+    qreal lineTop = room.top() + (room.height() - line.height()) / 2;
+    if (alignment & Qt::AlignTop)
+        lineTop = room.top();
+    else if (alignment & Qt::AlignBottom)
+        lineTop = room.bottom() + 1 - line.height();
+    const int baseline = qFloor(lineTop + line.ascent());
+    if (baseline + ink.top() < 0 || baseline + ink.bottom() >= control->height())
         return misfit(control, text, u"high"_s, ink.height(), control->height());
     return {};
 }
@@ -90,26 +106,35 @@ Misfit wrappedMisfit(const QWidget* control, const QString& text, const QRect& r
 Misfit captionMisfit(const QWidget* control) {
     if (const auto* box = qobject_cast<const WrapCheckBox*>(control))
         return wrappedMisfit(control, drawnText(box->text()), captionArea(box, QStyle::SE_CheckBoxContents));
+    const Qt::Alignment besideIndicator = Qt::AlignLeft | Qt::AlignVCenter;
     if (const auto* box = qobject_cast<const QCheckBox*>(control))
-        return oneLineMisfit(control, drawnText(box->text()), captionArea(box, QStyle::SE_CheckBoxContents));
+        return oneLineMisfit(control, drawnText(box->text()), captionArea(box, QStyle::SE_CheckBoxContents),
+                             besideIndicator, box->rect());
     if (const auto* radio = qobject_cast<const QRadioButton*>(control))
         return oneLineMisfit(control, drawnText(radio->text()),
-                             captionArea(radio, QStyle::SE_RadioButtonContents));
+                             captionArea(radio, QStyle::SE_RadioButtonContents), besideIndicator,
+                             radio->rect());
     if (const auto* button = qobject_cast<const QPushButton*>(control)) {
         const QString text = drawnText(button->text());
         QRect room = captionArea(button, QStyle::SE_PushButtonContents);
         if (const auto* bitBtn = qobject_cast<const BitBtn*>(control); bitBtn && bitBtn->wordWrap())
             return wrappedMisfit(control, text, room.adjusted(2, 0, -2, 0));
-        // The picture stands left of the caption, four pixels apart, as the style draws them.
-        if (!button->icon().isNull())
-            room.setWidth(room.width() - button->iconSize().width() - 4);
-        return oneLineMisfit(control, text, room);
+        // The picture stands before the caption, four pixels apart, the two centred together as
+        // the style draws them: the caption is centred in the room the picture leaves.
+        if (!button->icon().isNull()) {
+            const int picture = button->iconSize().width() + 4;
+            room = button->layoutDirection() == Qt::LeftToRight ? room.adjusted(picture, 0, 0, 0)
+                                                                : room.adjusted(0, 0, -picture, 0);
+        }
+        return oneLineMisfit(control, text, room, Qt::AlignCenter,
+                             captionArea(button, QStyle::SE_PushButtonContents));
     }
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
         if (label->text().isEmpty())
             return {};
         return label->wordWrap() ? wrappedMisfit(control, label->text(), label->contentsRect())
-                                 : oneLineMisfit(control, label->text(), label->contentsRect());
+                                 : oneLineMisfit(control, label->text(), label->contentsRect(),
+                                                 label->alignment(), label->rect());
     }
     return {};
 }
