@@ -51,7 +51,7 @@ missing_texts() {
         echo "$(basename "$2"): <summary xml:lang=\"${3//_/-}\">"
 }
 
-install_packages build
+install_packages build tests
 build=$(preset_dir default)
 # Configured anew, so that the sources lupdate reads include files added since the last build.
 cmake --preset default >/dev/null
@@ -92,6 +92,39 @@ for file in "${wanted[@]}"; do
 done
 [ ${#stale[@]} -eq 0 ] || die "not in step with the sources: ${stale[*]}; cmake --build build --target update_translations brings them in step"
 echo "Translations in step with the sources (${#wanted[@]} files)."
+
+# Every text of the translation file $1 that has no finished translation, one "context: source" a
+# line; of English's own file, only the counted texts (the rest are the sources' own words).
+untranslated_texts() {
+    python3 - "$1" <<'PYTHON'
+import sys
+import xml.etree.ElementTree as ET
+
+path = sys.argv[1]
+counted_only = path.endswith("_en.ts")
+for context in ET.parse(path).getroot().iter("context"):
+    for message in context.iter("message"):
+        numerus = message.get("numerus") == "yes"
+        if counted_only and not numerus:
+            continue
+        translation = message.find("translation")
+        forms = [f.text for f in translation.iter("numerusform")] if numerus else [translation.text]
+        if translation.get("type") in ("unfinished", "vanished", "obsolete") or not all(forms):
+            print(context.findtext("name") + ": " + message.findtext("source").replace("\n", " "))
+PYTHON
+}
+
+untranslated=0
+for file in "${wanted[@]}"; do
+    mapfile -t texts < <(untranslated_texts "$file")
+    if [ ${#texts[@]} -gt 0 ]; then
+        echo "${file#"$ROOT"/} has ${#texts[@]} text(s) without a translation:" >&2
+        printf '  %s\n' "${texts[@]}" >&2
+        untranslated=$((untranslated + ${#texts[@]}))
+    fi
+done
+[ "$untranslated" -eq 0 ] || die "$untranslated text(s) without a translation, listed above: translate them with Qt Linguist"
+echo "Every text translated in every language."
 
 id=$(app_id)
 [ -n "$id" ] || die "data/CMakeLists.txt sets no LECTERNLAMP_APP_ID"
