@@ -28,10 +28,14 @@ project_translations() {
     sed -n 's/^ *"translations": *\[\(.*\)\].*$/\1/p' "$1" | tr ',' '\n' | tr -d ' "'
 }
 
-# The languages the program is translated into, one a line, as LECTERNLAMP_LANGUAGES in
-# CMakeLists.txt names them, less English, the sources' own.
+# The languages the program is translated into, one a line, as the files in translations/ name them,
+# less English, the sources' own.
 translated_languages() {
-    sed -n 's/^set(LECTERNLAMP_LANGUAGES \([^)]*\))$/\1/p' CMakeLists.txt | tr ' ' '\n' | grep -vx -e en -e ''
+    for file in translations/lecternlamp_*.ts; do
+        language=${file#translations/lecternlamp_}
+        language=${language%.ts}
+        [ "$language" = en ] || echo "$language"
+    done
 }
 
 # The id that names the menu entry and the AppStream data, as data/CMakeLists.txt sets it.
@@ -133,7 +137,7 @@ for file in "$desktop" "$metainfo"; do
     [ -f "$file" ] || die "CMake did not configure ${file#"$ROOT"/}"
 done
 mapfile -t languages < <(translated_languages)
-[ ${#languages[@]} -gt 0 ] || die "CMakeLists.txt names no translated languages in LECTERNLAMP_LANGUAGES"
+[ ${#languages[@]} -gt 0 ] || die "translations/ holds no translated language"
 mapfile -t lacking < <(for language in "${languages[@]}"; do missing_texts "$desktop" "$metainfo" "$language"; done)
 if [ ${#lacking[@]} -gt 0 ]; then
     printf '  %s\n' "${lacking[@]}" >&2

@@ -11,6 +11,7 @@
 #include "support/program_fixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -228,8 +229,14 @@ void TestCaptionFit::cleanup() {
 
 void TestCaptionFit::captionsFitTheirControls_data() {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"ar", "de", "es", "fr", "ja", "pt_BR", "zh_CN", "zh_TW"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+    // Every language the program carries a catalogue of, English's counting forms aside.
+    const QStringList catalogues = QDir(u":/i18n"_s).entryList({u"lecternlamp_*.qm"_s});
+    QVERIFY(catalogues.size() >= 8);
+    for (const QString& catalogue : catalogues) {
+        const QString language = catalogue.sliced(12).chopped(3);
+        if (language != u"en")
+            QTest::newRow(qPrintable(language)) << language;
+    }
 }
 
 void TestCaptionFit::captionsFitTheirControls() {

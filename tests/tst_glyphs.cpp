@@ -6,6 +6,7 @@
 #include "app/translations.h"
 #include "platform/fonts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRawFont>
@@ -97,8 +98,14 @@ void TestGlyphs::languagesTakeTheNotoFamilyOfTheirLetters() {
 
 void TestGlyphs::everyLetterHasAFontInTheChain_data() {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"ar", "de", "es", "fr", "ja", "pt_BR", "zh_CN", "zh_TW"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+    // Every translation file, English's counting forms aside.
+    const QStringList files = QDir(QStringLiteral(TRANSLATIONS_DIR)).entryList({u"lecternlamp_*.ts"_s});
+    QVERIFY(files.size() >= 8);
+    for (const QString& file : files) {
+        const QString language = file.sliced(12).chopped(3);
+        if (language != u"en")
+            QTest::newRow(qPrintable(language)) << language;
+    }
 }
 
 void TestGlyphs::everyLetterHasAFontInTheChain() {
