@@ -4,6 +4,7 @@
 #include "platform/trace.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -16,6 +17,12 @@ namespace {
     "QGuiApplication", "QT_LAYOUT_DIRECTION",
     "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left "
     "languages (such as Hebrew and Arabic) to get proper widget layout.");
+
+// Whether the application draws text, and so has fonts to give the language's letters: a program
+// without windows (a server's test) has none.
+bool drawsText() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
 
 // Loads the catalogue base ("lecternlamp_fr.qm") for language from folder, installs it and traces
 // which file it took; null when there is none.
@@ -44,7 +51,8 @@ QList<QTranslator*> installTranslations(const QStringList& languages) {
     // English's forms of the counting texts ("1 row"), under every language: a translation
     // installed later is asked first and has its own.
     QList<QTranslator*> installed;
-    useFallbackFamilies({});
+    if (drawsText())
+        useFallbackFamilies({});
     if (QTranslator* english =
             install(QLocale(QLocale::English), QStringLiteral("lecternlamp"), QStringLiteral(":/i18n")))
         installed << english;
@@ -59,7 +67,8 @@ QList<QTranslator*> installTranslations(const QStringList& languages) {
         if (!program)
             continue;
         installed << program;
-        useFallbackFamilies(languageFallbackFamilies(language));
+        if (drawsText())
+            useFallbackFamilies(languageFallbackFamilies(language));
         // Qt's own dialogs (the file and print dialogs, the message box's buttons) in the same
         // language, where the system has their translation.
         if (QTranslator* qt = install(catalogueLanguage(language), QStringLiteral("qtbase"),

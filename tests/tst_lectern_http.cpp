@@ -1,12 +1,17 @@
 // The lectern page's server over HTTP, live on this machine: the pages and their headers, the
 // refusals, the limits on connections, and the ports it takes and gives back.
+#include "app/translations.h"
 #include "lectern_page/server/lectern_server.h"
 #include "support/lectern_client.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 using namespace lectern_test;
 using namespace Qt::StringLiterals;
@@ -17,6 +22,8 @@ class TestLecternHttp : public QObject {
 private slots:
     void servesPagesWithTheirHeaders_data();
     void servesPagesWithTheirHeaders();
+    void pagesSpeakTheProgramsLanguage_data();
+    void pagesSpeakTheProgramsLanguage();
     void headGivesTheHeadAlone();
     void answersOverIpv4AndIpv6();
     void refuses_data();
@@ -57,6 +64,49 @@ QByteArray sourceFile(const QString& name) {
     QFile file(QFINDTESTDATA(u"../lectern_page/web/"_s + name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing " + name.toUtf8() + ')');
 }
+
+// The words block the server puts into an HTML page, and the page without it and without the
+// direction given to its <html> element: the page as its folder holds it.
+struct PageWords {
+    QJsonObject words;
+    QByteArray language;  // <html lang>
+    QByteArray direction; // <html dir>
+    QByteArray rest;
+};
+
+PageWords pageWords(const QByteArray& body) {
+    static const QRegularExpression block(
+        uR"re(<script type="application/json" id="texts">([^<]*)</script>\n(?=</head>))re"_s);
+    static const QRegularExpression html(uR"re(<html lang="([^"]*)" dir="([^"]*)">)re"_s);
+    QString page = QString::fromUtf8(body);
+    PageWords found;
+    if (const QRegularExpressionMatch match = block.match(page); match.hasMatch()) {
+        found.words = QJsonDocument::fromJson(match.captured(1).toUtf8()).object();
+        page.remove(match.capturedStart(), match.capturedLength());
+    }
+    if (const QRegularExpressionMatch match = html.match(page); match.hasMatch()) {
+        found.language = match.captured(1).toUtf8();
+        found.direction = match.captured(2).toUtf8();
+        page.replace(match.capturedStart(), match.capturedLength(), u"<html lang=\"en\">"_s);
+    }
+    found.rest = page.toUtf8();
+    return found;
+}
+
+// Gives every text as the one translation it holds for "No connection", the rest untranslated.
+class OneWordTranslator : public QTranslator {
+public:
+    explicit OneWordTranslator(QString word)
+        : m_word(std::move(word)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return qstrcmp(context, "LecternPageWeb") == 0 && qstrcmp(source, "No connection") == 0 ? m_word
+                                                                                                : QString();
+    }
+
+private:
+    QString m_word;
+};
 
 QByteArray withKey(const QByteArray& key, const char* page) {
     return '/' + key + '/' + page;
@@ -104,7 +154,62 @@ void TestLecternHttp::servesPagesWithTheirHeaders() {
     QCOMPARE(reply.headers.value("content-type"), contentType);
     for (const auto& [name, value] : safetyHeaders)
         QCOMPARE(reply.headers.value(name), value);
-    QCOMPARE(reply.body, sourceFile(file));
+    if (!file.endsWith(u".html"_s)) {
+        QCOMPARE(reply.body, sourceFile(file));
+        return;
+    }
+    // A page carries its words, in English here, and is otherwise as its folder holds it.
+    const PageWords served = pageWords(reply.body);
+    QCOMPARE(served.rest, sourceFile(file));
+    QCOMPARE(served.language, QByteArray("en"));
+    QCOMPARE(served.direction, QByteArray("ltr"));
+    QCOMPARE(served.words.value(u"lost"_s).toString(), u"No connection"_s);
+    QCOMPARE(served.words.value(u"range"_s).toString(), u"%1–%2 min"_s);
+}
+
+void TestLecternHttp::pagesSpeakTheProgramsLanguage_data() {
+    QTest::addColumn<QString>(
+        "language"); // a catalogue's, or "hostile": a translation that tries to end the block
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QByteArray>("direction");
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("French") << u"fr"_s << QByteArray("fr") << QByteArray("ltr") << u"Pas de connexion"_s;
+    QTest::newRow("Arabic") << u"ar"_s << QByteArray("ar") << QByteArray("rtl") << u"لا يوجد اتصال"_s;
+    QTest::newRow("Japanese") << u"ja"_s << QByteArray("ja") << QByteArray("ltr") << u"接続されていません"_s;
+    QTest::newRow("a translation that tries to end the block")
+        << u"hostile"_s << QByteArray("en") << QByteArray("ltr") << u"</script><script>alert(1)</script>"_s;
+}
+
+void TestLecternHttp::pagesSpeakTheProgramsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QByteArray, code);
+    QFETCH(QByteArray, direction);
+    QFETCH(QString, lost);
+    QList<QTranslator*> installed;
+    OneWordTranslator hostile(lost);
+    if (language == u"hostile"_s)
+        QCoreApplication::installTranslator(&hostile);
+    else
+        installed = installTranslations({language});
+    const auto uninstall = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&hostile);
+        for (QTranslator* translator : std::as_const(installed)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    });
+
+    const auto server = startServer();
+    QVERIFY(server);
+    const HttpReply reply = get(server->port(), withKey(server->keys().control, "control"));
+    QCOMPARE(reply.status, 200);
+    // The block is closed once, by its own end: nothing a translation holds ends it.
+    QCOMPARE(reply.body.count("</script>"), sourceFile(u"control.html"_s).count("</script>") + 1);
+    const PageWords page = pageWords(reply.body);
+    QCOMPARE(page.rest, sourceFile(u"control.html"_s));
+    QCOMPARE(page.language, code);
+    QCOMPARE(page.direction, direction);
+    QCOMPARE(page.words.value(u"lost"_s).toString(), lost);
 }
 
 void TestLecternHttp::headGivesTheHeadAlone() {
@@ -121,7 +226,6 @@ void TestLecternHttp::headGivesTheHeadAlone() {
     HttpReply head;
     QVERIFY(QTest::qWaitFor([&] { return parseReply(raw += socket.readAll(), true, head); }, deadlineMs));
     QCOMPARE(head.status, 200);
-    QCOMPARE(head.headers.value("content-length"), QByteArray::number(view.size()));
     QCOMPARE(head.headers.value("content-type"), QByteArray("text/html; charset=utf-8"));
     QCOMPARE(head.headers.value("x-frame-options"), QByteArray("DENY"));
 
@@ -135,7 +239,9 @@ void TestLecternHttp::headGivesTheHeadAlone() {
         deadlineMs));
     QVERIFY2(head.body.isEmpty() || head.body.startsWith("HTTP/1.1 200"), head.body.left(40).constData());
     QCOMPARE(second.status, 200);
-    QCOMPARE(second.body, view);
+    QCOMPARE(pageWords(second.body).rest, view);
+    // The HEAD announced the page the GET gave, its words in.
+    QCOMPARE(head.headers.value("content-length"), QByteArray::number(second.body.size()));
 }
 
 void TestLecternHttp::answersOverIpv4AndIpv6() {

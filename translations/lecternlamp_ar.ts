@@ -503,6 +503,91 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>LecternPageWeb</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>جارٍ الاتصال…</translation>
+    </message>
+    <message>
+        <source>No connection</source>
+        <extracomment>The page on a phone has lost its link to the timer.</extracomment>
+        <translation>لا يوجد اتصال</translation>
+    </message>
+    <message>
+        <source>This address has expired: scan the new code</source>
+        <translation>انتهت صلاحية هذا العنوان: امسح الرمز الجديد</translation>
+    </message>
+    <message>
+        <source>No signal</source>
+        <extracomment>Said by the page to a screen reader while no lamp is lit.</extracomment>
+        <translation>لا توجد إشارة</translation>
+    </message>
+    <message>
+        <source>Too many taps: wait a moment</source>
+        <translation>نقرات كثيرة جدًا: انتظر لحظة</translation>
+    </message>
+    <message>
+        <source>This address can only show the timer</source>
+        <translation>هذا العنوان يعرض المؤقت فقط</translation>
+    </message>
+    <message>
+        <source>Colour names</source>
+        <extracomment>The view page&apos;s button that writes the lit lamp&apos;s colour under the clock.</extracomment>
+        <translation>أسماء الألوان</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The control page&apos;s buttons: F1, F2, F3 and F4 on the main window.</extracomment>
+        <translation>بدء</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة الضبط</translation>
+    </message>
+    <message>
+        <source>Count-down</source>
+        <translation>عد تنازلي</translation>
+    </message>
+    <message>
+        <source>Next range</source>
+        <translation>النطاق التالي</translation>
+    </message>
+    <message>
+        <source>%1–%2 min</source>
+        <extracomment>The control page&apos;s range: %1 and %2 are its minimum and maximum in minutes.</extracomment>
+        <translation>%1–%2 دقيقة</translation>
+    </message>
+    <message>
+        <source>Lecternlamp control</source>
+        <translation>التحكم في Lecternlamp</translation>
+    </message>
+    <message>
+        <source>Lecternlamp overlay</source>
+        <translation>طبقة Lecternlamp</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this translation&apos;s language as web pages name it: de, ja, pt-BR, zh-Hans…</extracomment>
+        <translation>ar</translation>
+    </message>
+</context>
+<context>
     <name>LecternPageWindow</name>
     <message>
         <source>Stop sharing</source>

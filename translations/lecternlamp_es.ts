@@ -487,6 +487,91 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>LecternPageWeb</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message>
+        <source>No connection</source>
+        <extracomment>The page on a phone has lost its link to the timer.</extracomment>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>This address has expired: scan the new code</source>
+        <translation>Esta dirección ha caducado: escanee el código nuevo</translation>
+    </message>
+    <message>
+        <source>No signal</source>
+        <extracomment>Said by the page to a screen reader while no lamp is lit.</extracomment>
+        <translation>Sin señal</translation>
+    </message>
+    <message>
+        <source>Too many taps: wait a moment</source>
+        <translation>Demasiados toques: espere un momento</translation>
+    </message>
+    <message>
+        <source>This address can only show the timer</source>
+        <translation>Esta dirección solo puede mostrar el cronómetro</translation>
+    </message>
+    <message>
+        <source>Colour names</source>
+        <extracomment>The view page&apos;s button that writes the lit lamp&apos;s colour under the clock.</extracomment>
+        <translation>Nombres de colores</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The control page&apos;s buttons: F1, F2, F3 and F4 on the main window.</extracomment>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Count-down</source>
+        <translation>Cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Next range</source>
+        <translation>Siguiente intervalo</translation>
+    </message>
+    <message>
+        <source>%1–%2 min</source>
+        <extracomment>The control page&apos;s range: %1 and %2 are its minimum and maximum in minutes.</extracomment>
+        <translation>%1–%2 min</translation>
+    </message>
+    <message>
+        <source>Lecternlamp control</source>
+        <translation>Control de Lecternlamp</translation>
+    </message>
+    <message>
+        <source>Lecternlamp overlay</source>
+        <translation>Superposición de Lecternlamp</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this translation&apos;s language as web pages name it: de, ja, pt-BR, zh-Hans…</extracomment>
+        <translation>es</translation>
+    </message>
+</context>
+<context>
     <name>LecternPageWindow</name>
     <message>
         <source>Stop sharing</source>

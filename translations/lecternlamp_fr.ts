@@ -487,6 +487,91 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>LecternPageWeb</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <source>No connection</source>
+        <extracomment>The page on a phone has lost its link to the timer.</extracomment>
+        <translation>Pas de connexion</translation>
+    </message>
+    <message>
+        <source>This address has expired: scan the new code</source>
+        <translation>Cette adresse a expiré : scannez le nouveau code</translation>
+    </message>
+    <message>
+        <source>No signal</source>
+        <extracomment>Said by the page to a screen reader while no lamp is lit.</extracomment>
+        <translation>Aucun signal</translation>
+    </message>
+    <message>
+        <source>Too many taps: wait a moment</source>
+        <translation>Trop d&apos;appuis : patientez un instant</translation>
+    </message>
+    <message>
+        <source>This address can only show the timer</source>
+        <translation>Cette adresse permet seulement d&apos;afficher le chronomètre</translation>
+    </message>
+    <message>
+        <source>Colour names</source>
+        <extracomment>The view page&apos;s button that writes the lit lamp&apos;s colour under the clock.</extracomment>
+        <translation>Noms des couleurs</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The control page&apos;s buttons: F1, F2, F3 and F4 on the main window.</extracomment>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Remettre à zéro</translation>
+    </message>
+    <message>
+        <source>Count-down</source>
+        <translation>Compte à rebours</translation>
+    </message>
+    <message>
+        <source>Next range</source>
+        <translation>Plage suivante</translation>
+    </message>
+    <message>
+        <source>%1–%2 min</source>
+        <extracomment>The control page&apos;s range: %1 and %2 are its minimum and maximum in minutes.</extracomment>
+        <translation>%1–%2 min</translation>
+    </message>
+    <message>
+        <source>Lecternlamp control</source>
+        <translation>Lecternlamp – commande</translation>
+    </message>
+    <message>
+        <source>Lecternlamp overlay</source>
+        <translation>Lecternlamp – incrustation</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this translation&apos;s language as web pages name it: de, ja, pt-BR, zh-Hans…</extracomment>
+        <translation>fr</translation>
+    </message>
+</context>
+<context>
     <name>LecternPageWindow</name>
     <message>
         <source>Stop sharing</source>

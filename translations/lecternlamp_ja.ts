@@ -483,6 +483,91 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>LecternPageWeb</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>接続中…</translation>
+    </message>
+    <message>
+        <source>No connection</source>
+        <extracomment>The page on a phone has lost its link to the timer.</extracomment>
+        <translation>接続されていません</translation>
+    </message>
+    <message>
+        <source>This address has expired: scan the new code</source>
+        <translation>このアドレスは期限切れです。新しいコードを読み取ってください</translation>
+    </message>
+    <message>
+        <source>No signal</source>
+        <extracomment>Said by the page to a screen reader while no lamp is lit.</extracomment>
+        <translation>シグナルなし</translation>
+    </message>
+    <message>
+        <source>Too many taps: wait a moment</source>
+        <translation>タップが多すぎます。少しお待ちください</translation>
+    </message>
+    <message>
+        <source>This address can only show the timer</source>
+        <translation>このアドレスではタイマーの表示のみできます</translation>
+    </message>
+    <message>
+        <source>Colour names</source>
+        <extracomment>The view page&apos;s button that writes the lit lamp&apos;s colour under the clock.</extracomment>
+        <translation>色の名前</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The control page&apos;s buttons: F1, F2, F3 and F4 on the main window.</extracomment>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Count-down</source>
+        <translation>秒読み</translation>
+    </message>
+    <message>
+        <source>Next range</source>
+        <translation>次の時間枠</translation>
+    </message>
+    <message>
+        <source>%1–%2 min</source>
+        <extracomment>The control page&apos;s range: %1 and %2 are its minimum and maximum in minutes.</extracomment>
+        <translation>%1～%2分</translation>
+    </message>
+    <message>
+        <source>Lecternlamp control</source>
+        <translation>Lecternlamp 操作</translation>
+    </message>
+    <message>
+        <source>Lecternlamp overlay</source>
+        <translation>Lecternlamp オーバーレイ</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this translation&apos;s language as web pages name it: de, ja, pt-BR, zh-Hans…</extracomment>
+        <translation>ja</translation>
+    </message>
+</context>
+<context>
     <name>LecternPageWindow</name>
     <message>
         <source>Stop sharing</source>

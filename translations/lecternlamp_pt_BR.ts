@@ -487,6 +487,91 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>LecternPageWeb</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message>
+        <source>No connection</source>
+        <extracomment>The page on a phone has lost its link to the timer.</extracomment>
+        <translation>Sem conexão</translation>
+    </message>
+    <message>
+        <source>This address has expired: scan the new code</source>
+        <translation>Este endereço expirou: leia o novo código</translation>
+    </message>
+    <message>
+        <source>No signal</source>
+        <extracomment>Said by the page to a screen reader while no lamp is lit.</extracomment>
+        <translation>Sem sinal</translation>
+    </message>
+    <message>
+        <source>Too many taps: wait a moment</source>
+        <translation>Toques demais: aguarde um momento</translation>
+    </message>
+    <message>
+        <source>This address can only show the timer</source>
+        <translation>Este endereço só pode mostrar o cronômetro</translation>
+    </message>
+    <message>
+        <source>Colour names</source>
+        <extracomment>The view page&apos;s button that writes the lit lamp&apos;s colour under the clock.</extracomment>
+        <translation>Nomes das cores</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The control page&apos;s buttons: F1, F2, F3 and F4 on the main window.</extracomment>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>Count-down</source>
+        <translation>Contagem regressiva</translation>
+    </message>
+    <message>
+        <source>Next range</source>
+        <translation>Próxima faixa</translation>
+    </message>
+    <message>
+        <source>%1–%2 min</source>
+        <extracomment>The control page&apos;s range: %1 and %2 are its minimum and maximum in minutes.</extracomment>
+        <translation>%1–%2 min</translation>
+    </message>
+    <message>
+        <source>Lecternlamp control</source>
+        <translation>Controle do Lecternlamp</translation>
+    </message>
+    <message>
+        <source>Lecternlamp overlay</source>
+        <translation>Sobreposição do Lecternlamp</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this translation&apos;s language as web pages name it: de, ja, pt-BR, zh-Hans…</extracomment>
+        <translation>pt-BR</translation>
+    </message>
+</context>
+<context>
     <name>LecternPageWindow</name>
     <message>
         <source>Stop sharing</source>

@@ -483,6 +483,91 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>LecternPageWeb</name>
+    <message>
+        <source>Connecting…</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message>
+        <source>No connection</source>
+        <extracomment>The page on a phone has lost its link to the timer.</extracomment>
+        <translation>无连接</translation>
+    </message>
+    <message>
+        <source>This address has expired: scan the new code</source>
+        <translation>此地址已过期：请扫描新的二维码</translation>
+    </message>
+    <message>
+        <source>No signal</source>
+        <extracomment>Said by the page to a screen reader while no lamp is lit.</extracomment>
+        <translation>无信号</translation>
+    </message>
+    <message>
+        <source>Too many taps: wait a moment</source>
+        <translation>点按过于频繁：请稍候</translation>
+    </message>
+    <message>
+        <source>This address can only show the timer</source>
+        <translation>此地址只能显示计时器</translation>
+    </message>
+    <message>
+        <source>Colour names</source>
+        <extracomment>The view page&apos;s button that writes the lit lamp&apos;s colour under the clock.</extracomment>
+        <translation>颜色名称</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The control page&apos;s buttons: F1, F2, F3 and F4 on the main window.</extracomment>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Count-down</source>
+        <translation>倒计时</translation>
+    </message>
+    <message>
+        <source>Next range</source>
+        <translation>下一时段</translation>
+    </message>
+    <message>
+        <source>%1–%2 min</source>
+        <extracomment>The control page&apos;s range: %1 and %2 are its minimum and maximum in minutes.</extracomment>
+        <translation>%1–%2 分钟</translation>
+    </message>
+    <message>
+        <source>Lecternlamp control</source>
+        <translation>Lecternlamp 控制</translation>
+    </message>
+    <message>
+        <source>Lecternlamp overlay</source>
+        <translation>Lecternlamp 叠加显示</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this translation&apos;s language as web pages name it: de, ja, pt-BR, zh-Hans…</extracomment>
+        <translation>zh-Hans</translation>
+    </message>
+</context>
+<context>
     <name>LecternPageWindow</name>
     <message>
         <source>Stop sharing</source>

@@ -1,6 +1,7 @@
 #include "lectern_page/server/lectern_http_server.h"
 
 #include "lectern_page/server/lectern_log.h"
+#include "lectern_page/server/lectern_page_texts.h"
 #include "lectern_page/server/lectern_tcp_server.h"
 
 #include <QDir>
@@ -100,7 +101,10 @@ void LecternHttpServer::answer(const QHttpServerRequest& request, QTcpSocket* so
             respond(request, responder, StatusCode::NotFound, plainText, "Not Found");
             return;
         }
-        respond(request, responder, StatusCode::Ok, LecternRouter::contentType(route.file), file.readAll());
+        QByteArray body = file.readAll();
+        if (route.file.endsWith(u".html"))
+            body = withPageTexts(body);
+        respond(request, responder, StatusCode::Ok, LecternRouter::contentType(route.file), body);
         return;
     }
     case Answer::Socket:

@@ -13,8 +13,9 @@
   const SILENCE_MS = 2000;
   const RETRY_MS = [250, 500, 1000, 2000];
   const RESEND_WITHIN_MS = 10000; // an unanswered tap older than this is not sent again
-  const SIGNAL_NAMES = { green: 'Green', yellow: 'Yellow', red: 'Red' };
-  const TEXTS = {
+  // The words, in English, or in the language the program speaks: the server gives them in the
+  // page's data block (id "texts"), which is never run.
+  const TEXTS = Object.assign({
     connecting: 'Connecting…',
     lost: 'No connection',
     expired: 'This address has expired: scan the new code',
@@ -22,7 +23,29 @@
     rate: 'Too many taps: wait a moment',
     refused: 'This address can only show the timer',
     namesOn: 'Colour names',
-  };
+    green: 'Green',
+    yellow: 'Yellow',
+    red: 'Red',
+    start: 'Start',
+    stop: 'Stop',
+    reset: 'Reset',
+    countdown: 'Count-down',
+    nextRange: 'Next range',
+    range: '%1–%2 min',
+    controlTitle: 'Lecternlamp control',
+    overlayTitle: 'Lecternlamp overlay',
+  }, givenTexts());
+  const SIGNAL_NAMES = { green: TEXTS.green, yellow: TEXTS.yellow, red: TEXTS.red };
+
+  function givenTexts() {
+    const block = byId('texts');
+    try {
+      const given = block ? JSON.parse(block.textContent) : {};
+      return given && typeof given === 'object' ? given : {};
+    } catch (error) {
+      return {};
+    }
+  }
 
   let socket = null;
   let heardAt = 0;
@@ -204,8 +227,8 @@
     lamp.style.backgroundColor = live && state.signal !== 'none' ? colourOf(state.colour) : '';
     setText('signal-name', live ? signalName(state.signal) : '');
     const range = live && state.range ? state.range : null;
-    setText('range', range ? `${range.min}–${range.max} min` : '');
-    setText('start-stop', live && state.running ? 'Stop' : 'Start');
+    setText('range', range ? TEXTS.range.replace('%1', range.min).replace('%2', range.max) : '');
+    setText('start-stop', live && state.running ? TEXTS.stop : TEXTS.start);
     for (const button of document.querySelectorAll('button[data-command]'))
       button.disabled = !live;
   }
@@ -376,6 +399,12 @@
     const size = Number.isFinite(asked) ? Math.min(Math.max(asked, 24), 1000) : 160;
     document.documentElement.style.setProperty('--lamp', `${size}px`);
   }
+
+  // The words the page's HTML holds, in the program's language.
+  for (const element of document.querySelectorAll('[data-text]'))
+    element.textContent = TEXTS[element.dataset.text] || element.textContent;
+  if (page === 'control' || page === 'overlay')
+    document.title = TEXTS[`${page}Title`];
 
   if (page === 'view')
     setUpView();

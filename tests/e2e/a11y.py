@@ -13,8 +13,9 @@ Usage: a11y.py clock         prints the clock text
                              and name, e.g. place "push button" T-Report
        a11y.py extents WINDOW NAME  prints "X Y W H" on the screen of the first control named NAME
                              (blanks at the ends left out) in the shown top-level window titled WINDOW
-       a11y.py lectern       prints the addresses the lectern page window shows, one a line, each after
-                             the page it opens: "view URL", "control URL", "overlay URL"
+       a11y.py lectern [TITLE]  prints the addresses the lectern page window (titled TITLE, by
+                             default the English title) shows, one a line, each after the page it
+                             opens: "view URL", "control URL", "overlay URL"
        a11y.py texts         prints the text of each shown text box of the program (the report's
                              memo among them), one after the other
        a11y.py checked       prints, one a line, the name of each checked radio button and check box
@@ -143,7 +144,8 @@ def main():
     elif what == "lectern":
         pages = {}
         for top in app:
-            if top is None or top.name != "Lecternlamp lectern page" or \
+            title = sys.argv[2] if len(sys.argv) > 2 else "Lecternlamp lectern page"
+            if top is None or top.name != title or \
                     not top.getState().contains(pyatspi.STATE_SHOWING):
                 continue
             for node in nodes(top):

@@ -32,6 +32,7 @@ return {
   clock: text('clock'), clockBox: box('clock'), clockFont: style('clock', 'fontSize'),
   status: text('status'), statusBox: box('status'), live: text('live'),
   signalName: text('signal-name'), range: text('range'), startStop: text('start-stop'),
+  reset: text('reset'), language: view.lang, direction: view.dir, title: document.title,
   commandsEnabled: commands.length ? commands.every((b) => !b.disabled) : null,
   lamp: style('lamp', 'backgroundColor'), lampBorder: style('lamp', 'borderTopColor'), lampBox: box('lamp'),
   htmlBackground: getComputedStyle(view).backgroundColor,
