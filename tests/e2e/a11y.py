@@ -25,6 +25,12 @@ Usage: a11y.py clock         prints the clock text
        a11y.py controls      prints, one a line, "ROLE<tab>NAME<tab>X Y W H" on the screen of each shown
                              control of the main window that a user works (buttons, check and radio
                              boxes, spin boxes)
+       a11y.py window X Y W H  prints, one a line, "ROLE<tab>NAME<tab>X Y W H" of each shown, named
+                             control and each shown scroll bar (nameless, which a window laid out
+                             to fit has none of) of the shown top-level window at X Y, W x H on the
+                             screen, its place relative to that window's top-left corner (the main
+                             window and the report window have the same title: the place tells them
+                             apart)
 Imported, it gives the other readers of the bus the program (program()) and its tree (nodes()).
 """
 import sys
@@ -118,6 +124,22 @@ def main():
                 if node.getRoleName() in worked and node.getState().contains(pyatspi.STATE_SHOWING):
                     e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                     print("%s\t%s\t%d %d %d %d" % (node.getRoleName(), node.name, e.x, e.y, e.width, e.height))
+            return
+    elif what == "window":
+        x, y, width, height = (int(a) for a in sys.argv[2:6])
+        for top in app:
+            if top is None or not top.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            e = top.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if (e.x, e.y, e.width, e.height) != (x, y, width, height):
+                continue
+            for node in nodes(top):
+                if node is top or not (node.name or node.getRoleName() == "scroll bar") or \
+                        not node.getState().contains(pyatspi.STATE_SHOWING):
+                    continue
+                e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                print("%s\t%s\t%d %d %d %d" % (node.getRoleName(), node.name, e.x - x, e.y - y,
+                                                e.width, e.height))
             return
     elif what == "checked":
         for top in app:
