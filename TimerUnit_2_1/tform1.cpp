@@ -103,7 +103,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::createControls() {
-    m_controls = buildMainWindowControls(m_clientArea, designClientSize.width());
+    // The client area stands inside the window's border.
+    m_controls = buildMainWindowControls(m_clientArea, designClientSize.width() - 2 * borderWidth);
     bindControls();
 
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop); // the clock's digits

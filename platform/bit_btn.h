@@ -15,6 +15,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintPictureFromTheRight();
     bool m_wordWrap = false;
 };
 

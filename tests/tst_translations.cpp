@@ -118,11 +118,12 @@ void TestTranslations::arabicWindowsReadFromTheRight() {
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     ProgramFixture fixture;
     TForm1& form = fixture.form();
-    // The main window's places mirrored in its 902 pixels: the range panel at the left, the lamps'
-    // panel at the right, the first range at its panel's right.
-    QCOMPARE(form.Panel3->geometry(), QRect(902 - 713 - 176, 0, 176, 377));
-    QCOMPARE(form.Panel1->geometry(), QRect(902 - 697, 0, 697, 313));
-    QCOMPARE(form.StartB->geometry(), QRect(902 - 713 - 80, 385, 80, 49));
+    // The main window's places mirrored in the 898 pixels of its client area, inside the border:
+    // the range panel at the left, the lamps' panel at the right, the first range at its panel's
+    // right; nothing reaches past the window's width.
+    QCOMPARE(form.Panel3->geometry(), QRect(898 - 713 - 176, 0, 176, 377));
+    QCOMPARE(form.Panel1->geometry(), QRect(898 - 697, 0, 697, 313));
+    QCOMPARE(form.StartB->geometry(), QRect(898 - 713 - 80, 385, 80, 49));
     QCOMPARE(form.button0102->geometry(), QRect(176 - 32 - 113, 216, 113, 17));
     // The lamps light green, yellow, red from the left as the time runs.
     QCOMPARE(form.Shape1->geometry(), QRect(0, 48, 241, 217));
