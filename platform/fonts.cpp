@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <optional>
+
 namespace {
 QStringList fallbacks;
 
@@ -89,8 +91,18 @@ QStringList languageFallbackFamilies(const QLocale& language) {
 }
 
 void useFallbackFamilies(const QStringList& families) {
+    // The application's own font, as the desktop gave it, before any fall-back was added: English
+    // leaves the application's font alone, as the desktop may still change it.
+    static std::optional<QFont> desktopFont;
     fallbacks = families;
-    QFont font = QGuiApplication::font();
+    if (families.isEmpty()) {
+        if (desktopFont)
+            QGuiApplication::setFont(*desktopFont);
+        return;
+    }
+    if (!desktopFont)
+        desktopFont = QGuiApplication::font();
+    QFont font = *desktopFont;
     font.setFamilies(QStringList{font.families().value(0, font.family())} + families);
     QGuiApplication::setFont(font);
 }
