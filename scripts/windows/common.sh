@@ -1,0 +1,37 @@
+# shellcheck shell=bash
+# What the Windows scripts share: the Qt they cross-build (version, source packages, configure
+# line), where its cache lives, and the MinGW tools. Source it from a script.
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+
+QT_DEBIAN_VERSION=6.4.2
+# The archive this machine reaches serves qt6-base's sources but not qt6-websockets' or
+# qt6-httpserver's, so the Windows program is built without the lectern page (see the README).
+QT_SOURCE_PACKAGES=(qt6-base)
+# Release only, the Windows platform plugin with Qt's bundled libraries; the host tools (moc, rcc,
+# uic) are Debian's, found in its multiarch folder. Debian's source drops the
+# Wintab headers, so no tablet events; no OpenGL, D-Bus, ICU, SQL, XML or network: the Windows program uses none.
+QT_CONFIGURE_LINE=(-release -xplatform win32-g++
+    -qt-host-path /usr -nomake examples -nomake tests -no-opengl -no-dbus -no-icu -no-pkg-config
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion
+    -no-feature-tabletevent -no-feature-sql -no-feature-concurrent -no-feature-xml
+    -no-feature-network -- -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/windows-mingw-toolchain.cmake"
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+
+# The cache folder of this version and configure line; a changed line builds a new one.
+windows_qt_prefix() {
+    local key
+    key=$( (printf '%s\n' "$QT_DEBIAN_VERSION" "${QT_SOURCE_PACKAGES[@]}" "${QT_CONFIGURE_LINE[@]}" |
+        sed "s|$ROOT|.|"; cat "$ROOT/cmake/windows-mingw-toolchain.cmake") | sha256sum | cut -c1-12)
+    echo "${LECTERNLAMP_WINDOWS_QT_CACHE:-$HOME/.cache/lecternlamp/windows-qt}/qt-$QT_DEBIAN_VERSION-$key"
+}
+
+# apt-get source needs deb-src lines; they are added for the archives apt already uses.
+ensure_source_lines() {
+    local f=/etc/apt/sources.list.d/lecternlamp-sources.sources
+    if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sources$'; then
+        [ -f /etc/apt/sources.list.d/debian.sources ] ||
+            die "no /etc/apt/sources.list.d/debian.sources to take the source archives from"
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$f"
+        apt-get update -qq
+    fi
+}
