@@ -25,14 +25,18 @@
 //   1252       every other language, English and the Western European ones included, and the
 //              C and POSIX locales
 //
-// Conversion runs through glibc's iconv with transliteration: a character the code page lacks
+// On Windows the code page is the system's own (GetACP, what Windows calls the ANSI code page) and
+// conversion is Windows' own, with its best-fit look-alikes; "?" for the rest, one per character.
+//
+// On Linux conversion runs through glibc's iconv with transliteration: a character the code page lacks
 // becomes its look-alike where iconv knows one ("ő" becomes "o", "œ" becomes "oe" in 1250) and
 // "?" otherwise, one "?" per character; a lone surrogate becomes "?" as well.
 class AnsiCodec {
 public:
     explicit AnsiCodec(int codePage);
 
-    // The code page of the user's locale, read from the environment as described above.
+    // The code page of the user's locale, read from the environment as described above (Windows'
+    // own on Windows).
     static AnsiCodec system();
     // The code page for a locale name such as "de_DE.UTF-8" or "sr_RS@latin".
     static int codePageForLocale(QStringView localeName);

@@ -9,9 +9,11 @@
 
 #include <cerrno>
 #include <cstring>
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 QString systemReason(int error) {
@@ -27,6 +29,7 @@ QString streamWriteError() {
     return QCoreApplication::translate("ErrorBox", "Stream write error");
 }
 
+#ifndef Q_OS_WIN
 // A named pipe or a socket takes no report: a pipe makes the writer wait for a reader to come and
 // then for it to read, and a socket cannot be opened at all. Returns the error for the status of
 // the path, or nothing when it is neither.
@@ -65,13 +68,31 @@ ErrorMessage writeDevice(const QString& path, const QByteArray& bytes) {
         return streamWriteError();
     return std::nullopt;
 }
+#else
+// On Windows what is neither a file nor a folder is a device such as a printer port ("LPT1",
+// "COM1"): it is written as it is.
+ErrorMessage writeDevice(const QString& path, const QByteArray& bytes) {
+    QFile device(path);
+    if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return cannotCreate(path, device.errorString());
+    if (device.write(bytes) != bytes.size())
+        return streamWriteError();
+    return std::nullopt;
+}
+#endif
 
 // A writable file, open for reading and writing, in a folder where no new file may be made, so
 // it cannot be replaced: it is overwritten where it lies. The room for the new text is taken
 // first, so that a full disk fails before any of the old text is touched.
 ErrorMessage overwriteInPlace(QFile& file, const QByteArray& bytes) {
+#ifdef Q_OS_WIN
+    // Windows allocates the room of a file made longer; the new length is written over below.
+    if (bytes.size() > file.size() && !file.resize(bytes.size()))
+        return streamWriteError();
+#else
     if (bytes.size() > file.size() && posix_fallocate(file.handle(), 0, bytes.size()) != 0)
         return streamWriteError();
+#endif
     if (file.write(bytes) != bytes.size() || !file.resize(bytes.size()))
         return streamWriteError();
     return std::nullopt;
@@ -84,8 +105,13 @@ ErrorMessage writeReportFile(const QString& fileName, const QByteArray& bytes) {
     // QSaveFile words this in its own terms; the system's reason is the one users know.
     if (target.isDir())
         return cannotCreate(path, systemReason(EISDIR));
+#ifdef Q_OS_WIN
+    if (target.exists() && target.isFile() && !target.isWritable())
+        return cannotCreate(path, systemReason(EACCES));
+#else
     if (target.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
         return cannotCreate(path, systemReason(errno));
+#endif
     if (target.exists() && !target.isFile())
         return writeDevice(path, bytes);
 

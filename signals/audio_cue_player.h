@@ -5,10 +5,15 @@
 
 #include <QHash>
 
+#ifdef Q_OS_WIN
+#include <memory>
+class WaveOutCueOutput;
+#else
 struct pa_context;
 struct pa_stream;
 struct pa_threaded_mainloop;
 struct PulseLibrary;
+#endif
 
 // Plays the program's four cues through the user's sound server (PulseAudio, or PipeWire's
 // PulseAudio service) with the server's own client library. Each cue is one playback stream in
@@ -17,6 +22,10 @@ struct PulseLibrary;
 // background: the cue sounds once the connection stands, a few milliseconds later), and made anew
 // at the next cue whenever the server has gone away, so a restarted server is heard again at
 // once. With no server the player stays silent; nothing here ever waits for the server.
+//
+// On Windows the cues go to the default output device through Windows' own waveOut, from a
+// thread of the player's: the device is opened for each cue, so one that went away and came back
+// (headphones, a projector's HDMI sound) is found again at the next cue.
 //
 // Qt Multimedia's own PulseAudio connection is not used: on Qt 6.4 it tries to reconnect once,
 // three seconds after losing the server, and never when there was none at start-up, so a sound
@@ -36,6 +45,10 @@ public:
     CueWave::Pcm8 output(const QString& name) const;
 
 private:
+    QHash<QString, CueWave::Pcm8> m_cues;
+#ifdef Q_OS_WIN
+    std::unique_ptr<WaveOutCueOutput> m_output;
+#else
     bool start();
     // These run with the main loop locked, on the caller's thread or the main loop's.
     void connectToServer();
@@ -46,7 +59,6 @@ private:
     static void streamWritable(pa_stream* stream, size_t bytes, void* player);
     static void streamDrained(pa_stream* stream, int success, void* player);
 
-    QHash<QString, CueWave::Pcm8> m_cues;
     const PulseLibrary* m_pa = nullptr;
     pa_threaded_mainloop* m_mainLoop = nullptr;
     pa_context* m_context = nullptr;
@@ -54,4 +66,5 @@ private:
     QByteArray m_streamSamples; // the playing cue's samples
     qsizetype m_written = 0;    // how many of them its stream has been given
     QString m_waiting;          // a cue asked for while the connection is being made
+#endif
 };

@@ -1,5 +1,6 @@
 #include "signals/cue_wave.h"
 
+#include <QFile>
 #include <QtEndian>
 
 namespace CueWave {
@@ -46,6 +47,17 @@ Pcm8 withSilence(const Pcm8& sound) {
     samples += sound.samples;
     samples += QByteArray(samplesIn(silenceAfterMs), char(silentSample));
     return {sound.sampleRate, samples};
+}
+
+QHash<QString, Pcm8> programCues() {
+    QHash<QString, Pcm8> cues;
+    for (const QString& name :
+         {QStringLiteral("1k"), QStringLiteral("2k"), QStringLiteral("klaxon"), QStringLiteral("applause")}) {
+        QFile file(QStringLiteral(":/cues/%1.wav").arg(name));
+        if (file.open(QIODevice::ReadOnly))
+            cues.insert(name, withSilence(parse(file.readAll())));
+    }
+    return cues;
 }
 
 } // namespace CueWave

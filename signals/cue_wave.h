@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QString>
 
 // A cue's WAVE file and the samples its playback stream is given: the cue's own unsigned 8-bit
 // mono samples at its own rate (the sound server converts them), with silence before and after.
@@ -28,5 +30,9 @@ Pcm8 parse(const QByteArray& file);
 // The sound between silenceBeforeMs and silenceAfterMs of silence, at the sound's own rate;
 // invalid for an invalid sound.
 Pcm8 withSilence(const Pcm8& sound);
+
+// The program's four cues ("1k", "2k", "klaxon", "applause") from its resources, each as its
+// playback is given it (withSilence).
+QHash<QString, Pcm8> programCues();
 
 } // namespace CueWave

@@ -54,7 +54,10 @@ private slots:
     void cueIsPlayedWholeBetweenSilence();
     void cueNamesMatchRegardlessOfCase_data();
     void cueNamesMatchRegardlessOfCase();
+#ifndef Q_OS_WIN
+    // On Windows the sound library (winmm) is one that Qt itself links.
     void soundLibraryIsLoadedAtTheFirstCue();
+#endif
     void playingWithoutSoundServerStaysSilent();
 };
 
@@ -139,6 +142,7 @@ void TestAudioCuePlayer::cueNamesMatchRegardlessOfCase() {
     }
 }
 
+#ifndef Q_OS_WIN
 // A run that never sounds never loads the sound server's client library. (Runs before any other
 // test plays a cue.)
 void TestAudioCuePlayer::soundLibraryIsLoadedAtTheFirstCue() {
@@ -152,6 +156,7 @@ void TestAudioCuePlayer::soundLibraryIsLoadedAtTheFirstCue() {
     player.play(QStringLiteral("1k"));
     QVERIFY(libraryLoaded());
 }
+#endif
 
 void TestAudioCuePlayer::playingWithoutSoundServerStaysSilent() {
     AudioCuePlayer player;

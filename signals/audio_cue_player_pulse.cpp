@@ -2,7 +2,6 @@
 
 #include "signals/pulse_library.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace {
@@ -30,14 +29,8 @@ pa_proplist* properties(const PulseLibrary& pa, const char* key, const char* val
 }
 } // namespace
 
-AudioCuePlayer::AudioCuePlayer() {
-    for (const QString& name :
-         {QStringLiteral("1k"), QStringLiteral("2k"), QStringLiteral("klaxon"), QStringLiteral("applause")}) {
-        QFile file(QStringLiteral(":/cues/%1.wav").arg(name));
-        if (file.open(QIODevice::ReadOnly))
-            m_cues.insert(name, CueWave::withSilence(CueWave::parse(file.readAll())));
-    }
-}
+AudioCuePlayer::AudioCuePlayer()
+    : m_cues(CueWave::programCues()) {}
 
 // Loads the client library and starts its main loop, at the first cue.
 bool AudioCuePlayer::start() {

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, in a fresh Wine prefix of its own, with the X server, sound
+# server and print server of the Linux checks (tests/e2e/lib.sh): the main window's pixels at the
+# lamp centres, the panels and the clock digits, as on Linux; F1 starts the clock and F1 stops it;
+# a lamp test's cue is heard in the sound server's null sink through Wine's audio driver; the
+# report is printed through Windows' print dialog to the PDF printer and read back; the report is
+# saved through the program's file dialog in the Windows code page (1252 here) and its bytes
+# checked; and nothing is left in the registry of what Qt's dialogs remember.
+#   e2e_under_wine.sh path/to/lecternlamp.exe
+EXE=$(realpath "${1:?usage: $0 path/to/lecternlamp.exe}")
+E2E_NAME=wine
+source "$(dirname "$0")/../e2e/lib.sh" "$EXE"
+source "$(dirname "$0")/../e2e/window_lib.sh"
+WINE_RUN=$(realpath "$(dirname "$0")/run_under_wine.sh")
+export LECTERNLAMP_WINE_PREFIX="$E2E_TMP/wine"
+HEADER="Lecternlamp - https://lecternlamp.example.org/"
+
+start_cups
+start_xvfb
+start_pulse
+
+# The program, as start_app starts it, through Wine.
+APP="$E2E_TMP/lecternlamp-under-wine"
+printf '#!/bin/sh\nexec "%s" "%s"\n' "$WINE_RUN" "$EXE" >"$APP"
+chmod +x "$APP"
+launch_app
+wait_until 'APP_WID=$(xdotool search --onlyvisible --name "^Lecternlamp$" 2>/dev/null | head -n1); [ -n "$APP_WID" ]' 30 \
+    || fail "no window titled Lecternlamp"
+window_origin
+eval "$(xdotool getwindowgeometry --shell "$APP_WID")"
+echo "main window: ${WIDTH}x${HEIGHT} at $WIN_X,$WIN_Y"
+
+# Counts the pixels of colour $2 in the rectangle $3 (WxH+X+Y) of image $1.
+count_colour() {
+    /usr/bin/convert "$1" -crop "$3" +repage -fill black +opaque "$2" -fill white -opaque "$2" \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+# The client area's top-left corner on the screen: Wine's window is the client area.
+CX=$WIN_X CY=$WIN_Y
+at() { echo $((CX + $1)) $((CY + $2)); }
+
+screenshot "$E2E_TMP/design.png"
+read -r x y < <(at 7 7);     expect_pixel "$E2E_TMP/design.png" "$x" "$y" 0,0,0 "black lamp panel"
+read -r x y < <(at 122 158); expect_pixel "$E2E_TMP/design.png" "$x" "$y" 0,128,0 "idle green lamp"
+read -r x y < <(at 350 158); expect_pixel "$E2E_TMP/design.png" "$x" "$y" 128,128,0 "idle yellow lamp"
+read -r x y < <(at 578 158); expect_pixel "$E2E_TMP/design.png" "$x" "$y" 128,0,0 "idle red lamp"
+read -r x y < <(at 12 482);  expect_pixel "$E2E_TMP/design.png" "$x" "$y" 0,0,128 "navy clock panel"
+read -r x y < <(at 720 372); expect_pixel "$E2E_TMP/design.png" "$x" "$y" 239,239,239 "range panel face"
+yellow=$(count_colour "$E2E_TMP/design.png" yellow 695x170+$((CX + 3))+$((CY + 323)))
+[ "$yellow" -gt 3000 ] || fail "the clock's yellow digits: only $yellow yellow pixels"
+echo "pixels: lamps, panels and clock digits as on Linux ($yellow yellow pixels of digits)"
+
+# F1 starts the clock, which counts the seconds; F1 again stops it.
+xdotool windowfocus --sync "$APP_WID" 2>/dev/null || true
+xdotool key F1
+wait_for_trace ' start$' 5 || fail "F1 did not start the clock"
+wait_for_trace 'clock 00 : 01$' 5 || fail "the clock did not show 00 : 01 a second after F1"
+wait_for_trace 'clock 00 : 02$' 5 || fail "the clock did not count on"
+xdotool key F1
+wait_for_trace ' stop$' 5 || fail "F1 did not stop the clock"
+xdotool key F2
+echo "keys: F1 started the clock, which counted, and stopped it"
+
+# A lamp test: right-clicking the red lamp sounds the horn. Wine's audio driver may drop the
+# start of a new stream, and at times a whole short one, so the lamp is tried again until the
+# horn is heard, five times at most.
+source "$(dirname "$0")/../e2e/sound_lib.sh"
+record_sink "$E2E_TMP/sink.raw"
+heard=""
+for try in 1 2 3 4 5; do
+    lamp_test 578 158 klaxon
+    if wait_until 'sounds_in "$E2E_TMP/sink.raw" | grep -q " horn "' 6; then
+        heard=$try
+        break
+    fi
+done
+[ -n "$heard" ] || fail "the red lamp's horn was not heard in five lamp tests: $(sounds_in "$E2E_TMP/sink.raw" | head -n 5)"
+echo "sound: the red lamp's horn heard through Wine's audio driver (lamp test $heard)"
+
+# T-Report opens the report window; a line with letters of code page 1252 is typed into it.
+# Clicks client point ($1, $2) of the window whose client area starts at ($3, $4).
+click_at() { xdotool mousemove --sync $(($3 + $1)) $(($4 + $2)) click 1; }
+new_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vxF -f "$E2E_TMP/known" | head -n1; }
+remember_windows() { xdotool search --onlyvisible --name '' >"$E2E_TMP/known" 2>/dev/null || true; }
+remember_windows
+click_at $((2 + 713 + 96 + 32)) $((2 + 344 + 12)) "$CX" "$CY"
+wait_for_trace ' report shown$' 10 || fail "T-Report did not show the report window"
+wait_until 'REPORT_WID=$(new_window "^Lecternlamp$"); [ -n "$REPORT_WID" ]' 10 || fail "no report window"
+eval "$(xdotool getwindowgeometry --shell "$REPORT_WID")"
+RX=$X RY=$Y
+wait_for_focus "$REPORT_WID" || xdotool windowfocus --sync "$REPORT_WID" 2>/dev/null || true
+LINE="Zoë Ærøskøbing 05:07"
+xdotool key --clearmodifiers ctrl+End
+xdotool type --delay 20 "$LINE"
+
+# Print: Windows' print dialog offers the default printer, the PDF printer; Enter prints.
+mkdir -p "$E2E_PDF_DIR"
+remember_windows
+click_at $((21 + 37)) $((294 + 12)) "$RX" "$RY"
+wait_until 'PRINT_WID=$(new_window ""); [ -n "$PRINT_WID" ]' 20 || fail "Print showed no dialog"
+sleep_until_focus() { wait_for_focus "$PRINT_WID" || xdotool windowfocus --sync "$PRINT_WID" 2>/dev/null || true; }
+sleep_until_focus
+xdotool key --clearmodifiers Return
+wait_for_trace ' report printed$' 30 || fail "the report was not printed: $(tail -n 5 "$E2E_TMP/app.log")"
+wait_for_pdf 60 || fail "no PDF from the print job: $(lpstat -W all -o 2>&1; tail -n 5 "$E2E_TMP/cups/log/error_log" 2>/dev/null)"
+pdftoppm -r 100 -gray -png "$PDF" "$E2E_TMP/printed" 2>/dev/null
+[ "$(pdfinfo "$PDF" | awk '/^Pages:/ { print $2 }')" = 1 ] || fail "the printed report is not one page"
+ink=$(/usr/bin/convert "$E2E_TMP"/printed-1.png -threshold 50% -format '%[fx:int((1-mean)*w*h)]' info:)
+[ "$ink" -gt 500 ] || fail "the printed page is blank ($ink dark pixels)"
+echo "print: the report came out of the PDF printer through Windows' print dialog ($ink dark pixels)"
+
+# Save: the program's own file dialog; the file name is typed as a Windows path.
+mkdir -p "$E2E_TMP/saved"
+remember_windows
+click_at $((114 + 37)) $((294 + 12)) "$RX" "$RY"
+wait_until 'SAVE_WID=$(new_window ""); [ -n "$SAVE_WID" ]' 10 || fail "Save showed no dialog"
+wait_for_focus "$SAVE_WID" || fail "the save dialog did not take the focus"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 5 "Z:${E2E_TMP//\//\\}\\saved\\report"
+xdotool key --clearmodifiers Return
+wait_for_trace ' report saved$' 10 || fail "the report was not saved: $(tail -n 3 "$E2E_TMP/app.log")"
+[ -f "$E2E_TMP/saved/report.txt" ] || fail "no report.txt: $(ls "$E2E_TMP/saved")"
+# The expected bytes in code page 1252, made by iconv here, not by the program.
+printf '%s\r\n%s\r\n' "$HEADER" "$LINE" | iconv -f UTF-8 -t CP1252 >"$E2E_TMP/expected"
+cmp "$E2E_TMP/saved/report.txt" "$E2E_TMP/expected" \
+    || fail "saved bytes differ: $(od -c "$E2E_TMP/saved/report.txt" | head -n 4)"
+echo "save: the report written in code page 1252, byte for byte"
+
+# At the end, the registry holds nothing of the run: Qt's file dialog kept its folder there while
+# the program ran.
+xdotool key --window "$REPORT_WID" Escape 2>/dev/null || true
+kill_program() { xdotool windowclose "$APP_WID" 2>/dev/null || true; }
+kill_program
+wait_until '! xdotool search --name "^Lecternlamp$" >/dev/null 2>&1' 20 || fail "the program did not end"
+WINEPREFIX=$LECTERNLAMP_WINE_PREFIX wineserver --wait
+if WINEPREFIX=$LECTERNLAMP_WINE_PREFIX WINEDEBUG=-all wine reg query 'HKCU\Software\QtProject' >/dev/null 2>&1; then
+    fail "the registry keeps HKCU\\Software\\QtProject after the run"
+fi
+echo "registry: nothing of the run left under HKCU\\Software\\QtProject"
