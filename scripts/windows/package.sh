@@ -1,0 +1,213 @@
+#!/usr/bin/env bash
+# Packages the Windows program: stages build-windows/stage/Lecternlamp/ with the program, the DLLs
+# and Qt plugins it needs, Qt's translations of its dialogs and the licence, then makes the setup
+# program (NSIS, packaging/windows/lecternlamp.nsi) and a portable zip of the same folder, both in
+# build-windows/. Prints the setup's and the zip's paths last, one a line.
+#
+#   LECTERNLAMP_WINDOWS_EXE  a lecternlamp.exe built already, in the folder of the windows preset's
+#                            build (its icon is taken from there); otherwise scripts/windows/build.sh
+#                            builds Qt if needed and the program, and names the exe
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/common.sh"
+
+MINGW=x86_64-w64-mingw32
+OUT="$ROOT/build-windows"
+STAGE_ROOT="$OUT/stage"
+STAGE="$STAGE_ROOT/Lecternlamp"
+APP_ID=org.example.lecternlamp
+# Qt's translations of its own dialogs: Debian's, of the same Qt version as the Windows build.
+QT_TRANSLATIONS=/usr/share/qt6/translations
+QT_PREFIX=$(windows_qt_prefix)
+
+started=$SECONDS
+step() { printf '[%4d s] %s\n' $((SECONDS - started)) "$*" >&2; }
+
+# The program's version, as the top CMakeLists.txt's project() gives it.
+program_version() {
+    sed -n 's/^project(Lecternlamp VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt"
+}
+
+# The path of the Windows program: LECTERNLAMP_WINDOWS_EXE, or what scripts/windows/build.sh
+# builds (it prints the exe's path last).
+program_exe() {
+    local exe
+    if [ -n "${LECTERNLAMP_WINDOWS_EXE:-}" ]; then
+        exe=$LECTERNLAMP_WINDOWS_EXE
+    else
+        [ -f "$ROOT/scripts/windows/build.sh" ] ||
+            die "no scripts/windows/build.sh to build the program with; set LECTERNLAMP_WINDOWS_EXE to a built lecternlamp.exe"
+        exe=$(bash "$ROOT/scripts/windows/build.sh" | tail -n1)
+    fi
+    [ -f "$exe" ] || die "the program '$exe' does not exist"
+    realpath "$exe"
+}
+
+# The folders a DLL the program needs is taken from, first match first: Qt's, then MinGW's runtime
+# (libstdc++, libgcc, winpthread).
+dll_folders() {
+    echo "$QT_PREFIX/bin"
+    echo "/usr/lib/gcc/$MINGW/12-posix"
+    echo "/usr/$MINGW/lib"
+}
+
+# The DLLs PE file $1 imports, one a line, as its import tables name them.
+imported_dlls() {
+    "$MINGW-objdump" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'
+}
+
+# Whether DLL $1 is Windows' own: an API set, or one MinGW-w64 has an import library for
+# (kernel32, user32, winspool.drv...). Those are never carried along.
+is_windows_dll() {
+    local base=${1,,}
+    base=${base%.*}
+    [[ $base == api-ms-win-* || $base == ext-ms-* ]] || [ -f "/usr/$MINGW/lib/lib$base.a" ]
+}
+
+# The path of DLL $1 in the first of dll_folders that has it (Windows matches names in any case);
+# nothing when none has.
+find_dll() {
+    local folder found
+    while IFS= read -r folder; do
+        [ -d "$folder" ] || continue
+        found=$(find "$folder" -maxdepth 1 -type f -iname "$1" -print -quit)
+        if [ -n "$found" ]; then
+            echo "$found"
+            return
+        fi
+    done < <(dll_folders)
+}
+
+# The plugins Qt module $1 (a DLL's name) loads at run time, as globs under Qt's plugins folder.
+# Nothing imports them, so reading imports cannot find them. The program draws its pictures
+# itself and reads only PNG (built into Qt Gui): no image format plugins.
+plugins_of() {
+    case ${1,,} in
+    qt6gui.dll) echo platforms/qwindows.dll ;;
+    qt6widgets.dll) echo 'styles/*.dll' ;;
+    esac
+}
+
+# Stages program $1 into STAGE with every DLL it needs, followed through the DLLs' own imports, and
+# the plugins of the Qt modules among them, with theirs. Fails naming each DLL that is found
+# nowhere and what needs it.
+stage_program() {
+    local -A seen=()
+    local queue=("$STAGE/lecternlamp.exe") missing=() file dll path glob plugin qt_plugins
+    qt_plugins="$QT_PREFIX/plugins"
+    cp "$1" "$STAGE/lecternlamp.exe"
+    while [ ${#queue[@]} -gt 0 ]; do
+        file=${queue[0]}
+        queue=("${queue[@]:1}")
+        while IFS= read -r dll; do
+            [ -z "${seen[${dll,,}]:-}" ] || continue
+            seen[${dll,,}]=1
+            path=$(find_dll "$dll")
+            if [ -n "$path" ]; then
+                cp "$path" "$STAGE/"
+                queue+=("$STAGE/$(basename "$path")")
+                for glob in $(plugins_of "$dll"); do
+                    mkdir -p "$STAGE/$(dirname "$glob")"
+                    for plugin in "$qt_plugins"/$glob; do
+                        [ -f "$plugin" ] || die "Qt's $dll needs its plugin $glob, and $qt_plugins has none"
+                        cp "$plugin" "$STAGE/$(dirname "$glob")/"
+                        queue+=("$STAGE/$(dirname "$glob")/$(basename "$plugin")")
+                    done
+                done
+            elif ! is_windows_dll "$dll"; then
+                missing+=("$dll (needed by ${file#"$STAGE"/})")
+            fi
+        done < <(imported_dlls "$file")
+    done
+    [ ${#missing[@]} -eq 0 ] || die "DLLs found in none of $(dll_folders | paste -sd' '):
+$(printf '  %s\n' "${missing[@]}")
+Is the Windows Qt built (bash scripts/windows/build-qt.sh)?"
+}
+
+# Stages Qt's translations of its dialogs for each language the program is translated into, in the
+# translations/ folder that Qt looks in beside a deployed program (no qt.conf needed).
+stage_qt_translations() {
+    local ts language
+    mkdir -p "$STAGE/translations"
+    for ts in "$ROOT"/translations/lecternlamp_*.ts; do
+        language=$(basename "$ts" .ts)
+        language=${language#lecternlamp_}
+        [ "$language" != en ] || continue
+        if [ -f "$QT_TRANSLATIONS/qtbase_$language.qm" ]; then
+            cp "$QT_TRANSLATIONS/qtbase_$language.qm" "$STAGE/translations/"
+        else
+            step "Qt has no translation of its dialogs into $language: they stay in English"
+        fi
+    done
+}
+
+# The program's icon (.ico), as the Windows build made it for the program's resources beside the
+# exe (data/org.example.lecternlamp.ico): the setup, its uninstaller and the program show one icon.
+program_icon() {
+    local icon
+    icon="$(dirname "$1")/data/$APP_ID.ico"
+    [ -f "$icon" ] || die "no $icon: the Windows build makes it beside the program"
+    echo "$icon"
+}
+
+# Writes NSIS include $1 with the macros InstallFiles and UninstallFiles: the staged files one by
+# one, so that the uninstaller removes exactly what the setup put there and nothing else.
+write_file_list() {
+    local dir file rel
+    {
+        echo '; Made by scripts/windows/package.sh: the files of the staged program.'
+        echo '!macro InstallFiles'
+        while IFS= read -r dir; do
+            rel=${dir#"$STAGE"}
+            echo "  SetOutPath \"\$INSTDIR${rel//\//\\}\""
+            find "$dir" -maxdepth 1 -type f | sort | while IFS= read -r file; do
+                echo "  File \"$file\""
+            done
+        done < <(find "$STAGE" -type d | sort)
+        echo "  SetOutPath \"\$INSTDIR\""
+        echo '!macroend'
+        echo '!macro UninstallFiles'
+        find "$STAGE" -type f | sort | while IFS= read -r file; do
+            rel=${file#"$STAGE"/}
+            echo "  Delete \"\$INSTDIR\\${rel//\//\\}\""
+        done
+        # The subfolders, deepest first; the install folder itself goes after the uninstaller.
+        find "$STAGE" -mindepth 1 -type d | sort -r | while IFS= read -r dir; do
+            rel=${dir#"$STAGE"/}
+            echo "  RMDir \"\$INSTDIR\\${rel//\//\\}\""
+        done
+        echo '!macroend'
+    } >"$1"
+}
+
+install_packages windows
+version=$(program_version)
+[ -n "$version" ] || die "no version in CMakeLists.txt's project()"
+exe=$(program_exe)
+step "Packaging Lecternlamp $version for Windows from $exe"
+packaging_started=$SECONDS
+
+rm -rf "$STAGE_ROOT"
+mkdir -p "$STAGE"
+stage_program "$exe"
+stage_qt_translations
+# Notepad before Windows 10 shows a text file's lines only with CR LF ends.
+sed 's/$/\r/' "$ROOT/LICENSE" >"$STAGE/LICENSE.txt"
+find "$STAGE" -type f \( -name '*.exe' -o -name '*.dll' \) -exec "$MINGW-strip" --strip-unneeded {} +
+step "Staged $(find "$STAGE" -type f | wc -l) files, $(du -sh "$STAGE" | cut -f1): ${STAGE#"$ROOT"/}"
+
+icon=$(program_icon "$exe")
+write_file_list "$STAGE_ROOT/files.nsh"
+size_kb=$(find "$STAGE" -type f -printf '%s\n' | awk '{ n += $1 } END { print int(n / 1024) + 1 }')
+
+setup="$OUT/Lecternlamp-$version-setup.exe"
+zip="$OUT/Lecternlamp-$version-windows-x64.zip"
+rm -f "$setup" "$zip"
+makensis -V2 -NOCD -DVERSION="$version" -DFILES="$STAGE_ROOT/files.nsh" -DICON="$icon" \
+    -DSIZE_KB="$size_kb" -DOUTFILE="$setup" \
+    "$ROOT/packaging/windows/lecternlamp.nsi" >"$STAGE_ROOT/makensis.log" 2>&1 ||
+    { cat "$STAGE_ROOT/makensis.log" >&2; die "makensis failed"; }
+(cd "$STAGE_ROOT" && zip -q -r -9 -X "$zip" Lecternlamp)
+step "Setup $(du -h "$setup" | cut -f1), zip $(du -h "$zip" | cut -f1), packaged in $((SECONDS - packaging_started)) s"
+echo "$setup"
+echo "$zip"
