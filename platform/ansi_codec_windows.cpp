@@ -53,7 +53,10 @@ QString AnsiCodec::decode(const QByteArray& bytes) const {
     QString text(size, Qt::Uninitialized);
     MultiByteToWideChar(UINT(m_codePage), 0, bytes.constData(), length, reinterpret_cast<wchar_t*>(text.data()),
                         size);
-    // What the code page leaves undefined comes back as the replacement character.
-    text.replace(QChar::ReplacementCharacter, u'?');
+    // What the code page leaves undefined comes back as the replacement character, or, in
+    // Windows' tables of the single-byte code pages, as the control character of the same number.
+    for (QChar& c : text)
+        if (c == QChar::ReplacementCharacter || (c.unicode() >= 0x80 && c.unicode() <= 0x9F))
+            c = u'?';
     return text;
 }

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -787,7 +788,8 @@ void TestAgendaWindow::aFailedSaveSaysWhy() {
     });
     button("save")->click();
     QVERIFY(script.finished());
-    QVERIFY2(error.startsWith(QStringLiteral("Cannot save \"") + blocker), qPrintable(error));
+    // The path as the system writes it.
+    QVERIFY2(error.startsWith(QStringLiteral("Cannot save \"") + QDir::toNativeSeparators(blocker)), qPrintable(error));
     QCOMPARE(QFileInfo(blocker).size(), qint64(12));
 }
 

@@ -13,11 +13,18 @@ class TestAnsiCodec : public QObject {
 private slots:
     void codePageFollowsTheLanguage_data();
     void codePageFollowsTheLanguage();
+#ifdef Q_OS_WIN
+    void codePageIsWindowsOwn();
+#else
+    // The code page of the locale variables and iconv's look-alikes are Linux's.
     void codePageComesFromTheFirstSetVariable_data();
     void codePageComesFromTheFirstSetVariable();
+#endif
     void encodesWithLookAlikesAndQuestionMarks_data();
     void encodesWithLookAlikesAndQuestionMarks();
+#ifndef Q_OS_WIN
     void findsLookAlikesUnderTheCLocale();
+#endif
     void decodesWhatItEncodes();
 
 private:
@@ -63,6 +70,15 @@ void TestAnsiCodec::codePageFollowsTheLanguage() {
     QCOMPARE(AnsiCodec::codePageForLocale(locale), codePage);
 }
 
+#ifdef Q_OS_WIN
+// Windows' own code page whatever the locale variables say: Wine gives 1252 under C.UTF-8, which
+// CTest runs the tests under, and the variables here point elsewhere.
+void TestAnsiCodec::codePageIsWindowsOwn() {
+    qputenv("LC_ALL", "ja_JP.UTF-8");
+    QCOMPARE(AnsiCodec::system().codePage(), 1252);
+    qunsetenv("LC_ALL");
+}
+#else
 void TestAnsiCodec::codePageComesFromTheFirstSetVariable_data() {
     QTest::addColumn<QString>("lcAll");
     QTest::addColumn<QString>("lcCtype");
@@ -97,6 +113,8 @@ void TestAnsiCodec::codePageComesFromTheFirstSetVariable() {
     QCOMPARE(found, codePage);
 }
 
+#endif
+
 void TestAnsiCodec::restoreEnvironment() {
     for (int i = 0; i < 3; ++i)
         qputenv(localeVariables[i], m_saved[i]);
@@ -115,10 +133,20 @@ void TestAnsiCodec::encodesWithLookAlikesAndQuestionMarks_data() {
         << 1252 << QStringLiteral("a\r\n\tb\f") << QByteArray("a\r\n\tb\f");
     QTest::newRow("1250 own letters, oe, euro")
         << 1250 << QStringLiteral("\u0141\u00f3d\u017a \u0151 \u0153 \u20ac")
+#ifdef Q_OS_WIN
+        // Windows' best fit has a single letter for the ligature.
+        << QByteArray::fromHex("a3f3649f20f5206f2080");
+#else
         << QByteArray::fromHex("a3f3649f20f5206f652080");
+#endif
     QTest::newRow("1251 Cyrillic, o, ss")
         << 1251 << QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442 \u00f6 \u00df")
+#ifdef Q_OS_WIN
+        // Windows' best fit has none for the sharp s.
+        << QByteArray::fromHex("cff0e8e2e5f2206f203f");
+#else
         << QByteArray::fromHex("cff0e8e2e5f2206f207373");
+#endif
     QTest::newRow("1253 Greek, e") << 1253 << QStringLiteral("\u0391\u03b8\u03ae\u03bd\u03b1 \u00e9")
                                    << QByteArray::fromHex("c1e8deede12065");
     QTest::newRow("1254 Turkish") << 1254 << QStringLiteral("\u0130\u015f \u011f")
@@ -130,7 +158,12 @@ void TestAnsiCodec::encodesWithLookAlikesAndQuestionMarks_data() {
     QTest::newRow("1257 Baltic") << 1257 << QStringLiteral("\u0104\u017e \u0117")
                                  << QByteArray::fromHex("c0fe20eb");
     QTest::newRow("1258 Vietnamese decomposed")
+#ifdef Q_OS_WIN
+        // Windows converts the composed letter, which 1258 lacks, without decomposing it.
+        << 1258 << QStringLiteral("Vi\u1ec7t") << QByteArray::fromHex("56693f74");
+#else
         << 1258 << QStringLiteral("Vi\u1ec7t") << QByteArray::fromHex("5669eaf274");
+#endif
     QTest::newRow("874 Thai") << 874 << QStringLiteral("\u0e44\u0e17\u0e22") << QByteArray::fromHex("e4b7c2");
     QTest::newRow("932 Japanese") << 932 << QStringLiteral("\u65e5\u672c") << QByteArray::fromHex("93fa967b");
     QTest::newRow("lone surrogates") << 1252
@@ -147,6 +180,7 @@ void TestAnsiCodec::encodesWithLookAlikesAndQuestionMarks() {
     QCOMPARE(AnsiCodec(codePage).encode(text).toHex(' '), bytes.toHex(' '));
 }
 
+#ifndef Q_OS_WIN
 void TestAnsiCodec::findsLookAlikesUnderTheCLocale() {
     // iconv looks its look-alikes up in LC_CTYPE, and the C locale has none.
     const QByteArray previous = std::setlocale(LC_ALL, nullptr);
@@ -155,6 +189,7 @@ void TestAnsiCodec::findsLookAlikesUnderTheCLocale() {
     std::setlocale(LC_ALL, previous.constData());
     QCOMPARE(bytes, QByteArray("ocNo"));
 }
+#endif
 
 void TestAnsiCodec::decodesWhatItEncodes() {
     const AnsiCodec codec(1251);

@@ -249,8 +249,14 @@ void TestFaultReportContent::oddNamesAreRecordedSavedAndPrinted_data() {
                                       "\u200b\u200e\u200f\u202e\u2066\ufeff end ");
     // In code page 1252 the controls stay, the soft hyphen is 0xAD, the zero-width space and the
     // byte order mark vanish, and what has no look-alike is "?".
+#ifdef Q_OS_WIN
+    // Windows' conversion keeps the zero-width space and the byte order mark, each as "?".
+    const QByteArray controlsSaved = QByteArray("Ann\tLee \x01\x02\x07\x08\x0b\x0c\x1b\x7f?\xad?????? end ") +
+                                     QByteArray(255 - controls.size(), 'c');
+#else
     const QByteArray controlsSaved = QByteArray("Ann\tLee \x01\x02\x07\x08\x0b\x0c\x1b\x7f?\xad???? end ") +
                                      QByteArray(255 - controls.size(), 'c');
+#endif
     controls += QString(255 - controls.size(), u'c');
     QTest::newRow("control characters") << "en_GB.UTF-8" << controls << controlsSaved << false;
 
@@ -262,7 +268,10 @@ void TestFaultReportContent::oddNamesAreRecordedSavedAndPrinted_data() {
     const QByteArray rtlSaved =
         QByteArray("\xf9\xec\xe5\xed \xf2\xe5\xec\xed 123 Ann ????? ") + QByteArray(255 - rtl.size(), '\xe0');
     rtl += QString(255 - rtl.size(), u'\u05d0');
+#ifndef Q_OS_WIN
+    // On Windows the code page is the system's, whatever the locale variables say.
     QTest::newRow("right-to-left") << "he_IL.UTF-8" << rtl << rtlSaved << true;
+#endif
 
     // Emoji: pairs of surrogates, sequences joined by zero-width joiners, flags and skin tones,
     // 255 code units ending on a whole character.

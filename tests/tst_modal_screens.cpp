@@ -146,7 +146,9 @@ int main(int argc, char** argv) {
                    .arg(screenJson(panel, "panel"), screenJson(projector, "projector"))
                    .toUtf8());
     file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
+    // Named from its own folder: the platform's options are parted by colons, as a drive letter is.
+    QDir::setCurrent(dir.path());
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=screens.json"));
     QApplication app(argc, argv);
     TestModalScreens test;
     return QTest::qExec(&test, argc, argv);

@@ -46,9 +46,12 @@ void TestQtScalingOff::switchesOffThenPutsBackTheUsersValues_data() {
     QTest::newRow("scaling on and a factor")
         << Env{{"QT_ENABLE_HIGHDPI_SCALING", QByteArray("1")}, {"QT_SCALE_FACTOR", QByteArray("1.5")}};
     QTest::newRow("scaling off already") << Env{{"QT_ENABLE_HIGHDPI_SCALING", QByteArray("0")}};
+#ifndef Q_OS_WIN
+    // Windows has no variable set to nothing: setting one so removes it.
     QTest::newRow("set to nothing") << Env{{"QT_ENABLE_HIGHDPI_SCALING", QByteArray()},
                                            {"QT_SCALE_FACTOR", QByteArray()},
                                            {"QT_SCREEN_SCALE_FACTORS", QByteArray()}};
+#endif
 }
 
 void TestQtScalingOff::switchesOffThenPutsBackTheUsersValues() {

@@ -62,6 +62,11 @@ void TestReportWindow::controlsStandWhereTheLayoutPutsThem() {
     auto* control = Form2->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget(), Form2);
+#ifdef Q_OS_WIN
+    // The heading is as wide as its caption in the font Windows draws it with.
+    if (name == u"Label1")
+        geometry.setWidth(QFontMetrics(control->font()).horizontalAdvance(caption));
+#endif
     QCOMPARE(control->geometry(), geometry);
     if (auto* label = qobject_cast<QLabel*>(control))
         QCOMPARE(label->text(), caption);

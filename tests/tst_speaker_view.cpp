@@ -291,8 +291,15 @@ void TestSpeakerView::textSizeFollowsTheWindow_data() {
     // wider ones the height.
     QTest::addColumn<bool>("fullHeight");
     QTest::addColumn<bool>("fullWidth");
+#ifdef Q_OS_WIN
+    // Windows' Arial Black is narrower than the look-alike Linux draws it with: on 16:9 the
+    // height limits it.
+    QTest::newRow("full HD") << QSize(1920, 1080) << true << false;
+    QTest::newRow("the window") << QSize(640, 360) << true << false;
+#else
     QTest::newRow("full HD") << QSize(1920, 1080) << true << true;
     QTest::newRow("the window") << QSize(640, 360) << true << true;
+#endif
     QTest::newRow("5:4 screen") << QSize(1280, 1024) << false << true;
     QTest::newRow("portrait") << QSize(400, 800) << false << true;
     QTest::newRow("wide 3:1") << QSize(3000, 1000) << true << false;

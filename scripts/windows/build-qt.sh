@@ -49,6 +49,9 @@ build_module() {
     cmake --install "$dir" >/dev/null
 }
 build_module qtbase build-qtbase
+# Qt's translations of its own dialogs are data, the same for every system: Debian's of this version.
+mkdir -p "$qt_prefix/translations"
+cp /usr/share/qt6/translations/qtbase_*.qm "$qt_prefix/translations/"
 
 cd /
 rm -rf "$work"

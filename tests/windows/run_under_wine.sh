@@ -36,9 +36,16 @@ mkdir -p "$(dirname "$WINEPREFIX")"
 # its environment, with the program and its arguments quoted as Windows reads them.
 program=$1
 shift
+# QtTest's console output does not reach Wine's standard output: a test writes it to a file,
+# shown once it has ended.
+results=""
+if [[ $(basename "$program") == tst_*.exe ]]; then
+    results=$(mktemp "${TMPDIR:-/tmp}/lecternlamp-wine-results.XXXXXX")
+    set -- "$@" -o "$(windows_path "$results"),txt"
+fi
 [[ $program == /* ]] && program=$(windows_path "$program")
 batch=$(mktemp --suffix=.cmd "${TMPDIR:-/tmp}/lecternlamp-wine.XXXXXX")
-trap 'rm -f "$batch"' EXIT
+trap 'rm -f "$batch" ${results:+"$results"}' EXIT
 {
     echo '@echo off'
     while IFS='=' read -r name value; do
@@ -53,4 +60,5 @@ trap 'rm -f "$batch"' EXIT
 } | sed 's/$/\r/' >"$batch"
 status=0
 wine cmd /c "$(windows_path "$batch")" || status=$?
+[ -z "$results" ] || cat "$results"
 exit "$status"
