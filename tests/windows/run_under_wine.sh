@@ -49,7 +49,7 @@ trap 'rm -f "$batch" ${results:+"$results"}' EXIT
 {
     echo '@echo off'
     while IFS='=' read -r name value; do
-        echo "set \"$name=$value\""
+        echo "set \"$name=${value//%/%%}\""
     done < <(env | grep -E '^QT_[A-Z_]+=' || true)
     line="\"$program\""
     for argument in "$@"; do
