@@ -51,8 +51,8 @@ QString AnsiCodec::decode(const QByteArray& bytes) const {
     if (size <= 0)
         return QString(length, u'?');
     QString text(size, Qt::Uninitialized);
-    MultiByteToWideChar(UINT(m_codePage), 0, bytes.constData(), length, reinterpret_cast<wchar_t*>(text.data()),
-                        size);
+    MultiByteToWideChar(UINT(m_codePage), 0, bytes.constData(), length,
+                        reinterpret_cast<wchar_t*>(text.data()), size);
     // What the code page leaves undefined comes back as the replacement character, or, in
     // Windows' tables of the single-byte code pages, as the control character of the same number.
     for (QChar& c : text)

@@ -54,6 +54,7 @@ ErrorMessage checkPrintJobTaken(const QPrinter& printer) {
     if (code == 0)
         return std::nullopt;
     //: %1 is the printer's name, %2 what the print server answered.
-    return QCoreApplication::translate("ErrorBox", "The print server did not take the report for printer \"%1\": %2")
+    return QCoreApplication::translate("ErrorBox",
+                                       "The print server did not take the report for printer \"%1\": %2")
         .arg(printer.printerName(), systemMessage(code));
 }

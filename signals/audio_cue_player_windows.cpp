@@ -1,6 +1,8 @@
 #include "signals/audio_cue_player.h"
 
 #include <windows.h>
+
+// (after windows.h, whose types it takes)
 #include <mmsystem.h>
 
 #include <condition_variable>

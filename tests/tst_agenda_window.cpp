@@ -789,7 +789,8 @@ void TestAgendaWindow::aFailedSaveSaysWhy() {
     button("save")->click();
     QVERIFY(script.finished());
     // The path as the system writes it.
-    QVERIFY2(error.startsWith(QStringLiteral("Cannot save \"") + QDir::toNativeSeparators(blocker)), qPrintable(error));
+    QVERIFY2(error.startsWith(QStringLiteral("Cannot save \"") + QDir::toNativeSeparators(blocker)),
+             qPrintable(error));
     QCOMPARE(QFileInfo(blocker).size(), qint64(12));
 }
 

@@ -131,16 +131,17 @@ void TestAnsiCodec::encodesWithLookAlikesAndQuestionMarks_data() {
         << 1252 << QStringLiteral("e\u0301") << QByteArray("\xe9");
     QTest::newRow("1252 control characters pass")
         << 1252 << QStringLiteral("a\r\n\tb\f") << QByteArray("a\r\n\tb\f");
-    QTest::newRow("1250 own letters, oe, euro")
-        << 1250 << QStringLiteral("\u0141\u00f3d\u017a \u0151 \u0153 \u20ac")
+    QTest::newRow("1250 own letters, oe, euro") << 1250
+                                                << QStringLiteral("\u0141\u00f3d\u017a \u0151 \u0153 \u20ac")
 #ifdef Q_OS_WIN
-        // Windows' best fit has a single letter for the ligature.
-        << QByteArray::fromHex("a3f3649f20f5206f2080");
+                                                // Windows' best fit has a single letter for the ligature.
+                                                << QByteArray::fromHex("a3f3649f20f5206f2080");
 #else
-        << QByteArray::fromHex("a3f3649f20f5206f652080");
+                                                << QByteArray::fromHex("a3f3649f20f5206f652080");
 #endif
     QTest::newRow("1251 Cyrillic, o, ss")
-        << 1251 << QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442 \u00f6 \u00df")
+        << 1251
+        << QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442 \u00f6 \u00df")
 #ifdef Q_OS_WIN
         // Windows' best fit has none for the sharp s.
         << QByteArray::fromHex("cff0e8e2e5f2206f203f");

@@ -96,11 +96,22 @@ private slots:
     void init();
     void cleanup();
 
+#ifndef Q_OS_WIN
+    // Read back with poppler's pdftotext, a Linux program: checked on Linux.
     void pastedMegabytesAreSavedAndPrintedWhole();
+#endif
+#ifndef Q_OS_WIN
+    // Read back with poppler's pdftotext, a Linux program: checked on Linux.
     void lineOfAMegabyteIsPrintedWhole();
+#endif
     void longLineCostsInProportionToItsLength();
+#ifndef Q_OS_WIN
     void oddNamesAreRecordedSavedAndPrinted_data();
+#endif
+#ifndef Q_OS_WIN
+    // Read back with poppler's pdftotext, a Linux program: checked on Linux.
     void oddNamesAreRecordedSavedAndPrinted();
+#endif
 
 private:
     void saveAs(const QString& path);
@@ -159,6 +170,7 @@ QString TestFaultReportContent::printedText() {
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+#ifndef Q_OS_WIN
 void TestFaultReportContent::pastedMegabytesAreSavedAndPrintedWhole() {
     if (m_pdftotext.isEmpty())
         skipOrFailInCi("pdftotext (poppler-utils) is not installed");
@@ -205,7 +217,9 @@ void TestFaultReportContent::pastedMegabytesAreSavedAndPrintedWhole() {
     QCOMPARE(read.size(), expected.size());
     QCOMPARE(read, expected);
 }
+#endif
 
+#ifndef Q_OS_WIN
 void TestFaultReportContent::lineOfAMegabyteIsPrintedWhole() {
     if (m_pdftotext.isEmpty())
         skipOrFailInCi("pdftotext (poppler-utils) is not installed");
@@ -223,6 +237,7 @@ void TestFaultReportContent::lineOfAMegabyteIsPrintedWhole() {
     QVERIFY(printed.count(u'\n') > 1000);
     QVERIFY(visible(printed, false) == visible(line, false));
 }
+#endif
 
 void TestFaultReportContent::longLineCostsInProportionToItsLength() {
     // Printing measures text to find where each printed line ends. For a line far wider than the
@@ -238,6 +253,7 @@ void TestFaultReportContent::longLineCostsInProportionToItsLength() {
     QVERIFY2(metrics.measured < 64 * line.size(), qPrintable(QString::number(metrics.measured)));
 }
 
+#ifndef Q_OS_WIN
 void TestFaultReportContent::oddNamesAreRecordedSavedAndPrinted_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
@@ -294,7 +310,9 @@ void TestFaultReportContent::oddNamesAreRecordedSavedAndPrinted_data() {
         << "en_GB.UTF-8" << QString(254, u'a') + QStringLiteral("\U0001F600") << QByteArray(254, 'a') + '?'
         << false;
 }
+#endif
 
+#ifndef Q_OS_WIN
 void TestFaultReportContent::oddNamesAreRecordedSavedAndPrinted() {
     QFETCH(QString, locale);
     QFETCH(QString, typed);
@@ -337,6 +355,7 @@ void TestFaultReportContent::oddNamesAreRecordedSavedAndPrinted() {
     QVERIFY(!printed.isEmpty());
     QCOMPARE(visible(printed, rightToLeft), visible(codec.decode(saved), rightToLeft));
 }
+#endif
 
 QTEST_MAIN(TestFaultReportContent)
 #include "tst_fault_report_content.moc"

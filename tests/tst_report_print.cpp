@@ -42,7 +42,10 @@ private slots:
     void printDialogOffersAllPagesOnly();
     void printsEveryMemoLineOnAsManyPagesAsItNeeds_data();
     void printsEveryMemoLineOnAsManyPagesAsItNeeds();
+#ifndef Q_OS_WIN
+    // Read back with poppler's pdftotext, a Linux program: checked on Linux.
     void printsTheMemoLinesInTheMemoFontAsTheCodePageRendersThem();
+#endif
     void deviceThatCannotBeginTheJobGivesTheError();
 
 private:
@@ -109,6 +112,7 @@ void TestReportPrint::printsEveryMemoLineOnAsManyPagesAsItNeeds() {
     QCOMPARE(pdfPageCount(pdf.data()), pages);
 }
 
+#ifndef Q_OS_WIN
 void TestReportPrint::printsTheMemoLinesInTheMemoFontAsTheCodePageRendersThem() {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
@@ -132,6 +136,7 @@ void TestReportPrint::printsTheMemoLinesInTheMemoFontAsTheCodePageRendersThem() 
     QCOMPARE(printed, QStringList({QStringLiteral("Lecternlamp - ") + makerWebAddress(),
                                    QStringLiteral("Zo\u00eb ? --> 05 : 42 [4/6]")}));
 }
+#endif
 
 void TestReportPrint::deviceThatCannotBeginTheJobGivesTheError() {
     QTemporaryDir dir;

@@ -36,7 +36,10 @@ class TestSystemClock : public QObject {
 private slots:
     void elapsedTimeIsTheMonotonicClock();
     void localTimeIsTheWallClock();
+#ifndef Q_OS_WIN
+    // A shifted monotonic clock is a Linux time namespace (unshare).
     void elapsedTimeFollowsAShiftedMonotonicClockNotTheWallClock();
+#endif
 };
 
 void TestSystemClock::elapsedTimeIsTheMonotonicClock() {
@@ -61,6 +64,7 @@ void TestSystemClock::localTimeIsTheWallClock() {
     QVERIFY(before <= read.toMSecsSinceEpoch() && read.toMSecsSinceEpoch() <= after);
 }
 
+#ifndef Q_OS_WIN
 // In a time namespace of its own, a child process sees the monotonic clock moved by an offset
 // while the wall clock stays as it is: there the program's elapsed time must move by the same
 // offset, which a clock that read the wall clock would not.
@@ -91,6 +95,7 @@ void TestSystemClock::elapsedTimeFollowsAShiftedMonotonicClockNotTheWallClock() 
         wallBefore <= local && local <= wallAfter,
         qPrintable(QStringLiteral("%1 is not within %2 .. %3").arg(local).arg(wallBefore).arg(wallAfter)));
 }
+#endif
 
 int main(int argc, char** argv) {
     if (argc == 2 && qstrcmp(argv[1], printClockArgument) == 0) {
