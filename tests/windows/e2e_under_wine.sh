@@ -26,7 +26,9 @@ start_pulse
 "$WINE_RUN" "$EXE" >"$E2E_TMP/app.log" 2>&1 &
 E2E_PIDS+=($!)
 APP_PID=$!
-wait_until 'APP_WID=$(xdotool search --onlyvisible --name "^Lecternlamp$" 2>/dev/null | head -n1); [ -n "$APP_WID" ]' 60 \
+# The first window program in a fresh prefix has Wine read every font of the machine first (the
+# CJK ones are large): on a busy machine that takes a minute or more.
+wait_until 'APP_WID=$(xdotool search --onlyvisible --name "^Lecternlamp$" 2>/dev/null | head -n1); [ -n "$APP_WID" ]' 180 \
     || fail "no window titled Lecternlamp: $(tail -n 5 "$E2E_TMP/app.log")"
 # Painted once the clock panel is navy.
 wait_until 'window_origin; screenshot "$E2E_TMP/design.png"; [ "$(pixel "$E2E_TMP/design.png" $((WIN_X + 12)) $((WIN_Y + 482)))" = 0,0,128 ]' 30 \

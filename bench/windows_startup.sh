@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the Windows program under Wine beside the Linux program, in one
+# run on one X server: for each, from the start until the main window's clock panel shows navy at
+# a known pixel, and the peak resident memory of the program's process (VmHWM; under Wine, the
+# lecternlamp.exe process's). RUNS alternating runs each (default 5); prints medians and ratios.
+#   bench/windows_startup.sh build/lecternlamp build-windows/lecternlamp.exe
+set -euo pipefail
+LINUX_APP=$(realpath "${1:?usage: $0 path/to/lecternlamp path/to/lecternlamp.exe}")
+WINDOWS_APP=$(realpath "${2:?usage: $0 path/to/lecternlamp path/to/lecternlamp.exe}")
+RUNS=${RUNS:-5}
+E2E_NAME=winbench
+source "$(dirname "$0")/../tests/e2e/session.sh"
+WINE_RUN=$(realpath "$(dirname "$0")/../tests/windows/run_under_wine.sh")
+export LECTERNLAMP_WINE_PREFIX="$E2E_TMP/wine"
+start_xvfb
+"$WINE_RUN" hostname >/dev/null
+
+# The peak resident memory in kB of the newest process named $1.
+peak_kb() {
+    local pid
+    pid=$(pgrep -n -f "$1") || return 0
+    awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true
+}
+
+# Starts "$@", waits for the painted main window, prints "ms kB", and ends the program.
+measure() {
+    local started pid wid ms kb
+    started=$(date +%s%N)
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    wait_until 'wid=$(xdotool search --onlyvisible --name "^Lecternlamp$" 2>/dev/null | head -n1); [ -n "$wid" ] &&
+        eval "$(xdotool getwindowgeometry --shell "$wid")" &&
+        [ "$(/usr/bin/import -window root -crop 1x1+$((X + 12))+$((Y + 482)) -depth 8 rgb:- | od -An -tu1 | tr -s " ")" = " 0 0 128" ]' 60 ||
+        fail "no painted main window"
+    ms=$((($(date +%s%N) - started) / 1000000))
+    kb=$(peak_kb "${PEAK_NAME}")
+    pkill -f "$PEAK_NAME" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    wait_until '! xdotool search --name "^Lecternlamp$" >/dev/null 2>&1' 20 || true
+    echo "$ms $kb"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+: >"$E2E_TMP/linux" && : >"$E2E_TMP/windows"
+for _ in $(seq "$RUNS"); do
+    PEAK_NAME="$LINUX_APP" measure "$LINUX_APP" >>"$E2E_TMP/linux"
+    PEAK_NAME="lecternlamp.exe" measure "$WINE_RUN" "$WINDOWS_APP" >>"$E2E_TMP/windows"
+done
+lm=$(cut -d' ' -f1 "$E2E_TMP/linux" | median) lk=$(cut -d' ' -f2 "$E2E_TMP/linux" | median)
+wm=$(cut -d' ' -f1 "$E2E_TMP/windows" | median) wk=$(cut -d' ' -f2 "$E2E_TMP/windows" | median)
+printf 'Linux:   start-up %d ms, peak memory %.1f MB\n' "$lm" "$(echo "$lk / 1024" | bc -l)"
+printf 'Wine:    start-up %d ms, peak memory %.1f MB\n' "$wm" "$(echo "$wk / 1024" | bc -l)"
+printf 'Ratios:  start-up %.2f, memory %.2f (Wine / Linux, medians of %d runs each)\n' \
+    "$(echo "$wm / $lm" | bc -l)" "$(echo "$wk / $lk" | bc -l)" "$RUNS"
