@@ -10,6 +10,8 @@ source "$(dirname "$0")/common.sh"
 
 install_packages build session tests windows
 bash scripts/windows/build.sh >/dev/null
+LECTERNLAMP_WINDOWS_QT=$(windows_qt_prefix)
+export LECTERNLAMP_WINDOWS_QT
 echo "The unit and window tests under Wine ..."
 ctest --test-dir "$(preset_dir windows)" --output-on-failure --no-tests=error -j"$(nproc)" "$@"
 echo "The program under Wine ..."

@@ -9,6 +9,9 @@
 #   e2e_under_wine.sh path/to/lecternlamp.exe
 EXE=$(realpath "${1:?usage: $0 path/to/lecternlamp.exe}")
 E2E_NAME=wine
+# Qt for Windows is found through the home folder, which the session replaces with its own.
+LECTERNLAMP_WINDOWS_QT=${LECTERNLAMP_WINDOWS_QT:-$(bash -c 'source "$1/scripts/windows/common.sh" && windows_qt_prefix' _ "$(dirname "$0")/../..")}
+export LECTERNLAMP_WINDOWS_QT
 source "$(dirname "$0")/../e2e/lib.sh" "$EXE"
 source "$(dirname "$0")/../e2e/window_lib.sh"
 WINE_RUN=$(realpath "$(dirname "$0")/run_under_wine.sh")
