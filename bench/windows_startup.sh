@@ -18,7 +18,7 @@ export LECTERNLAMP_WINE_PREFIX="$E2E_TMP/wine"
 start_xvfb
 "$WINE_RUN" hostname >/dev/null
 
-# The peak resident memory in kB of the newest process named $1.
+# The peak resident memory in kB of the newest process whose command line matches $1.
 peak_kb() {
     local pid
     pid=$(pgrep -n -f "$1") || return 0
@@ -33,8 +33,8 @@ measure() {
     pid=$!
     wait_until 'wid=$(xdotool search --onlyvisible --name "^Lecternlamp$" 2>/dev/null | head -n1); [ -n "$wid" ] &&
         eval "$(xdotool getwindowgeometry --shell "$wid")" &&
-        [ "$(/usr/bin/import -window root -crop 1x1+$((X + 12))+$((Y + 482)) -depth 8 rgb:- | od -An -tu1 | tr -s " ")" = " 0 0 128" ]' 60 ||
-        fail "no painted main window"
+        [ "$(/usr/bin/import -window root -crop 1x1+$((X + 12))+$((Y + 482)) -depth 8 rgb:- | od -An -tu1 | tr -s " ")" = " 0 0 128" ]' "${LIMIT:-60}" ||
+        fail "no painted main window: $*"
     ms=$((($(date +%s%N) - started) / 1000000))
     kb=$(peak_kb "${PEAK_NAME}")
     pkill -f "$PEAK_NAME" 2>/dev/null || true
@@ -45,9 +45,12 @@ measure() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 : >"$E2E_TMP/linux" && : >"$E2E_TMP/windows"
+# Not timed: the first window program in a fresh prefix has Wine read every font of the machine.
+PEAK_NAME='^[A-Z]:.*\\lecternlamp\.exe' LIMIT=180 measure "$WINE_RUN" "$WINDOWS_APP" >/dev/null
 for _ in $(seq "$RUNS"); do
-    PEAK_NAME="$LINUX_APP" measure "$LINUX_APP" >>"$E2E_TMP/linux"
-    PEAK_NAME="lecternlamp.exe" measure "$WINE_RUN" "$WINDOWS_APP" >>"$E2E_TMP/windows"
+    # Each process by the start of its command line: Wine names the program by its Windows path.
+    PEAK_NAME="^$LINUX_APP" measure "$LINUX_APP" >>"$E2E_TMP/linux"
+    PEAK_NAME='^[A-Z]:.*\\lecternlamp\.exe' measure "$WINE_RUN" "$WINDOWS_APP" >>"$E2E_TMP/windows"
 done
 lm=$(cut -d' ' -f1 "$E2E_TMP/linux" | median) lk=$(cut -d' ' -f2 "$E2E_TMP/linux" | median)
 wm=$(cut -d' ' -f1 "$E2E_TMP/windows" | median) wk=$(cut -d' ' -f2 "$E2E_TMP/windows" | median)
