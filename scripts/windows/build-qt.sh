@@ -39,12 +39,19 @@ mkdir -p build-qtbase
 build_module() {
     local name=$1 dir=$2
     step "Building $name ($jobs jobs)"
-    # Progress is the build's own [done/total] count, one line every 200 steps.
-    if ! cmake --build "$dir" --parallel "$jobs" 2>&1 | tee "$dir/build.log" |
-        awk '/^\[[0-9]+\/[0-9]+\]/ { split(substr($1, 2), n, "/"); if (n[1] % 200 == 0 || n[1] == n[2]) { print "         " n[1] "/" n[2]; fflush() } }' >&2; then
-        :
-    fi
-    [ "${PIPESTATUS[0]}" -eq 0 ] || { grep -m5 -B2 -A10 'error' "$dir/build.log" >&2; exit 1; }
+    # Progress is the build's own [done/total] count, a line every 100 steps.
+    local line done
+    set +o pipefail
+    cmake --build "$dir" --parallel "$jobs" 2>&1 | tee "$dir/build.log" | while IFS= read -r line; do
+        [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
+        done=${BASH_REMATCH[1]}
+        if ((done % 100 == 0 || done == BASH_REMATCH[2])); then
+            step "$name: $done of ${BASH_REMATCH[2]} steps"
+        fi
+    done
+    local status=${PIPESTATUS[0]}
+    set -o pipefail
+    [ "$status" -eq 0 ] || { grep -m5 -B2 -A10 'error' "$dir/build.log" >&2; exit 1; }
     step "Installing $name"
     cmake --install "$dir" >/dev/null
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and its tests for 64-bit Windows into build-windows/ (the windows preset):
 # the Qt for Windows first where its cache lacks it (build-qt.sh), and the cue and picture
-# generators for this machine in build/, whose output the Windows program takes as it is.
+# generators for this machine in build-windows-tools/ (the windows-tools preset), whose output the
+# Windows program takes as it is.
 # Prints the program's path last.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -9,8 +10,6 @@ source "$(dirname "$0")/common.sh"
 install_packages build windows
 LECTERNLAMP_WINDOWS_QT=$(bash scripts/windows/build-qt.sh)
 export LECTERNLAMP_WINDOWS_QT
-[ -f build/build.ninja ] || cmake --preset default >/dev/null
-cmake --build --preset default --target lecternlamp_cuegen lecternlamp_picgen >/dev/null ||
-    die "the cue and picture generators did not build (cmake --build --preset default)"
+build_preset windows-tools
 build_preset windows
 echo "$ROOT/build-windows/lecternlamp.exe"
