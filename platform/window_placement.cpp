@@ -30,9 +30,9 @@ void placeCentred(QWidget* window, QScreen* screen, const QMargins& frame) {
                          << window->geometry();
 }
 
-// Centres its window again when the window manager's frame arrives after the window was centred,
-// if it differs from the frame it was centred by, and then leaves the window where the user puts
-// it.
+// Centres its window again each time the window manager's frame turns out other than the frame
+// it was centred by, for as long as the window stays where it was put, and then leaves the window
+// where the user puts it.
 class FrameCentring : public QObject {
 public:
     static constexpr const char* name = "lecternlamp_frameCentring";
@@ -54,9 +54,7 @@ public:
             m_frame = m_lastFrame;
         if (m_frame.isNull() && m_window->parentWidget())
             m_frame = windowFrame(m_window->parentWidget()->window());
-        // A frame read now is the one the window manager gives at this showing; a likely one is
-        // checked against the real one when it comes.
-        m_waiting = windowFrame(m_window).isNull();
+        m_following = true;
         place();
     }
 
@@ -67,19 +65,21 @@ protected:
         // counts only once the window is mapped: a window manager builds the frame before it
         // maps the window, and a frame read meanwhile can be the unfinished one (openbox's
         // already sized, the client still in its corner: no left and top, all on the right and
-        // bottom).
-        if (m_waiting && watched == m_window && m_window->isVisible() && isMapped()) {
+        // bottom). KWin under Xwayland can map the window before it has moved the client into
+        // place, so even a frame read after the mapping may be that unfinished one: the window
+        // follows every frame it reads until the user moves it.
+        if (m_following && watched == m_window && m_window->isVisible() && isMapped()) {
             const QMargins frame = windowFrame(m_window);
-            if (!frame.isNull()) {
-                m_waiting = false;
+            if (!frame.isNull())
                 m_lastFrame = frame;
+            if (!frame.isNull() && frame != m_frame) {
                 // A window manager that frames a window keeps either the client or the frame's
                 // corner where it was; anywhere else, the user has moved the window meanwhile.
                 const QPoint client = m_window->geometry().topLeft();
                 const QPoint corner = client - QPoint(frame.left(), frame.top());
                 qCDebug(lcPlacement) << m_window->objectName() << "frame now" << frame << "client at"
                                      << client << "placed at" << m_placedClient;
-                if (frame != m_frame && m_screen && (client == m_placedClient || corner == m_placedCorner)) {
+                if (m_screen && (client == m_placedClient || corner == m_placedCorner)) {
                     m_frame = frame;
                     // Not from inside the event (a paint, say) that brought the news.
                     QMetaObject::invokeMethod(
@@ -89,6 +89,8 @@ protected:
                                 place();
                         },
                         Qt::QueuedConnection);
+                } else {
+                    m_following = false;
                 }
             }
         }
@@ -113,7 +115,7 @@ private:
     QMargins m_lastFrame;
     QPoint m_placedClient;
     QPoint m_placedCorner;
-    bool m_waiting = false;
+    bool m_following = false;
 };
 } // namespace
 

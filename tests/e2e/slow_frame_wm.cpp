@@ -3,7 +3,10 @@
 // it, waits (SLOW_FRAME_WM_PAUSE_MS, default 300 ms), moves the window into its place inside the
 // frame, tells the frame's extents (_NET_FRAME_EXTENTS) and maps it. Under load openbox now and
 // then takes as long between these steps; a program that reads its frame meanwhile reads the
-// unfinished one. The frame is 1, 1, 20, 1 (left, right, top, bottom), as openbox's dialog frame.
+// unfinished one. With SLOW_FRAME_WM_ORDER=map-then-frame it maps the window and its frame before
+// the pause, as KWin under Xwayland now and then does, so that the unfinished frame is read from a
+// window already shown. The frame is 1, 1, 20, 1 (left, right, top, bottom), as openbox's dialog
+// frame.
 // It gives the focus to the window it maps, and back to the window mapped before when one goes,
 // and closes a window as its close box would when asked (wmctrl -c).
 #include <X11/Xatom.h>
@@ -13,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -48,7 +52,7 @@ void setProperty(Window window, const char* name, Atom type, const long* values,
                     reinterpret_cast<const unsigned char*>(values), count);
 }
 
-void frameAndMap(Window client, int pauseMs) {
+void frameAndMap(Window client, int pauseMs, bool mapFirst) {
     Managed* m = find(client);
     if (!m) {
         XWindowAttributes a;
@@ -61,6 +65,10 @@ void frameAndMap(Window client, int pauseMs) {
         const int shift = staticGravity(client) ? 1 : 0;
         XMoveResizeWindow(display, frame, a.x - shift * frameLeft, a.y - shift * frameTop,
                           a.width + frameLeft + frameRight, a.height + frameTop + frameBottom);
+        if (mapFirst) {
+            XMapWindow(display, client);
+            XMapWindow(display, frame);
+        }
         XSync(display, False);
         std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
         XMoveWindow(display, client, frameLeft, frameTop);
@@ -137,6 +145,8 @@ int ignoreErrors(Display*, XErrorEvent*) {
 int main() {
     const char* pause = std::getenv("SLOW_FRAME_WM_PAUSE_MS");
     const int pauseMs = pause ? std::atoi(pause) : 300;
+    const char* order = std::getenv("SLOW_FRAME_WM_ORDER");
+    const bool mapFirst = order && std::string_view(order) == "map-then-frame";
     display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "slow_frame_wm: no display\n");
@@ -161,7 +171,7 @@ int main() {
         XEvent e;
         XNextEvent(display, &e);
         if (e.type == MapRequest) {
-            frameAndMap(e.xmaprequest.window, pauseMs);
+            frameAndMap(e.xmaprequest.window, pauseMs, mapFirst);
         } else if (e.type == ConfigureRequest) {
             const XConfigureRequestEvent& r = e.xconfigurerequest;
             if (const Managed* m = find(r.window)) {
