@@ -2,14 +2,14 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QStyle>
 #include <QTextLayout>
 
 #include <algorithm>
 
 QRect placeInReadingDirection(const QRect& place, int width) {
-    if (QGuiApplication::layoutDirection() == Qt::LeftToRight)
-        return place;
-    return QRect(width - place.x() - place.width(), place.y(), place.width(), place.height());
+    return QStyle::visualRect(QGuiApplication::layoutDirection(), QRect(0, place.y(), width, place.height()),
+                              place);
 }
 
 void fitLabelToText(QLabel* label, int minimumWidth) {

@@ -23,7 +23,8 @@
 #include <QTest>
 
 namespace {
-QString header() {
+// Used by the checks read back from the printed PDF, which Windows builds leave out.
+[[maybe_unused]] QString header() {
     return QStringLiteral("Lecternlamp - ") + makerWebAddress();
 }
 

@@ -171,26 +171,25 @@ void TestMainWindow::fontsAreTheLayoutFamiliesOrTheirLookAlikes() {
 #ifdef Q_OS_WIN
     // Windows has the layout's own families. (Which font draws them under Wine, which lacks some,
     // is not asked: the offscreen platform there answers Tahoma for all.)
-    const Expect expected[] = {
-        {&form, "Tahoma", 11, QFont::Normal},
-        {form.Label1, "Arial Black", 97, QFont::Normal},
-        {form.Label2, "Arial", 13, QFont::Bold},
-        {form.button1520, "Tahoma", 13, QFont::Normal},
-        {form.ColorButton, "Tahoma", 11, QFont::Bold},
-        {form.BitBtn1, "Comic Sans MS", 11, QFont::Normal},
-        {form.Recordtimes, "Tahoma", 11, QFont::Normal},
-    };
+    const char* const clockFamily = "Arial Black";
+    const int clockWeight = QFont::Normal;
+    const char* const arial = "Arial";
+    const char* const comicSans = "Comic Sans MS";
 #else
+    const char* const clockFamily = "Inter";
+    const int clockWeight = QFont::Black;
+    const char* const arial = "Arimo";
+    const char* const comicSans = "Comic Neue";
+#endif
     const Expect expected[] = {
         {&form, "Tahoma", 11, QFont::Normal},
-        {form.Label1, "Inter", 97, QFont::Black},
-        {form.Label2, "Arimo", 13, QFont::Bold},
+        {form.Label1, clockFamily, 97, clockWeight},
+        {form.Label2, arial, 13, QFont::Bold},
         {form.button1520, "Tahoma", 13, QFont::Normal},
         {form.ColorButton, "Tahoma", 11, QFont::Bold},
-        {form.BitBtn1, "Comic Neue", 11, QFont::Normal},
+        {form.BitBtn1, comicSans, 11, QFont::Normal},
         {form.Recordtimes, "Tahoma", 11, QFont::Normal},
     };
-#endif
     for (const Expect& e : expected) {
         const QFont font = e.widget->font();
         QCOMPARE(font.family(), QLatin1String(e.family));
