@@ -41,6 +41,9 @@ namespace {
 constexpr int problemsListed = 20;
 // A line's text in that list is cut after so many characters.
 constexpr int problemTextShown = 100;
+// How many unreadable lines of a paste the status line names; the rest are counted, so that a
+// paste of a great many bad lines leaves a status that can still be laid out at once.
+constexpr int problemsInStatus = 3;
 
 TimerRange timerRange(const AgendaRange& range) {
     TimerRange timer;
@@ -383,8 +386,12 @@ void AgendaWindow::paste() {
     m_model->insertAgendaRows(at, read.rows);
     const int count = int(read.rows.size());
     QString status = tr("%n row(s) pasted.", nullptr, count);
-    for (const AgendaProblem& problem : read.problems)
+    for (const AgendaProblem& problem :
+         read.problems.first(qMin(read.problems.size(), qsizetype(problemsInStatus))))
         status += u' ' + tr("Line %1 not read: %2.").arg(QString::number(problem.line), problem.reason);
+    const qsizetype unnamed = read.problems.size() - problemsInStatus;
+    if (unnamed > 0)
+        status += u' ' + tr("… and %n more line(s).", nullptr, int(unnamed));
     showStatus(status);
     if (!read.rows.isEmpty())
         selectRow(at + int(read.rows.size()) - 1);

@@ -93,6 +93,7 @@ private slots:
     void rowButtonsKeepTheCurrentSpeaker();
     void pasteInsertsAfterTheSelection_data();
     void pasteInsertsAfterTheSelection();
+    void pasteNamesAFewUnreadableLinesAndCountsTheRest();
     void openListsTheLinesItCouldNotRead();
     void openThatChangesNothing_data();
     void openThatChangesNothing();
@@ -647,6 +648,19 @@ void TestAgendaWindow::pasteInsertsAfterTheSelection() {
     QCOMPARE(cell(dan, AgendaModel::RoleColumn), QStringLiteral("Speaker"));
     QCOMPARE(cell(dan, AgendaModel::RangeColumn), QStringLiteral("04 - 06 minutes"));
     QCOMPARE(cell(dan + 1, AgendaModel::RangeColumn), QStringLiteral("1 - 3 minutes"));
+}
+
+void TestAgendaWindow::pasteNamesAFewUnreadableLinesAndCountsTheRest() {
+    // A sheet pasted with a column of ranges that are words, one good line first.
+    pasteRows(QStringLiteral("Ana\tSpeaker\t5-7\n") +
+              QStringLiteral("Ben\tEvaluator\tseven to nine\n").repeated(5000));
+    QCOMPARE(model()->rowCount(), 5001);
+    const QString bad =
+        QStringLiteral(" not read: the range \"seven to nine\" is not a range of minutes such as "
+                       "\"5 - 7\".");
+    QCOMPARE(m_window->statusText(), QStringLiteral("5001 rows pasted.") + QStringLiteral(" Line 2") + bad +
+                                         QStringLiteral(" Line 3") + bad + QStringLiteral(" Line 4") + bad +
+                                         QStringLiteral(" \u2026 and 4997 more lines."));
 }
 
 void TestAgendaWindow::openListsTheLinesItCouldNotRead() {
