@@ -23,8 +23,9 @@
 #include <QTest>
 
 namespace {
-// Used by the checks read back from the printed PDF, which Windows builds leave out.
-[[maybe_unused]] QString header() {
+#ifndef Q_OS_WIN
+// The helpers of the checks read back from the printed PDF, which stay Linux's (see below).
+QString header() {
     return QStringLiteral("Lecternlamp - ") + makerWebAddress();
 }
 
@@ -59,6 +60,17 @@ QString visible(const QString& text, bool anyOrder) {
     return kept;
 }
 
+// Types name into the name prompt, as pasting it does, and confirms it.
+std::function<void(InputQueryDialog*)> enter(const QString& name) {
+    return [name](InputQueryDialog* prompt) {
+        QLineEdit* field = prompt->findChild<QLineEdit*>();
+        field->selectAll();
+        field->insert(name);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+}
+#endif
+
 // Measures every character alike and counts how many it was asked to measure.
 class CountingMetrics : public TextMetrics {
 public:
@@ -77,16 +89,6 @@ public:
     void newPage() override {}
     qint64 placed = 0;
 };
-
-// Types name into the name prompt, as pasting it does, and confirms it.
-std::function<void(InputQueryDialog*)> enter(const QString& name) {
-    return [name](InputQueryDialog* prompt) {
-        QLineEdit* field = prompt->findChild<QLineEdit*>();
-        field->selectAll();
-        field->insert(name);
-        QTest::keyClick(field, Qt::Key_Return);
-    };
-}
 } // namespace
 
 class TestFaultReportContent : public QObject {
@@ -97,20 +99,12 @@ private slots:
     void init();
     void cleanup();
 
+    void longLineCostsInProportionToItsLength();
 #ifndef Q_OS_WIN
     // Read back with poppler's pdftotext, a Linux program: checked on Linux.
     void pastedMegabytesAreSavedAndPrintedWhole();
-#endif
-#ifndef Q_OS_WIN
-    // Read back with poppler's pdftotext, a Linux program: checked on Linux.
     void lineOfAMegabyteIsPrintedWhole();
-#endif
-    void longLineCostsInProportionToItsLength();
-#ifndef Q_OS_WIN
     void oddNamesAreRecordedSavedAndPrinted_data();
-#endif
-#ifndef Q_OS_WIN
-    // Read back with poppler's pdftotext, a Linux program: checked on Linux.
     void oddNamesAreRecordedSavedAndPrinted();
 #endif
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Packages the Windows program: stages build-windows/stage/Lecternlamp/ with the program, the DLLs
-# and Qt plugins it needs, Qt's translations of its dialogs and the licence, then makes the setup
+# and Qt plugins it needs, Qt's translations of its dialogs and the licences, then makes the setup
 # program (NSIS, packaging/windows/lecternlamp.nsi) and a portable zip of the same folder, both in
 # build-windows/. Prints the setup's and the zip's paths last, one a line.
 #
@@ -141,6 +141,40 @@ stage_qt_translations() {
     done
 }
 
+# Writes the text of stdin to file $1 with CR LF line ends: Notepad before Windows 10 shows a text
+# file's lines only so.
+write_windows_text() { sed 's/$/\r/' >"$1"; }
+
+# Stages the notices of what the setup carries besides the program: for each library, the licences
+# and authors as Debian's copyright file of the package it comes from gives them (licenses/), and
+# THIRD-PARTY.txt, which says which file is whose, under which licence, and where its sources are.
+stage_notices() {
+    local package file what version
+    mkdir -p "$STAGE/licenses"
+    {
+        echo "Lecternlamp is free software under the GNU General Public License version 3 (LICENSE.txt)."
+        echo "Beside it, this folder holds libraries of other free software, unchanged, built by Debian 12"
+        echo "or from Debian 12's sources. Each is listed with the Debian source package its sources are"
+        echo "in (https://sources.debian.org/) and the file in licenses\\ that gives its authors and"
+        echo "licences in full."
+        while IFS='|' read -r package file what; do
+            [ -f "/usr/share/doc/$package/copyright" ] ||
+                die "no /usr/share/doc/$package/copyright: is $package installed?"
+            write_windows_text "$STAGE/licenses/$file" <"/usr/share/doc/$package/copyright"
+            version=$(dpkg-query -W -f='${source:Package} ${source:Version}' "$package")
+            echo
+            echo "- $what."
+            echo "  Sources: Debian's $version. Licences: licenses\\$file."
+        done <<'PARTS'
+libqt6core6|Qt.txt|Qt 6.4.2 (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, Qt6PrintSupport.dll, platforms\qwindows.dll, styles\qwindowsvistastyle.dll), with the code it carries of zlib, libpng, libjpeg, PCRE2, HarfBuzz, FreeType and double-conversion; Qt is under the GNU Lesser General Public License version 3 (licenses\LGPL-3.txt), and may be replaced by another build of the same Qt version. It was built with the options in scripts/windows/common.sh of Lecternlamp's sources
+qt6-translations-l10n|Qt-translations.txt|Qt's translations of its own dialogs (translations\qtbase_*.qm)
+gcc-mingw-w64-x86-64-posix-runtime|GCC-runtime.txt|The GCC runtime (libgcc_s_seh-1.dll, libstdc++-6.dll), under the GNU General Public License version 3 with the GCC Runtime Library Exception
+mingw-w64-x86-64-dev|MinGW-w64.txt|MinGW-w64's threads library (libwinpthread-1.dll)
+PARTS
+    } | write_windows_text "$STAGE/THIRD-PARTY.txt"
+    write_windows_text "$STAGE/licenses/LGPL-3.txt" </usr/share/common-licenses/LGPL-3
+}
+
 # The program's icon (.ico), as the Windows build made it for the program's resources beside the
 # exe (data/org.example.lecternlamp.ico): the setup, its uninstaller and the program show one icon.
 program_icon() {
@@ -191,8 +225,8 @@ rm -rf "$STAGE_ROOT"
 mkdir -p "$STAGE"
 stage_program "$exe"
 stage_qt_translations
-# Notepad before Windows 10 shows a text file's lines only with CR LF ends.
-sed 's/$/\r/' "$ROOT/LICENSE" >"$STAGE/LICENSE.txt"
+write_windows_text "$STAGE/LICENSE.txt" <"$ROOT/LICENSE"
+stage_notices
 find "$STAGE" -type f \( -name '*.exe' -o -name '*.dll' \) -exec "$MINGW-strip" --strip-unneeded {} +
 step "Staged $(find "$STAGE" -type f | wc -l) files, $(du -sh "$STAGE" | cut -f1): ${STAGE#"$ROOT"/}"
 

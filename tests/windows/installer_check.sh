@@ -77,7 +77,7 @@ echo "Wine prefix ready after $((SECONDS - started)) s"
 # --- Silent install -------------------------------------------------------------------------------
 timeout 180 wine "$SETUP" /S || fail "the silent setup ended with status $?"
 wait_for_wine 60
-for file in lecternlamp.exe Uninstall.exe LICENSE.txt; do
+for file in lecternlamp.exe Uninstall.exe LICENSE.txt THIRD-PARTY.txt licenses/LGPL-3.txt licenses/Qt.txt; do
     [ -f "$INSTDIR/$file" ] || fail "the setup installed no $file into Program Files\\Lecternlamp"
 done
 # A Qt program cannot show a window without the platform plugin, nor a DLL it imports: the start
