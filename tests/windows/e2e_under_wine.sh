@@ -17,10 +17,27 @@ source "$(dirname "$0")/../e2e/window_lib.sh"
 WINE_RUN=$(realpath "$(dirname "$0")/run_under_wine.sh")
 export LECTERNLAMP_WINE_PREFIX="$E2E_TMP/wine"
 HEADER="Lecternlamp - https://lecternlamp.example.org/"
+# Ends the prefix's Wine processes, then the session's: a wineserver left to end by itself writes
+# its registry into the folder the session is removing.
+wine_cleanup() {
+    WINEPREFIX=$LECTERNLAMP_WINE_PREFIX wineserver -k 2>/dev/null || true
+    e2e_cleanup
+}
+trap wine_cleanup EXIT
 
 start_cups
 start_xvfb
 start_pulse
+
+# The report's line holds letters beyond ASCII, each put on a spare key of its own before Wine
+# starts: xdotool would otherwise lend each a spare key for the moment it types it, and Wine, which
+# reads the keyboard's map as it starts, types what that key meant then (the first such letter
+# again, or under load nothing).
+LINE="Zoë Müller 05:07"
+read -r -a spare_keys < <(xmodmap -pke | awk '$1 == "keycode" && $2 >= 9 && NF == 3 { print $2 }' | head -n 2 | paste -sd' ')
+[ ${#spare_keys[@]} = 2 ] || fail "the X server's keyboard has no two spare keys for ë and ü"
+xmodmap -e "keycode ${spare_keys[0]} = ediaeresis Ediaeresis" -e "keycode ${spare_keys[1]} = udiaeresis Udiaeresis" ||
+    fail "xmodmap could not put ë and ü on keys"
 
 # The program through Wine. What it writes to its standard error reaches the pipe only in blocks
 # under Wine, so the checks go by what the screen, the sound server and the print server show.
@@ -99,8 +116,6 @@ wait_until 'REPORT_WID=$(new_window "^Lecternlamp$"); [ -n "$REPORT_WID" ]' 10 |
 eval "$(xdotool getwindowgeometry --shell "$REPORT_WID")"
 RX=$X RY=$Y
 wait_for_focus "$REPORT_WID" || xdotool windowfocus --sync "$REPORT_WID" 2>/dev/null || true
-# One letter beyond ASCII: xdotool types further ones into Wine as the first again.
-LINE="Zoë Lee 05:07"
 xdotool key --clearmodifiers ctrl+End
 xdotool type --delay 20 "$LINE"
 
