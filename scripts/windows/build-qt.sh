@@ -5,6 +5,7 @@
 # folder last. Takes about 40 minutes of wall time on 2 idle cores the first time.
 #
 #   LECTERNLAMP_WINDOWS_QT_CACHE  where the cache lives (default ~/.cache/lecternlamp/windows-qt)
+#   LECTERNLAMP_BUILD_JOBS        parallel jobs (default: every core), for a machine others share
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -29,7 +30,7 @@ apt-get source -qq --only-source "${QT_SOURCE_PACKAGES[@]}" >/dev/null
 find . -maxdepth 1 -type d -name "qt6-base-$QT_DEBIAN_VERSION*" | grep -q . ||
     die "the archive has no qt6-base $QT_DEBIAN_VERSION"
 
-jobs=$(nproc)
+jobs=${LECTERNLAMP_BUILD_JOBS:-$(nproc)}
 qtbase_src=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
 step "Configuring qtbase for Windows"
 mkdir -p build-qtbase

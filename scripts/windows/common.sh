@@ -4,17 +4,20 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 QT_DEBIAN_VERSION=6.4.2
-# The archive this machine reaches serves qt6-base's sources but not qt6-websockets' or
-# qt6-httpserver's, so the Windows program is built without the lectern page (see the README).
+# qtbase alone: the lectern page's server speaks HTTP and WebSocket through civetweb
+# (build-libs.sh), not Qt's HTTP server and WebSockets, whose sources this archive does not serve.
 QT_SOURCE_PACKAGES=(qt6-base)
 # Release only, the Windows platform plugin with Qt's bundled libraries; the host tools (moc, rcc,
 # uic) are Debian's, found in its multiarch folder. Debian's source drops the
-# Wintab headers, so no tablet events; no OpenGL, D-Bus, ICU, SQL, XML or network: the Windows program uses none.
+# Wintab headers, so no tablet events; no OpenGL, D-Bus, ICU, SQL or XML: the Windows program uses
+# none. Qt Network is there for the lectern page's list of the machine's addresses
+# (QNetworkInterface), without TLS: the page is plain HTTP on the local network, and nothing is
+# taken from whatever OpenSSL the build machine happens to have.
 QT_CONFIGURE_LINE=(-release -xplatform win32-g++
     -qt-host-path /usr -nomake examples -nomake tests -no-opengl -no-dbus -no-icu -no-pkg-config
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion
     -no-feature-tabletevent -no-feature-sql -no-feature-concurrent -no-feature-xml
-    -no-feature-network -- -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/windows-mingw-toolchain.cmake"
+    -no-openssl -- -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/windows-mingw-toolchain.cmake"
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 
 # The cache folder of this version and configure line; a changed line builds a new one.
