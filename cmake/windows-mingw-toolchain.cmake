@@ -11,5 +11,15 @@ set(CMAKE_FIND_ROOT_PATH /usr/${LECTERNLAMP_MINGW})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# Packages are Qt's own, found through the paths Qt's toolchain file adds.
+# Packages are Qt's own, found through the paths Qt's toolchain file adds, and those of the
+# libraries scripts/windows/build-libs.sh cross-builds (civetweb, libqrencode) into the prefix
+# LECTERNLAMP_WINDOWS_LIBS names; that prefix is a root like MinGW's own, so their headers and
+# libraries are found there too. The environment's value reaches CMake's own test projects.
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+if(NOT LECTERNLAMP_WINDOWS_LIBS AND DEFINED ENV{LECTERNLAMP_WINDOWS_LIBS})
+  set(LECTERNLAMP_WINDOWS_LIBS "$ENV{LECTERNLAMP_WINDOWS_LIBS}")
+endif()
+if(LECTERNLAMP_WINDOWS_LIBS)
+  list(APPEND CMAKE_FIND_ROOT_PATH "${LECTERNLAMP_WINDOWS_LIBS}")
+  list(APPEND CMAKE_PREFIX_PATH "${LECTERNLAMP_WINDOWS_LIBS}")
+endif()

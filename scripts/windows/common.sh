@@ -28,6 +28,30 @@ windows_qt_prefix() {
     echo "${LECTERNLAMP_WINDOWS_QT_CACHE:-$HOME/.cache/lecternlamp/windows-qt}/qt-$QT_DEBIAN_VERSION-$key"
 }
 
+# The libraries the lectern page's server links besides Qt, cross-built by build-libs.sh from
+# Debian 12's source packages with their own CMake builds: civetweb (HTTP and WebSocket) linked
+# statically, with WebSockets and without TLS, CGI, Lua, Duktape, its server program and its tests,
+# IPv4 only as Debian builds it; libqrencode (QR codes) as a DLL beside the program, since it is
+# under the LGPL 2.1, without its command-line tool.
+CIVETWEB_VERSION=1.15
+QRENCODE_VERSION=4.1.1
+CIVETWEB_OPTIONS=(-DBUILD_SHARED_LIBS=OFF -DCIVETWEB_ENABLE_WEBSOCKETS=ON -DCIVETWEB_ENABLE_SSL=OFF
+    -DCIVETWEB_DISABLE_CGI=ON -DCIVETWEB_ENABLE_LUA=OFF -DCIVETWEB_ENABLE_DUKTAPE=OFF
+    -DCIVETWEB_ENABLE_SERVER_EXECUTABLE=OFF -DCIVETWEB_INSTALL_EXECUTABLE=OFF
+    -DCIVETWEB_BUILD_TESTING=OFF -DCIVETWEB_ENABLE_CXX=OFF -DCIVETWEB_ENABLE_IPV6=OFF)
+QRENCODE_OPTIONS=(-DBUILD_SHARED_LIBS=ON -DWITH_TOOLS=OFF -DWITH_TESTS=OFF)
+
+# The cache folder of these versions and options; changed ones build a new one, and so does a
+# changed build-libs.sh (it takes seconds).
+windows_libs_prefix() {
+    local key
+    key=$( (printf '%s\n' "civetweb $CIVETWEB_VERSION" "${CIVETWEB_OPTIONS[@]}" \
+        "qrencode $QRENCODE_VERSION" "${QRENCODE_OPTIONS[@]}"
+        cat "$ROOT/cmake/windows-mingw-toolchain.cmake" "$ROOT/scripts/windows/build-libs.sh") |
+        sha256sum | cut -c1-12)
+    echo "${LECTERNLAMP_WINDOWS_LIBS_CACHE:-$HOME/.cache/lecternlamp/windows-libs}/libs-$key"
+}
+
 # apt-get source needs deb-src lines; they are added for the archives apt already uses.
 ensure_source_lines() {
     local f=/etc/apt/sources.list.d/lecternlamp-sources.sources

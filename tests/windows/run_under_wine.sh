@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs a program built for Windows under Wine, with the Qt for Windows and the MinGW runtime on its
-# DLL path: CTest's emulator for the Windows build's tests (the windows preset), and what the
-# Windows checks start the built program with.
+# Runs a program built for Windows under Wine, with the Qt for Windows, the libraries the lectern
+# page links (libqrencode's DLL) and the MinGW runtime on its DLL path: CTest's emulator for the
+# Windows build's tests (the windows preset), and what the Windows checks start the built program
+# with.
 #   run_under_wine.sh program.exe [arguments]
 # The Wine prefix is made once, in $LECTERNLAMP_WINE_PREFIX (default
 # ~/.cache/lecternlamp/wine-tests), and shared by the tests; Wine's own debugging output and its
@@ -11,12 +12,13 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(dirname "$(dirname "$here")")
 
 qt=${LECTERNLAMP_WINDOWS_QT:-$(bash -c 'source "$1/scripts/windows/common.sh" && windows_qt_prefix' _ "$root")}
+libs=${LECTERNLAMP_WINDOWS_LIBS:-$(bash -c 'source "$1/scripts/windows/common.sh" && windows_libs_prefix' _ "$root")}
 export WINEPREFIX=${LECTERNLAMP_WINE_PREFIX:-$HOME/.cache/lecternlamp/wine-tests}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 
 # A Unix folder as Wine's Windows path (drive Z: is the Unix root).
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
-WINEPATH="$(windows_path "$qt/bin");$(windows_path /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(windows_path /usr/x86_64-w64-mingw32/lib)"
+WINEPATH="$(windows_path "$qt/bin");$(windows_path "$libs/bin");$(windows_path /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(windows_path /usr/x86_64-w64-mingw32/lib)"
 export WINEPATH
 
 # One test makes the prefix while the others wait for it.
