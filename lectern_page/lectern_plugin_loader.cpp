@@ -9,9 +9,18 @@
 
 namespace {
 
+// The plugin's file as CMake names a module on each system (lectern_page/server/CMakeLists.txt).
+QString pluginName() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("lectern.dll");
+#else
+    return QStringLiteral("lectern.so");
+#endif
+}
+
 QString pluginFile() {
     const QString appDir = QCoreApplication::applicationDirPath();
-    const QString name = QStringLiteral("lectern.so");
+    const QString name = pluginName();
     const QStringList dirs{appDir + QStringLiteral("/plugins"), appDir + QStringLiteral("/../plugins"),
                            appDir + QStringLiteral("/" LECTERNLAMP_PLUGIN_FROM_BIN),
                            QStringLiteral(LECTERNLAMP_PLUGIN_DIR)};
@@ -34,7 +43,7 @@ LoadedLecternService loadLecternService() {
         loaded.error =
             QCoreApplication::translate("LecternPage", "The lectern page is not installed with this copy of "
                                                        "Lecternlamp (%1 was not found in %2).")
-                .arg(QStringLiteral("lectern.so"), QStringLiteral(LECTERNLAMP_PLUGIN_DIR));
+                .arg(pluginName(), QStringLiteral(LECTERNLAMP_PLUGIN_DIR));
         return loaded;
     }
     QPluginLoader loader(file);
