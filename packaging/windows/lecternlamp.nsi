@@ -12,6 +12,14 @@ ManifestDPIAware true
 !define PUBLISHER "Lecternlamp developers"
 !define HOMEPAGE "https://lecternlamp.example.org/"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP}"
+; The lectern page's inbound rule in Windows Firewall: TCP to the program's ports (8457 and the 19
+; after it, which it tries in turn), for the program alone, on networks marked Private; on a Public
+; one Windows asks, or refuses. The rule is kept where Windows keeps its rules, under an id of its
+; own, in Windows' own format.
+!define FIREWALL_RULES "SYSTEM\CurrentControlSet\Services\SharedAccess\Parameters\FirewallPolicy\FirewallRules"
+!define FIREWALL_RULE_ID "Lecternlamp-LecternPage-In-TCP"
+!define FIREWALL_RULE_NAME "Lecternlamp lectern page"
+!define FIREWALL_PORTS "8457-8476"
 
 Name "${APP}"
 Caption "${APP} ${VERSION}"
@@ -78,11 +86,34 @@ Function RemoveEarlierInstallation
   ${EndIf}
 FunctionEnd
 
+; The running firewall is told through its own interface, PowerShell's New-NetFirewallRule, which
+; keeps the rule in the registry under the id given: a rule written to the registry behind its back
+; would take effect only when the firewall next starts. Where that left no rule there (a PowerShell
+; taken away; Wine's, a stub that does nothing and succeeds) the rule is written there directly,
+; to take effect then.
+!define POWERSHELL `"$SYSDIR\WindowsPowerShell\v1.0\powershell.exe" -NoProfile -NonInteractive -Command "$$ErrorActionPreference = 'Stop';`
+Function AddFirewallRule
+  nsExec::Exec `${POWERSHELL} Remove-NetFirewallRule -Name '${FIREWALL_RULE_ID}' -ErrorAction SilentlyContinue; New-NetFirewallRule -Name '${FIREWALL_RULE_ID}' -DisplayName '${FIREWALL_RULE_NAME}' -Direction Inbound -Action Allow -Protocol TCP -LocalPort ${FIREWALL_PORTS} -Profile Private -Program '$INSTDIR\lecternlamp.exe' | Out-Null"`
+  Pop $0
+  ReadRegStr $0 HKLM "${FIREWALL_RULES}" "${FIREWALL_RULE_ID}"
+  ${If} $0 == ""
+    WriteRegStr HKLM "${FIREWALL_RULES}" "${FIREWALL_RULE_ID}" \
+      "v2.30|Action=Allow|Active=TRUE|Dir=In|Protocol=6|Profile=Private|LPort=${FIREWALL_PORTS}|App=$INSTDIR\lecternlamp.exe|Name=${FIREWALL_RULE_NAME}|"
+  ${EndIf}
+FunctionEnd
+
+Function un.RemoveFirewallRule
+  nsExec::Exec `${POWERSHELL} Remove-NetFirewallRule -Name '${FIREWALL_RULE_ID}' -ErrorAction SilentlyContinue"`
+  Pop $0
+  DeleteRegValue HKLM "${FIREWALL_RULES}" "${FIREWALL_RULE_ID}"
+FunctionEnd
+
 Section
   Call RemoveEarlierInstallation
   !insertmacro InstallFiles
   WriteUninstaller "$INSTDIR\Uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\lecternlamp.exe" "" "$INSTDIR\lecternlamp.exe" 0
+  Call AddFirewallRule
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${APP}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -98,6 +129,7 @@ Section
 SectionEnd
 
 Section "Uninstall"
+  Call un.RemoveFirewallRule
   Delete "$SMPROGRAMS\${APP}.lnk"
   !insertmacro UninstallFiles
   Delete "$INSTDIR\Uninstall.exe"

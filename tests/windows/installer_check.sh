@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows setup program, end to end under Wine: in a fresh Wine prefix of its own, "/S"
 # installs silently into Program Files with a Start-menu shortcut for all users and an entry in
-# Add/Remove Programs; the program starts from that shortcut and shows its window; the uninstaller
-# that entry names, run silently as administrators run it, leaves no file, folder, shortcut or
+# Add/Remove Programs, and an inbound rule in Windows Firewall's registry for the lectern page's
+# ports; the program starts from that shortcut and shows its window; the uninstaller that entry
+# names, run silently as administrators run it, leaves no file, folder, shortcut, firewall rule or
 # registry key of the program behind.
 # Usage: tests/windows/installer_check.sh path/to/Lecternlamp-<version>-setup.exe
 set -euo pipefail
@@ -27,6 +28,15 @@ INSTDIR="$DRIVE_C/Program Files/Lecternlamp"
 WIN_INSTDIR='C:\Program Files\Lecternlamp'
 SHORTCUT="$DRIVE_C/ProgramData/Microsoft/Windows/Start Menu/Programs/Lecternlamp.lnk"
 UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lecternlamp'
+# Where Windows Firewall keeps its rules, one value each, and the id of the lectern page's rule.
+FIREWALL_RULES='HKLM\SYSTEM\CurrentControlSet\Services\SharedAccess\Parameters\FirewallPolicy\FirewallRules'
+FIREWALL_RULE_ID=Lecternlamp-LecternPage-In-TCP
+# The ports the program tries for its lectern page, from the program's own sources: the rule must
+# let in each of them.
+switch_h="$(dirname "${BASH_SOURCE[0]}")/../../lectern_page/lectern_page_switch.h"
+FIRST_PORT=$(sed -n 's/.*quint16 defaultPort = \([0-9]*\);.*/\1/p' "$switch_h")
+PORT_COUNT=$(sed -n 's/.*int portsToTry = \([0-9]*\);.*/\1/p' "$switch_h")
+[ -n "$FIRST_PORT" ] && [ -n "$PORT_COUNT" ] || fail "no defaultPort or portsToTry in $switch_h"
 
 # Ends the prefix's Wine processes (its own wineserver, no other prefix's), then the session's.
 wine_cleanup() {
@@ -57,6 +67,26 @@ uninstall_value() {
         sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p"
 }
 
+# Prints the data of the firewall rule value $1 (default the lectern page's), as `reg query` shows
+# it; nothing when there is none.
+firewall_rule() {
+    wine reg query "$FIREWALL_RULES" /v "${1:-$FIREWALL_RULE_ID}" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^ *${1:-$FIREWALL_RULE_ID} \+REG_SZ \+//p"
+}
+
+# Prints field $2 of firewall rule $1 (Windows' "v2.30|Key=Value|...|" form); each field once.
+rule_field() {
+    local count
+    count=$(tr '|' '\n' <<<"$1" | grep -c "^$2=")
+    [ "$count" = 1 ] || fail "the firewall rule has $count fields $2: $1"
+    tr '|' '\n' <<<"$1" | sed -n "s/^$2=//p"
+}
+
+# Prints Windows Firewall's rules, one "id REG_SZ data" a line, sorted.
+firewall_rules() {
+    wine reg query "$FIREWALL_RULES" | tr -d '\r' | { grep '^ ' || true; } | LC_ALL=C sort
+}
+
 # Whether the program's window is shown; sets WID.
 program_window_shown() {
     WID=$(xdotool search --onlyvisible --name '^Lecternlamp$' 2>/dev/null | head -n1)
@@ -72,6 +102,12 @@ wait_for_wine 180
 drive_listing >"$E2E_TMP/drive-before"
 registry 'HKLM\Software' >"$E2E_TMP/hklm-before"
 registry 'HKCU\Software' >"$E2E_TMP/hkcu-before"
+# A fresh prefix has no firewall rules, where Windows has many: one of another program's, which
+# the setup and the uninstaller must leave as it is.
+wine reg add "$FIREWALL_RULES" /v Another-Program-In-TCP /t REG_SZ /f \
+    /d 'v2.30|Action=Allow|Active=TRUE|Dir=In|Protocol=6|Profile=Private|LPort=5000|App=C:\Another\another.exe|Name=Another program|' \
+    >/dev/null || fail "could not add another program's firewall rule"
+firewall_rules >"$E2E_TMP/firewall-before"
 echo "Wine prefix ready after $((SECONDS - started)) s"
 
 # --- Silent install -------------------------------------------------------------------------------
@@ -105,6 +141,23 @@ installed=$(du -sk --apparent-size "$INSTDIR" | cut -f1)
     fail "EstimatedSize is $estimated KiB, the folder holds $installed KiB"
 echo "Installed after $((SECONDS - started)) s: $(find "$INSTDIR" -type f | wc -l) files, $installed KiB"
 
+# The lectern page's firewall rule: inbound TCP to each port the program tries, allowed for the
+# installed program on private networks alone, on and named, in the format Windows reads.
+rule=$(firewall_rule)
+[ -n "$rule" ] || fail "no firewall rule $FIREWALL_RULE_ID in $FIREWALL_RULES"
+echo "Firewall rule $FIREWALL_RULE_ID: $rule"
+[[ $rule == v2.[0-9]*'|'*'|' ]] || fail "the firewall rule is not in Windows' v2 form: $rule"
+[ "$(rule_field "$rule" Action)" = Allow ] || fail "the firewall rule does not allow"
+[ "$(rule_field "$rule" Active)" = TRUE ] || fail "the firewall rule is not on"
+[ "$(rule_field "$rule" Dir)" = In ] || fail "the firewall rule is not for inbound connections"
+[ "$(rule_field "$rule" Protocol)" = 6 ] || fail "the firewall rule is not for TCP"
+[ "$(rule_field "$rule" Profile)" = Private ] || fail "the firewall rule is for '$(rule_field "$rule" Profile)', not private networks alone"
+[ "$(rule_field "$rule" App)" = "$WIN_INSTDIR\\lecternlamp.exe" ] || fail "the firewall rule is for '$(rule_field "$rule" App)'"
+[ -n "$(rule_field "$rule" Name)" ] || fail "the firewall rule has no name"
+[[ $(rule_field "$rule" LPort) =~ ^([0-9]+)-([0-9]+)$ ]] || fail "the firewall rule's ports: $(rule_field "$rule" LPort)"
+((BASH_REMATCH[1] <= FIRST_PORT && BASH_REMATCH[2] >= FIRST_PORT + PORT_COUNT - 1)) ||
+    fail "the firewall rule lets in ports ${BASH_REMATCH[0]}; the program tries $FIRST_PORT to $((FIRST_PORT + PORT_COUNT - 1))"
+
 # An update runs the setup over the installed program: the earlier one's uninstaller goes first,
 # and the same files, shortcut and entry are there again.
 find "$INSTDIR" -type f | LC_ALL=C sort >"$E2E_TMP/installed-files"
@@ -114,6 +167,7 @@ find "$INSTDIR" -type f | LC_ALL=C sort | diff "$E2E_TMP/installed-files" - >"$E
     fail "the files differ after the setup ran over the installed program: $(cat "$E2E_TMP/update.diff")"
 [ -f "$SHORTCUT" ] || fail "the setup run over the installed program left no shortcut"
 [ "$(uninstall_value QuietUninstallString)" = "$quiet" ] || fail "the setup run over the installed program left no uninstall entry"
+[ "$(firewall_rule)" = "$rule" ] || fail "the setup run over the installed program left the firewall rule as '$(firewall_rule)'"
 
 # --- The program, from its shortcut ---------------------------------------------------------------
 wine start /unix "$SHORTCUT" || fail "the shortcut did not start"
@@ -141,6 +195,10 @@ echo "Uninstalled after $((SECONDS - started)) s"
 
 [ ! -e "$SHORTCUT" ] || fail "the Start-menu shortcut is still there"
 if wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1; then fail "the uninstall key is still in the registry"; fi
+[ -z "$(firewall_rule)" ] || fail "the firewall rule is still there: $(firewall_rule)"
+firewall_rules | diff "$E2E_TMP/firewall-before" - >"$E2E_TMP/firewall.diff" ||
+    fail "Windows Firewall's rules differ after the uninstall: $(cat "$E2E_TMP/firewall.diff")"
+echo "Firewall rule $FIREWALL_RULE_ID gone after the uninstall"
 # NSIS's uninstaller runs from a copy of itself in the user's temporary folder (~nsuN.tmp\Un.exe),
 # which cannot delete itself; Windows' clean-up of the temporary folder removes it. Nothing else
 # may differ from before the install.
