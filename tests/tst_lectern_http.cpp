@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 using namespace lectern_test;
@@ -25,13 +26,15 @@ private slots:
     void pagesSpeakTheProgramsLanguage_data();
     void pagesSpeakTheProgramsLanguage();
     void headGivesTheHeadAlone();
-    void answersOverIpv4AndIpv6();
+    void answersOverIpv4Only();
     void refuses_data();
     void refuses();
     void closesARequestOverItsSize_data();
     void closesARequestOverItsSize();
-    void closesConnectionsBeyondTheLimit();
-    void closesSilentHttpConnectionsButNotSockets();
+    void givesTheBusyPageBeyondTheLimit();
+    void closesHeadsOverdueButNotSockets();
+    void refusesOtherHostsAndOrigins_data();
+    void refusesOtherHostsAndOrigins();
     void refusesASocketWithoutTheSocketPath_data();
     void refusesASocketWithoutTheSocketPath();
     void takesTheNextPortWhenOneIsTaken();
@@ -43,7 +46,7 @@ private:
     std::unique_ptr<LecternServer> startServer(LecternLimits limits = shortLimits());
     static LecternLimits shortLimits() {
         LecternLimits limits;
-        limits.httpIdle = std::chrono::milliseconds(300);
+        limits.headDeadline = std::chrono::milliseconds(300);
         return limits;
     }
 };
@@ -221,7 +224,7 @@ void TestLecternHttp::headGivesTheHeadAlone() {
     socket.connectToHost(QHostAddress::LocalHost, server->port());
     QVERIFY(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, deadlineMs));
     const QByteArray view = sourceFile(u"view.html"_s);
-    socket.write("HEAD " + withKey(server->keys().view, "view") + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    socket.write("HEAD " + withKey(server->keys().view, "view") + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     QByteArray raw;
     HttpReply head;
     QVERIFY(QTest::qWaitFor([&] { return parseReply(raw += socket.readAll(), true, head); }, deadlineMs));
@@ -229,7 +232,7 @@ void TestLecternHttp::headGivesTheHeadAlone() {
     QCOMPARE(head.headers.value("content-type"), QByteArray("text/html; charset=utf-8"));
     QCOMPARE(head.headers.value("x-frame-options"), QByteArray("DENY"));
 
-    socket.write("GET " + withKey(server->keys().view, "view") + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    socket.write("GET " + withKey(server->keys().view, "view") + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     HttpReply second;
     QVERIFY(QTest::qWaitFor(
         [&] {
@@ -244,16 +247,20 @@ void TestLecternHttp::headGivesTheHeadAlone() {
     QCOMPARE(head.headers.value("content-length"), QByteArray::number(second.body.size()));
 }
 
-void TestLecternHttp::answersOverIpv4AndIpv6() {
+void TestLecternHttp::answersOverIpv4Only() {
     const auto server = startServer();
     QVERIFY(server);
-    const QByteArray request = "GET " + withKey(server->keys().view, "view") + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    const QByteArray request =
+        "GET " + withKey(server->keys().view, "view") + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     QCOMPARE(exchange(server->port(), request, false, QHostAddress(QHostAddress::LocalHost)).status, 200);
-    // Where this machine has IPv6 at all, the server listens there too.
+    // No IPv6: the addresses the window offers are IPv4 (tst_lectern_plugin), and nothing answers
+    // where none is offered.
     QTcpServer probe;
-    if (probe.listen(QHostAddress::LocalHostIPv6, 0))
-        QCOMPARE(exchange(server->port(), request, false, QHostAddress(QHostAddress::LocalHostIPv6)).status,
-                 200);
+    if (probe.listen(QHostAddress::LocalHostIPv6, 0)) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHostIPv6, server->port());
+        QVERIFY(!socket.waitForConnected(deadlineMs));
+    }
 }
 
 void TestLecternHttp::refuses_data() {
@@ -262,7 +269,7 @@ void TestLecternHttp::refuses_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QByteArray>("extraHeader");
 
-    const QByteArray end = " HTTP/1.1\r\nHost: x\r\n\r\n";
+    const QByteArray end = " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     QTest::newRow("wrong key") << "GET /AAAAAAAAAAAAAAAAAAAAAA/view" + end << 403 << QByteArray("Forbidden")
                                << QByteArray();
     QTest::newRow("no key") << "GET /view" + end << 403 << QByteArray("Forbidden") << QByteArray();
@@ -277,11 +284,12 @@ void TestLecternHttp::refuses_data() {
     QTest::newRow("PUT") << "PUT /{view}/view" + end << 405 << QByteArray("Method Not Allowed")
                          << QByteArray("allow: GET, HEAD");
     QTest::newRow("GET with a body")
-        << QByteArray("GET /{view}/view HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello") << 413
+        << QByteArray("GET /{view}/view HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n\r\nhello") << 413
         << QByteArray("Payload Too Large") << QByteArray();
     QTest::newRow("POST with a chunked body")
-        << QByteArray("POST /{control}/control HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
-                      "5\r\nhello\r\n0\r\n\r\n")
+        << QByteArray(
+               "POST /{control}/control HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+               "5\r\nhello\r\n0\r\n\r\n")
         << 413 << QByteArray("Payload Too Large") << QByteArray();
     QTest::newRow("socket without an upgrade")
         << "GET /{control}/socket" + end << 426 << QByteArray("Upgrade Required")
@@ -327,7 +335,7 @@ void TestLecternHttp::closesARequestOverItsSize() {
 
     const auto server = startServer();
     QVERIFY(server);
-    QByteArray request = "GET " + withKey(server->keys().view, "view") + " HTTP/1.1\r\nHost: x\r\n";
+    QByteArray request = "GET " + withKey(server->keys().view, "view") + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     if (headBytes > 0) {
         request += "X-Pad: ";
         request += QByteArray(headBytes - request.size() - 4, 'p') + "\r\n\r\n";
@@ -342,39 +350,43 @@ void TestLecternHttp::closesARequestOverItsSize() {
     QCOMPARE(get(server->port(), withKey(server->keys().view, "view")).status, 200);
 }
 
-void TestLecternHttp::closesConnectionsBeyondTheLimit() {
-    LecternLimits limits; // the real limits: no connection here may go idle before the end
+void TestLecternHttp::givesTheBusyPageBeyondTheLimit() {
+    LecternLimits limits = shortLimits();
+    limits.loopbackConnections = 4;
     const auto server = startServer(limits);
     QVERIFY(server);
-    std::vector<std::unique_ptr<QTcpSocket>> sockets;
-    for (int i = 0; i < 64; ++i) {
-        sockets.push_back(std::make_unique<QTcpSocket>());
-        sockets.back()->connectToHost(QHostAddress::LocalHost, server->port());
+    std::vector<std::unique_ptr<Page>> pages;
+    for (int i = 0; i < limits.loopbackConnections; ++i) {
+        pages.push_back(std::make_unique<Page>());
+        QVERIFY(
+            pages.back()->open(server->port(), QString::fromLatin1(withKey(server->keys().view, "socket"))));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(server->connectionCount(), 64, deadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(server->connectionCount(), limits.loopbackConnections, deadlineMs);
 
-    QTcpSocket extra;
-    extra.connectToHost(QHostAddress::LocalHost, server->port());
-    QTRY_COMPARE_WITH_TIMEOUT(extra.state(), QAbstractSocket::UnconnectedState, deadlineMs);
-    QCOMPARE(server->connectionCount(), 64);
-    for (const auto& socket : sockets)
-        QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+    // One more is told why, in a page of its own, and let go.
+    const HttpReply busy = get(server->port(), withKey(server->keys().view, "view"));
+    QCOMPARE(busy.status, 503);
+    QCOMPARE(busy.headers.value("content-type"), QByteArray("text/html; charset=utf-8"));
+    QCOMPARE(busy.headers.value("connection"), QByteArray("close"));
+    QVERIFY2(busy.body.contains("<p>Too many devices are connected to this timer</p>"),
+             busy.body.constData());
+    for (const auto& [name, value] : safetyHeaders)
+        QCOMPARE(busy.headers.value(name), value);
+    QCOMPARE(server->connectionCount(), limits.loopbackConnections);
+    QCOMPARE(server->deviceCount(), limits.loopbackConnections);
+    for (const auto& page : pages)
+        QVERIFY(!page->closed());
+    // Without a key nothing is taken from anyone: the answer is the refusal, not the busy page.
+    QCOMPARE(get(server->port(), "/AAAAAAAAAAAAAAAAAAAAAA/view").status, 403);
 
-    // One of the 64 is served, and once one goes another may come.
-    const QByteArray request = "GET " + withKey(server->keys().view, "view") + " HTTP/1.1\r\nHost: x\r\n\r\n";
-    sockets.front()->write(request);
-    QByteArray raw;
-    HttpReply reply;
-    QVERIFY(QTest::qWaitFor([&] { return parseReply(raw += sockets.front()->readAll(), false, reply); },
-                            deadlineMs));
-    QCOMPARE(reply.status, 200);
-    sockets.back()->disconnectFromHost();
-    QTRY_COMPARE_WITH_TIMEOUT(server->connectionCount(), 63, deadlineMs);
+    // Once one goes another may come.
+    pages.back()->socket.close();
+    QTRY_COMPARE_WITH_TIMEOUT(server->connectionCount(), limits.loopbackConnections - 1, deadlineMs);
     QCOMPARE(get(server->port(), withKey(server->keys().view, "view")).status, 200);
 }
 
-void TestLecternHttp::closesSilentHttpConnectionsButNotSockets() {
-    const auto server = startServer(); // idle after 300 ms
+void TestLecternHttp::closesHeadsOverdueButNotSockets() {
+    const auto server = startServer(); // a head is overdue after 300 ms
     QVERIFY(server);
     Page page;
     QVERIFY(page.open(server->port(), QString::fromLatin1(withKey(server->keys().view, "socket"))));
@@ -387,13 +399,60 @@ void TestLecternHttp::closesSilentHttpConnectionsButNotSockets() {
     halfway.connectToHost(QHostAddress::LocalHost, server->port());
     QVERIFY(halfway.waitForConnected(deadlineMs));
     halfway.write("GET /" + server->keys().view + "/view HTTP/1.1\r\n");
+    // A head that comes a byte at a time never reaches its end: the bytes do not put off its deadline.
+    QTcpSocket dribbling;
+    dribbling.connectToHost(QHostAddress::LocalHost, server->port());
+    QVERIFY(dribbling.waitForConnected(deadlineMs));
+    QTimer dribble;
+    connect(&dribble, &QTimer::timeout, &dribbling, [&] { dribbling.write("X"); });
+    dribbling.write("GET /" + server->keys().view + "/view HTTP/1.1\r\nX-Pad: ");
+    dribble.start(50);
     QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QAbstractSocket::UnconnectedState, deadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(halfway.state(), QAbstractSocket::UnconnectedState, deadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(dribbling.state(), QAbstractSocket::UnconnectedState, deadlineMs);
     QVERIFY2(clock.elapsed() >= 250, QByteArray::number(clock.elapsed()).constData());
+    QVERIFY2(clock.elapsed() < 3000, QByteArray::number(clock.elapsed()).constData());
 
     QVERIFY(page.socket.state() == QAbstractSocket::ConnectedState);
     QCOMPARE(server->deviceCount(), 1);
-    QCOMPARE(server->connectionCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(server->connectionCount(), 1, deadlineMs);
+}
+
+void TestLecternHttp::refusesOtherHostsAndOrigins_data() {
+    QTest::addColumn<QByteArray>("headers"); // after the request line; {port} stands for the server's
+    QTest::addColumn<int>("status");
+    const QByteArray upgrade = "Upgrade: websocket\r\nConnection: Upgrade\r\n"
+                               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n";
+    QTest::newRow("own host") << QByteArray("Host: 127.0.0.1:{port}\r\n") << 200;
+    QTest::newRow("localhost") << QByteArray("Host: localhost:{port}\r\n") << 200;
+    QTest::newRow("a name made to point here") << QByteArray("Host: timer.example.org:{port}\r\n") << 403;
+    QTest::newRow("an address of another machine") << QByteArray("Host: 192.0.2.7:{port}\r\n") << 403;
+    QTest::newRow("another port") << QByteArray("Host: 127.0.0.1:1\r\n") << 403;
+    QTest::newRow("no host") << QByteArray() << 403;
+    QTest::newRow("socket from its own page")
+        << "Host: 127.0.0.1:{port}\r\nOrigin: http://127.0.0.1:{port}\r\n" + upgrade << 101;
+    QTest::newRow("socket from no browser") << "Host: 127.0.0.1:{port}\r\n" + upgrade << 101;
+    QTest::newRow("socket from another site")
+        << "Host: 127.0.0.1:{port}\r\nOrigin: http://timer.example.org\r\n" + upgrade << 403;
+    QTest::newRow("socket from another port")
+        << "Host: 127.0.0.1:{port}\r\nOrigin: http://127.0.0.1:1\r\n" + upgrade << 403;
+    QTest::newRow("socket from a page of no origin")
+        << "Host: 127.0.0.1:{port}\r\nOrigin: null\r\n" + upgrade << 403;
+}
+
+void TestLecternHttp::refusesOtherHostsAndOrigins() {
+    QFETCH(QByteArray, headers);
+    QFETCH(int, status);
+    const auto server = startServer();
+    QVERIFY(server);
+    headers.replace("{port}", QByteArray::number(server->port()));
+    const QByteArray path = withKey(server->keys().control, headers.contains("Upgrade") ? "socket" : "view");
+    const HttpReply reply =
+        exchange(server->port(), "GET " + path + " HTTP/1.1\r\n" + headers + "\r\n", status == 101);
+    QCOMPARE(reply.status, status);
+    if (status == 403)
+        QCOMPARE(reply.body, QByteArray("Forbidden"));
+    QTRY_COMPARE_WITH_TIMEOUT(server->deviceCount(), status == 101 ? 1 : 0, deadlineMs);
 }
 
 void TestLecternHttp::refusesASocketWithoutTheSocketPath_data() {
@@ -454,7 +513,8 @@ void TestLecternHttp::stopClosesEverything() {
     QVERIFY(page.open(port, QString::fromLatin1(withKey(server->keys().control, "socket"))));
     QTcpSocket http;
     http.connectToHost(QHostAddress::LocalHost, port);
-    QTRY_COMPARE_WITH_TIMEOUT(server->connectionCount(), 2, deadlineMs);
+    QVERIFY(http.waitForConnected(deadlineMs));
+    QTRY_COMPARE_WITH_TIMEOUT(server->deviceCount(), 1, deadlineMs);
     QSignalSpy devices(server.get(), &LecternServer::devicesChanged);
 
     server->stop();

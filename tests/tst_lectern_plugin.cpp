@@ -131,21 +131,12 @@ void TestLecternPlugin::drawsNothingForTooLongAText() {
 }
 
 void TestLecternPlugin::namesAddressesAsUrlsTakeThem() {
+    // The server listens on IPv4 alone: only addresses a page can load from are offered.
     const QStringList addresses = m_service->networkAddresses();
-    bool seenIpv6 = false;
     for (const QString& address : addresses) {
-        const bool bracketed = address.startsWith(u'[') && address.endsWith(u']');
-        const QHostAddress host(bracketed ? address.mid(1, address.size() - 2) : address);
-        QVERIFY2(!host.isNull(), qPrintable(address));
+        const QHostAddress host(address);
+        QVERIFY2(host.protocol() == QAbstractSocket::IPv4Protocol, qPrintable(address));
         QVERIFY2(!host.isLoopback(), qPrintable(address));
-        if (host.protocol() == QAbstractSocket::IPv6Protocol) {
-            QVERIFY2(bracketed, qPrintable(address));
-            QVERIFY2(!host.isLinkLocal(), qPrintable(address));
-            seenIpv6 = true;
-        } else {
-            QVERIFY2(!bracketed, qPrintable(address));
-            QVERIFY2(!seenIpv6, "IPv4 addresses come first");
-        }
     }
     QCOMPARE(addresses.size(), QSet<QString>(addresses.begin(), addresses.end()).size());
 }

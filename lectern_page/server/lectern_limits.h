@@ -6,12 +6,18 @@
 
 // The server's limits and timings. The plugin uses these values; tests shorten the times.
 struct LecternLimits {
-    // Connections alive at once, HTTP and WebSocket together; more are closed at once.
+    // Connections from the network that showed a key, alive at once (pages and sockets), and how
+    // many of them one address may hold. A connection without a key is answered and closed at
+    // once, so it holds none of this room.
     int maxConnections = 64;
-    // What an HTTP connection may send before its request is answered: the request's head.
+    int connectionsPerAddress = 16;
+    // The machine's own connections (the overlay in a streaming tool), beside the network's.
+    int loopbackConnections = 16;
+    // A request's head, and what an HTTP connection may send before its answer.
     qint64 maxRequestBytes = 8 * 1024;
-    // An HTTP connection that sends nothing for this long is closed.
-    std::chrono::milliseconds httpIdle{10'000};
+    // A request's whole head must arrive within this time of the connection (or of the answer
+    // before it); bytes that come in between do not extend it.
+    std::chrono::milliseconds headDeadline{5'000};
     // Every page hears something at least this often (and at most a quarter more), a state or
     // "alive", so that it can tell a lost connection.
     std::chrono::milliseconds aliveEvery{1'000};
@@ -22,4 +28,8 @@ struct LecternLimits {
     quint64 maxMessageBytes = 1024;
     // A socket that sends more messages that are no command than this is closed.
     int maxBadMessages = 16;
+
+    // The web server's threads, one a connection: room for every connection it admits, and as many
+    // again for heads on their way, each held until it has come or is overdue.
+    int workerThreads() const { return 2 * maxConnections + loopbackConnections; }
 };

@@ -3,8 +3,7 @@
 #include <QNetworkInterface>
 
 QStringList lecternNetworkAddresses() {
-    QStringList ipv4;
-    QStringList ipv6;
+    QStringList addresses;
     const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface& interface : interfaces) {
         const auto flags = interface.flags();
@@ -14,15 +13,10 @@ QStringList lecternNetworkAddresses() {
         const QList<QNetworkAddressEntry> entries = interface.addressEntries();
         for (const QNetworkAddressEntry& entry : entries) {
             const QHostAddress address = entry.ip();
-            if (address.isLoopback())
-                continue;
-            if (address.protocol() == QAbstractSocket::IPv4Protocol)
-                ipv4.append(address.toString());
-            else if (address.protocol() == QAbstractSocket::IPv6Protocol && !address.isLinkLocal())
-                ipv6.append(u'[' + address.toString() + u']');
+            if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol)
+                addresses.append(address.toString());
         }
     }
-    ipv4.removeDuplicates();
-    ipv6.removeDuplicates();
-    return ipv4 + ipv6;
+    addresses.removeDuplicates();
+    return addresses;
 }

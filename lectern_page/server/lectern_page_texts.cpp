@@ -17,6 +17,11 @@ QJsonObject pageTexts() {
         {QStringLiteral("connecting"), translated(QT_TRANSLATE_NOOP("LecternPageWeb", "Connecting…"))},
         //: The page on a phone has lost its link to the timer.
         {QStringLiteral("lost"), translated(QT_TRANSLATE_NOOP("LecternPageWeb", "No connection"))},
+        //: Added under "No connection" when it lasts: the computer running the timer may have moved to
+        //: another network, and its window then shows a new code for the phone to scan.
+        {QStringLiteral("changedNetwork"),
+         translated(
+             QT_TRANSLATE_NOOP("LecternPageWeb", "If the laptop changed networks, scan the new code"))},
         {QStringLiteral("expired"),
          translated(QT_TRANSLATE_NOOP("LecternPageWeb", "This address has expired: scan the new code"))},
         //: Said by the page to a screen reader while no lamp is lit.
@@ -46,7 +51,9 @@ QJsonObject pageTexts() {
 }
 } // namespace
 
-QByteArray withPageTexts(const QByteArray& html) {
+namespace {
+// The <html> element of a page in the program's language: its code and its direction.
+QByteArray htmlElement() {
     //: The code of this translation's language as web pages name it: de, ja, pt-BR, zh-Hans…
     const QString language = translated(QT_TRANSLATE_NOOP("LecternPageWeb", "en"));
     const bool rightToLeft = QCoreApplication::translate(
@@ -54,18 +61,32 @@ QByteArray withPageTexts(const QByteArray& html) {
                                  "Translate this string to the string 'LTR' in left-to-right languages or to "
                                  "'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper "
                                  "widget layout.") == u"RTL";
-    QByteArray page = html;
     // Only a code of letters, digits and hyphens goes into the attribute.
     QByteArray code = language.toLatin1();
     for (char& c : code)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-'))
             c = '-';
-    const QByteArray element = "<html lang=\"" + code + "\" dir=\"" + (rightToLeft ? "rtl" : "ltr") + "\">";
-    page.replace(QByteArrayLiteral("<html lang=\"en\">"), element);
+    return "<html lang=\"" + code + "\" dir=\"" + (rightToLeft ? "rtl" : "ltr") + "\">";
+}
+} // namespace
+
+QByteArray withPageTexts(const QByteArray& html) {
+    QByteArray page = html;
+    page.replace(QByteArrayLiteral("<html lang=\"en\">"), htmlElement());
     QByteArray texts = QJsonDocument(pageTexts()).toJson(QJsonDocument::Compact);
     texts.replace('<', "\\u003c");
     const qsizetype head = page.indexOf("</head>");
     if (head >= 0)
         page.insert(head, "<script type=\"application/json\" id=\"texts\">" + texts + "</script>\n");
     return page;
+}
+
+QByteArray lecternBusyPage() {
+    const QString sentence =
+        translated(QT_TRANSLATE_NOOP("LecternPageWeb", "Too many devices are connected to this timer"));
+    return "<!DOCTYPE html>\n" + htmlElement() +
+           "\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+           sentence.toHtmlEscaped().toUtf8() + "</title>\n</head>\n<body>\n<p>" +
+           sentence.toHtmlEscaped().toUtf8() + "</p>\n</body>\n</html>\n";
 }

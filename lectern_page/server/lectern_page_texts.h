@@ -9,3 +9,7 @@
 // security policy lets no inline script run, and a "<" in a translation is written as \u003c, so
 // no translation can close the block.
 QByteArray withPageTexts(const QByteArray& html);
+
+// The page a device gets, with 503, when the server has no room for one more: a sentence in the
+// program's language, nothing to run or load.
+QByteArray lecternBusyPage();

@@ -1,14 +1,36 @@
 #include "lectern_page/server/lectern_server.h"
 
-#include "lectern_page/server/lectern_http_server.h"
 #include "lectern_page/server/lectern_log.h"
+#include "lectern_page/server/lectern_page_texts.h"
+#include "lectern_page/server/lectern_peer.h"
 #include "lectern_page/server/lectern_socket_hub.h"
-#include "lectern_page/server/lectern_tcp_server.h"
+#include "lectern_page/server/lectern_web_server.h"
 
+#include <QDir>
 #include <QElapsedTimer>
-#include <QWebSocket>
+#include <QFile>
 
 #include <algorithm>
+
+namespace {
+const QString resourceFolder = QStringLiteral(":/lectern/web");
+
+// The pages as this run serves them, the HTML ones in the program's language.
+LecternPageFiles pageFiles() {
+    LecternPageFiles files;
+    const QStringList names = QDir(resourceFolder).entryList(QDir::Files);
+    for (const QString& name : names) {
+        QFile file(resourceFolder + u'/' + name);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QByteArray body = file.readAll();
+        if (name.endsWith(u".html"))
+            body = withPageTexts(body);
+        files.insert(name, body);
+    }
+    return files;
+}
+} // namespace
 
 LecternServer::LecternServer(LecternLimits limits, std::function<qint64()> nowMs, QObject* parent)
     : QObject(parent)
@@ -21,7 +43,6 @@ LecternServer::LecternServer(LecternLimits limits, std::function<qint64()> nowMs
     }
 }
 
-// What stop() left to be deleted later are children of this object and go with it.
 LecternServer::~LecternServer() {
     stop();
 }
@@ -29,15 +50,35 @@ LecternServer::~LecternServer() {
 std::optional<QString> LecternServer::start(quint16 port, int portsToTry) {
     stop();
     const int last = std::min(int(port) + std::max(portsToTry, 1) - 1, 65535);
+    m_keys = LecternKeys::generate();
+    auto* hub = new LecternSocketHub(m_limits, m_nowMs, this);
+    // Each socket's news is posted to the hub, which outlives the web server's threads.
+    const auto post = [hub](auto call) {
+        QMetaObject::invokeMethod(hub, std::move(call), Qt::QueuedConnection);
+    };
+    LecternWebServer::Sockets sockets{
+        [post, hub](std::shared_ptr<LecternPeer> peer) { post([hub, peer] { hub->add(peer); }); },
+        [post, hub](std::shared_ptr<LecternPeer> peer, QByteArray text) {
+            post([hub, peer, text] { hub->received(peer, text); });
+        },
+        [post, hub](std::shared_ptr<LecternPeer> peer) { post([hub, peer] { hub->heard(peer); }); },
+        [post, hub](std::shared_ptr<LecternPeer> peer) { post([hub, peer] { hub->remove(peer); }); },
+    };
+    const LecternPageFiles files = pageFiles();
     QString lastError;
-    auto* tcp = new LecternTcpServer(m_limits);
     for (int candidate = port; candidate <= last; ++candidate) {
-        if (tcp->listen(QHostAddress::Any, quint16(candidate)))
-            break;
-        lastError = tcp->errorString();
+        auto web = std::make_unique<LecternWebServer>(m_limits, LecternRouter(m_keys, files.keys()), files,
+                                                      lecternBusyPage(), sockets);
+        if (const std::optional<QString> error = web->listen(quint16(candidate))) {
+            lastError = *error;
+            continue;
+        }
+        m_web = std::move(web);
+        break;
     }
-    if (!tcp->isListening()) {
-        delete tcp;
+    if (!m_web) {
+        delete hub;
+        m_keys = {};
         qCWarning(lcLectern, "No port from %d to %d could be bound", int(port), last);
         if (last == port)
             return tr("The lectern page cannot listen on port %1: %2").arg(port).arg(lastError);
@@ -46,34 +87,25 @@ std::optional<QString> LecternServer::start(quint16 port, int portsToTry) {
             .arg(last)
             .arg(lastError);
     }
-
-    m_keys = LecternKeys::generate();
-    m_tcp = tcp;
-    m_http = new LecternHttpServer(LecternRouter(m_keys, LecternHttpServer::pageFiles()), tcp, this);
-    m_http->bind(tcp);
-    connect(m_http, &LecternHttpServer::newWebSocketConnection, this, &LecternServer::acceptSockets);
-    m_hub = new LecternSocketHub(m_limits, m_nowMs, this);
+    m_hub = hub;
     connect(m_hub, &LecternSocketHub::command, this, &LecternServer::command);
     connect(m_hub, &LecternSocketHub::devicesChanged, this, &LecternServer::devicesChanged);
     if (!m_state.isEmpty())
         m_hub->publish(m_state);
-    qCInfo(lcLectern, "Listening on port %d", int(tcp->serverPort()));
+    qCInfo(lcLectern, "Listening on port %d", int(m_web->port()));
     return std::nullopt;
 }
 
 void LecternServer::stop() {
-    if (!m_http)
+    if (!m_web)
         return;
     m_hub->disconnect(this);
     const bool hadDevices = m_hub->count() > 0;
     m_hub->closeAll();
-    m_tcp->close();
-    m_tcp->abortHttpConnections();
+    // Returns once civetweb's threads have ended: nothing is posted to the hub after it.
+    m_web.reset();
     m_hub->deleteLater();
-    m_http->deleteLater();
     m_hub = nullptr;
-    m_http = nullptr;
-    m_tcp = nullptr;
     m_keys = {};
     qCInfo(lcLectern, "Stopped");
     if (hadDevices)
@@ -81,11 +113,11 @@ void LecternServer::stop() {
 }
 
 bool LecternServer::isListening() const {
-    return m_tcp && m_tcp->isListening();
+    return m_web != nullptr;
 }
 
 quint16 LecternServer::port() const {
-    return isListening() ? m_tcp->serverPort() : 0;
+    return m_web ? m_web->port() : 0;
 }
 
 QString LecternServer::pathOf(const QByteArray& key, QStringView page) const {
@@ -111,26 +143,11 @@ int LecternServer::deviceCount() const {
 }
 
 int LecternServer::connectionCount() const {
-    return m_tcp ? m_tcp->connectionCount() : 0;
+    return m_web ? m_web->connectionCount() : 0;
 }
 
 void LecternServer::publish(const QByteArray& stateJson) {
     m_state = stateJson;
     if (m_hub)
         m_hub->publish(stateJson);
-}
-
-void LecternServer::acceptSockets() {
-    while (std::unique_ptr<QWebSocket> socket = m_http->nextPendingWebSocketConnection()) {
-        const QByteArray path = socket->requestUrl().path(QUrl::FullyEncoded).toUtf8();
-        const LecternRoute route = m_http->router().route(LecternMethod::Get, path, false);
-        if (route.answer != LecternRoute::Answer::Socket) {
-            // Qt has completed the handshake by now: the page learns nothing but the close.
-            qCInfo(lcLectern, "Refused a WebSocket");
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
-            socket.release()->deleteLater();
-            continue;
-        }
-        m_hub->add(std::move(socket), route.role);
-    }
 }

@@ -11,13 +11,13 @@
 #include <memory>
 #include <optional>
 
-class LecternHttpServer;
 class LecternSocketHub;
-class LecternTcpServer;
+class LecternWebServer;
 
 // One lectern page server: listens on every interface, makes the run's secrets, serves the pages,
 // and keeps the pages' sockets. The plugin wraps one of these with the real limits; tests make
-// their own with short times.
+// their own with short times. Lives on the GUI thread; the web server's threads reach it only
+// through the GUI thread's event loop.
 class LecternServer : public QObject {
     Q_OBJECT
 public:
@@ -39,7 +39,7 @@ public:
     QString overlayPath() const;
     QString controlPath() const;
 
-    // Pages connected by WebSocket, and connections of any kind.
+    // Pages connected by WebSocket, and connections of any kind the server has admitted.
     int deviceCount() const;
     int connectionCount() const;
 
@@ -50,15 +50,13 @@ signals:
     void devicesChanged();
 
 private:
-    void acceptSockets();
     QString pathOf(const QByteArray& key, QStringView page) const;
 
     LecternLimits m_limits;
     std::function<qint64()> m_nowMs;
     LecternKeys m_keys;
     QByteArray m_state;
-    // Deleted later when stopped, as a stop may come from within one of their signals.
-    QPointer<LecternHttpServer> m_http;
-    QPointer<LecternTcpServer> m_tcp;
+    std::unique_ptr<LecternWebServer> m_web;
+    // Deleted later when stopped, as a stop may come from within one of its signals.
     QPointer<LecternSocketHub> m_hub;
 };

@@ -2,6 +2,7 @@
 
 #include "lectern_page/server/lectern_command.h"
 #include "lectern_page/server/lectern_log.h"
+#include "lectern_page/server/lectern_peer.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,11 +12,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString json(const QJsonObject& object) {
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+constexpr quint16 closeGoingAway = 1001;
+constexpr quint16 closePolicyViolated = 1008;
+
+QByteArray json(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-QString ack(const QString& id, const QString& result) {
+QByteArray ack(const QString& id, const QString& result) {
     return json({{u"type"_s, u"ack"_s}, {u"id"_s, id}, {u"result"_s, result}});
 }
 } // namespace
@@ -37,114 +41,98 @@ LecternSocketHub::LecternSocketHub(const LecternLimits& limits, std::function<qi
 }
 
 LecternSocketHub::~LecternSocketHub() {
-    for (Peer& peer : m_peers) {
-        peer.socket->disconnect(this);
+    for (Peer& peer : m_peers)
         peer.socket->abort();
-        delete peer.socket;
-    }
 }
 
-void LecternSocketHub::add(std::unique_ptr<QWebSocket> owned, LecternRole role) {
-    QWebSocket* socket = owned.release();
-    socket->setParent(this);
-    socket->setMaxAllowedIncomingFrameSize(m_limits.maxMessageBytes);
-    socket->setMaxAllowedIncomingMessageSize(m_limits.maxMessageBytes);
-    m_peers.push_back({socket, role, LecternCommandGuard::connectionRate(), 0, m_sinceStart.elapsed()});
-    connect(socket, &QWebSocket::textMessageReceived, this,
-            [this, socket](const QString& message) { received(socket, message); });
-    connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket] { refuseBinary(socket); });
-    connect(socket, &QWebSocket::pong, this, [this, socket] { heard(socket); });
-    connect(socket, &QWebSocket::disconnected, this, [this, socket] { remove(socket); });
-
+void LecternSocketHub::add(std::shared_ptr<LecternPeer> socket) {
+    const LecternRole role = socket->role();
+    m_peers.push_back({socket, LecternCommandGuard::connectionRate(), 0, m_sinceStart.elapsed()});
     const QString roleName = role == LecternRole::Control ? u"control"_s : u"view"_s;
-    socket->sendTextMessage(json({{u"type"_s, u"hello"_s}, {u"role"_s, roleName}}));
+    socket->sendText(json({{u"type"_s, u"hello"_s}, {u"role"_s, roleName}}));
     if (!m_state.isEmpty())
-        socket->sendTextMessage(m_state);
+        socket->sendText(m_state);
     qCInfo(lcLectern, "A %s page connected", qUtf8Printable(roleName));
     emit devicesChanged();
 }
 
 void LecternSocketHub::publish(const QByteArray& stateJson) {
-    m_state = QString::fromUtf8(stateJson);
+    m_state = stateJson;
     m_lastSentMs = m_sinceStart.elapsed();
     for (const Peer& peer : m_peers)
-        peer.socket->sendTextMessage(m_state);
+        peer.socket->sendText(m_state);
 }
 
 void LecternSocketHub::closeAll() {
     const bool hadPeers = !m_peers.empty();
     std::list<Peer> peers;
     peers.swap(m_peers);
-    for (Peer& peer : peers) {
-        peer.socket->disconnect(this);
-        peer.socket->close(QWebSocketProtocol::CloseCodeGoingAway);
-        peer.socket->deleteLater();
-    }
+    for (Peer& peer : peers)
+        peer.socket->close(closeGoingAway);
     if (hadPeers)
         emit devicesChanged();
 }
 
-LecternSocketHub::Peer* LecternSocketHub::find(QWebSocket* socket) {
+LecternSocketHub::Peer* LecternSocketHub::find(const LecternPeer* socket) {
     const auto found = std::find_if(m_peers.begin(), m_peers.end(),
-                                    [socket](const Peer& peer) { return peer.socket == socket; });
+                                    [socket](const Peer& peer) { return peer.socket.get() == socket; });
     return found == m_peers.end() ? nullptr : &*found;
 }
 
-void LecternSocketHub::received(QWebSocket* socket, const QString& message) {
-    Peer* peer = find(socket);
+void LecternSocketHub::received(const std::shared_ptr<LecternPeer>& socket, const QByteArray& message) {
+    Peer* peer = find(socket.get());
     if (!peer)
         return;
     peer->lastHeardMs = m_sinceStart.elapsed();
-    const std::optional<LecternCommand> command = parseLecternCommand(message.toUtf8());
+    const std::optional<LecternCommand> command = parseLecternCommand(message);
     if (!command) {
         if (++peer->badMessages > m_limits.maxBadMessages) {
             qCInfo(lcLectern, "Closed a socket that sent more than %d bad messages", m_limits.maxBadMessages);
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+            socket->close(closePolicyViolated);
+            drop(socket.get());
             return;
         }
-        socket->sendTextMessage(json({{u"type"_s, u"error"_s}, {u"reason"_s, u"bad message"_s}}));
+        socket->sendText(json({{u"type"_s, u"error"_s}, {u"reason"_s, u"bad message"_s}}));
         return;
     }
-    if (peer->role != LecternRole::Control) {
+    if (socket->role() != LecternRole::Control) {
         qCInfo(lcLectern, "Refused a command from a view page");
-        socket->sendTextMessage(ack(command->id, u"refused"_s));
+        socket->sendText(ack(command->id, u"refused"_s));
         return;
     }
     switch (m_guard.admit(command->id, peer->rate, m_nowMs())) {
     case LecternCommandGuard::Verdict::Run:
         // The answer goes out after the command, so that the state it changed reaches the page first.
         emit this->command(command->key);
-        if (find(socket))
-            socket->sendTextMessage(ack(command->id, u"done"_s));
+        socket->sendText(ack(command->id, u"done"_s));
         break;
     case LecternCommandGuard::Verdict::Repeat:
-        socket->sendTextMessage(ack(command->id, u"repeat"_s));
+        socket->sendText(ack(command->id, u"repeat"_s));
         break;
     case LecternCommandGuard::Verdict::Rate:
-        socket->sendTextMessage(ack(command->id, u"rate"_s));
+        socket->sendText(ack(command->id, u"rate"_s));
         break;
     }
 }
 
-void LecternSocketHub::refuseBinary(QWebSocket* socket) {
-    qCInfo(lcLectern, "Closed a socket that sent a binary message");
-    socket->close(QWebSocketProtocol::CloseCodeDatatypeNotSupported);
-}
-
-void LecternSocketHub::heard(QWebSocket* socket) {
-    if (Peer* peer = find(socket))
+void LecternSocketHub::heard(const std::shared_ptr<LecternPeer>& socket) {
+    if (Peer* peer = find(socket.get()))
         peer->lastHeardMs = m_sinceStart.elapsed();
 }
 
-void LecternSocketHub::remove(QWebSocket* socket) {
+void LecternSocketHub::remove(const std::shared_ptr<LecternPeer>& socket) {
+    if (!find(socket.get()))
+        return;
+    drop(socket.get());
+    qCInfo(lcLectern, "A page went away");
+}
+
+void LecternSocketHub::drop(const LecternPeer* socket) {
     const auto found = std::find_if(m_peers.begin(), m_peers.end(),
-                                    [socket](const Peer& peer) { return peer.socket == socket; });
+                                    [socket](const Peer& peer) { return peer.socket.get() == socket; });
     if (found == m_peers.end())
         return;
     m_peers.erase(found);
-    socket->disconnect(this);
-    socket->deleteLater();
-    qCInfo(lcLectern, "A page went away");
     emit devicesChanged();
 }
 
@@ -153,24 +141,24 @@ void LecternSocketHub::sendAlive() {
     if (now - m_lastSentMs < m_limits.aliveEvery.count())
         return;
     m_lastSentMs = now;
-    const QString alive = json({{u"type"_s, u"alive"_s}});
+    const QByteArray alive = json({{u"type"_s, u"alive"_s}});
     for (const Peer& peer : m_peers)
-        peer.socket->sendTextMessage(alive);
+        peer.socket->sendText(alive);
 }
 
 void LecternSocketHub::pingOrDrop() {
     const qint64 now = m_sinceStart.elapsed();
-    std::vector<QWebSocket*> silent;
+    std::vector<std::shared_ptr<LecternPeer>> silent;
     for (const Peer& peer : m_peers) {
         if (now - peer.lastHeardMs > m_limits.silentFor.count())
             silent.push_back(peer.socket);
         else
             peer.socket->ping();
     }
-    for (QWebSocket* socket : silent) {
+    for (const std::shared_ptr<LecternPeer>& socket : silent) {
         qCInfo(lcLectern, "Dropped a socket silent for %lld ms",
                static_cast<long long>(m_limits.silentFor.count()));
-        remove(socket);
         socket->abort();
+        drop(socket.get());
     }
 }

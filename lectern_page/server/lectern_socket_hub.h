@@ -7,15 +7,17 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
-#include <QWebSocket>
 
 #include <functional>
 #include <list>
 #include <memory>
 
-// The pages' WebSockets of one run: greets each, sends the timer's state to all in the call that
-// publishes it, keeps each alive and closes the ones gone silent, and turns a control page's
-// commands, through the guard, into the function keys.
+class LecternPeer;
+
+// The pages' WebSockets of one run, on the GUI thread: greets each, sends the timer's state to all
+// in the call that publishes it, keeps each alive and lets go of the ones gone silent, and turns a
+// control page's commands, through the guard, into the function keys. What the sockets' own
+// threads hear reaches it through the GUI thread's event loop.
 class LecternSocketHub : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +25,12 @@ public:
     LecternSocketHub(const LecternLimits& limits, std::function<qint64()> nowMs, QObject* parent = nullptr);
     ~LecternSocketHub() override;
 
-    void add(std::unique_ptr<QWebSocket> socket, LecternRole role);
+    void add(std::shared_ptr<LecternPeer> peer);
+    void received(const std::shared_ptr<LecternPeer>& peer, const QByteArray& message);
+    void heard(const std::shared_ptr<LecternPeer>& peer);
+    // The page's connection has ended.
+    void remove(const std::shared_ptr<LecternPeer>& peer);
+
     void publish(const QByteArray& stateJson);
     // Closes every socket, telling each page the server is going away.
     void closeAll();
@@ -35,18 +42,15 @@ signals:
 
 private:
     struct Peer {
-        QWebSocket* socket;
-        LecternRole role;
+        std::shared_ptr<LecternPeer> socket;
         LecternRateLimit rate;
         int badMessages = 0;
         qint64 lastHeardMs = 0;
     };
 
-    Peer* find(QWebSocket* socket);
-    void received(QWebSocket* socket, const QString& message);
-    void refuseBinary(QWebSocket* socket);
-    void heard(QWebSocket* socket);
-    void remove(QWebSocket* socket);
+    Peer* find(const LecternPeer* socket);
+    // Lets go of a page the hub itself closes; its connection's end is then no news.
+    void drop(const LecternPeer* socket);
     void sendAlive();
     void pingOrDrop();
 
@@ -54,7 +58,7 @@ private:
     std::function<qint64()> m_nowMs;
     LecternCommandGuard m_guard;
     QElapsedTimer m_sinceStart;
-    QString m_state;
+    QByteArray m_state;
     // When the last state or "alive" went out to every page.
     qint64 m_lastSentMs = 0;
     std::list<Peer> m_peers;
