@@ -4,9 +4,11 @@
 //   1: a message from a page: whether it is a command, and what command
 //   2: pairs of 16-bit numbers (which of 300 ids, milliseconds since the last) sent through one
 //      command guard
+//   3: a Host header and, after a byte of its length, an Origin: what the host rules let through
 #include "fuzz_input.h"
 #include "lectern_page/server/lectern_command.h"
 #include "lectern_page/server/lectern_command_guard.h"
+#include "lectern_page/server/lectern_host_rules.h"
 #include "lectern_page/server/lectern_router.h"
 
 #include <QJsonDocument>
@@ -99,19 +101,44 @@ void guard(FuzzInput& input) {
         FUZZ_EXPECT(runs <= 10 + now * 5 / 1000);
     }
 }
+void hostAndOrigin(FuzzInput& input) {
+    static const QStringList offered{u"192.168.1.20"_s, u"10.0.0.7"_s};
+    constexpr quint16 port = 8457;
+    const int hostLength = input.byte();
+    QByteArray host;
+    while (!input.atEnd() && host.size() < hostLength)
+        host.append(char(input.byte()));
+    const QByteArray origin = rest(input);
+    // Plainly: one of the names, then nothing or this port, spaces around allowed.
+    const QByteArray trimmed = host.trimmed();
+    bool expected = false;
+    for (const QByteArray& name : {QByteArray("192.168.1.20"), QByteArray("10.0.0.7"),
+                                   QByteArray("127.0.0.1"), QByteArray("[::1]"), QByteArray("localhost")}) {
+        const QByteArray lower = trimmed.toLower();
+        expected = expected || lower == name || lower == name + ":8457";
+    }
+    FUZZ_EXPECT(lecternHostAllowed(host, port, offered) == expected);
+    // An origin passes only as "http://" and the Host, whatever its case.
+    if (lecternOriginAllowed(origin, true, host))
+        FUZZ_EXPECT(origin.trimmed().toLower() == "http://" + trimmed.toLower());
+    FUZZ_EXPECT(lecternOriginAllowed(origin, false, host));
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);
-    switch (input.byte() % 3) {
+    switch (input.byte() % 4) {
     case 0:
         route(input);
         break;
     case 1:
         command(input);
         break;
-    default:
+    case 2:
         guard(input);
+        break;
+    default:
+        hostAndOrigin(input);
         break;
     }
     return 0;

@@ -2,6 +2,8 @@
 // run's secrets, what counts as a command, and when a command runs.
 #include "lectern_page/server/lectern_command.h"
 #include "lectern_page/server/lectern_command_guard.h"
+#include "lectern_page/server/lectern_connection_gate.h"
+#include "lectern_page/server/lectern_host_rules.h"
 #include "lectern_page/server/lectern_router.h"
 #include "lectern_page/server/lectern_secrets.h"
 
@@ -30,6 +32,11 @@ private slots:
     void repeatedIdsRunOnce();
     void rateAllowsABurstThenFivePerSecond();
     void remembersTheLast256Ids();
+    void hostsAreThisServersOwn_data();
+    void hostsAreThisServersOwn();
+    void socketsComeFromTheirOwnPage_data();
+    void socketsComeFromTheirOwnPage();
+    void connectionsHaveASharePerAddressAndTheMachineRoomOfItsOwn();
 };
 
 namespace {
@@ -295,6 +302,84 @@ void TestLecternRules::remembersTheLast256Ids() {
     QCOMPARE(guard.admit(id(1), rate, now), Verdict::Repeat);
     QCOMPARE(guard.admit(id(256), rate, now), Verdict::Repeat);
     QCOMPARE(guard.admit(id(0), rate, now), Verdict::Run);
+}
+
+void TestLecternRules::hostsAreThisServersOwn_data() {
+    QTest::addColumn<QByteArray>("host");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("an offered address") << QByteArray("192.168.1.20:8457") << true;
+    QTest::newRow("without a port") << QByteArray("192.168.1.20") << true;
+    QTest::newRow("another offered address") << QByteArray("10.0.0.7:8457") << true;
+    QTest::newRow("loopback") << QByteArray("127.0.0.1:8457") << true;
+    QTest::newRow("loopback, IPv6") << QByteArray("[::1]:8457") << true;
+    QTest::newRow("localhost, any case") << QByteArray("LocalHost:8457") << true;
+    QTest::newRow("spaces around") << QByteArray(" 192.168.1.20:8457 ") << true;
+    QTest::newRow("another port") << QByteArray("192.168.1.20:8458") << false;
+    QTest::newRow("a port of other digits") << QByteArray("192.168.1.20:08457x") << false;
+    QTest::newRow("an empty port") << QByteArray("192.168.1.20:") << false;
+    QTest::newRow("another address") << QByteArray("192.168.1.21:8457") << false;
+    QTest::newRow("a name") << QByteArray("timer.example.org:8457") << false;
+    QTest::newRow("a name that ends in an address") << QByteArray("x.192.168.1.20:8457") << false;
+    QTest::newRow("an address inside a name") << QByteArray("192.168.1.20.example.org") << false;
+    QTest::newRow("an unclosed bracket") << QByteArray("[::1:8457") << false;
+    QTest::newRow("after the bracket, no colon") << QByteArray("[::1]8457") << false;
+    QTest::newRow("nothing") << QByteArray() << false;
+}
+
+void TestLecternRules::hostsAreThisServersOwn() {
+    QFETCH(QByteArray, host);
+    QFETCH(bool, allowed);
+    QCOMPARE(lecternHostAllowed(host, 8457, {QStringLiteral("192.168.1.20"), QStringLiteral("10.0.0.7")}),
+             allowed);
+}
+
+void TestLecternRules::socketsComeFromTheirOwnPage_data() {
+    QTest::addColumn<QByteArray>("origin"); // "-" for none sent
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("the page's own") << QByteArray("http://192.168.1.20:8457") << true;
+    QTest::newRow("its own, another case") << QByteArray("HTTP://192.168.1.20:8457") << true;
+    QTest::newRow("none: no browser") << QByteArray("-") << true;
+    QTest::newRow("another site") << QByteArray("http://timer.example.org") << false;
+    QTest::newRow("another port") << QByteArray("http://192.168.1.20:8458") << false;
+    QTest::newRow("over https") << QByteArray("https://192.168.1.20:8457") << false;
+    QTest::newRow("a sandboxed page") << QByteArray("null") << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+}
+
+void TestLecternRules::socketsComeFromTheirOwnPage() {
+    QFETCH(QByteArray, origin);
+    QFETCH(bool, allowed);
+    QCOMPARE(lecternOriginAllowed(origin, origin != "-", "192.168.1.20:8457"), allowed);
+}
+
+void TestLecternRules::connectionsHaveASharePerAddressAndTheMachineRoomOfItsOwn() {
+    LecternLimits limits;
+    limits.maxConnections = 5;
+    limits.connectionsPerAddress = 3;
+    limits.loopbackConnections = 2;
+    LecternConnectionGate gate(limits);
+    using Ticket = LecternConnectionGate::Ticket;
+    std::vector<Ticket> first(4, Ticket{"192.168.1.30", false, false});
+    QVERIFY(gate.admit(first[0]) && gate.admit(first[1]) && gate.admit(first[2]));
+    QVERIFY(!gate.admit(first[3])); // the address's share is taken
+    std::vector<Ticket> second(3, Ticket{"192.168.1.31", false, false});
+    QVERIFY(gate.admit(second[0]) && gate.admit(second[1]));
+    QVERIFY(!gate.admit(second[2])); // the network's room is taken
+    // The machine's own connections have their room still.
+    std::vector<Ticket> own(3, Ticket{"127.0.0.1", true, false});
+    QVERIFY(gate.admit(own[0]) && gate.admit(own[1]));
+    QVERIFY(!gate.admit(own[2]));
+    QCOMPARE(gate.connectionCount(), 7);
+    // Admitted twice counts once; a release gives the room back to anyone, once.
+    QVERIFY(gate.admit(first[0]));
+    QCOMPARE(gate.connectionCount(), 7);
+    gate.release(first[0]);
+    gate.release(first[0]);
+    QCOMPARE(gate.connectionCount(), 6);
+    QVERIFY(gate.admit(second[2]));
+    QVERIFY(!gate.admit(first[3]));
+    gate.release(first[1]);
+    QVERIFY(gate.admit(first[3]));
 }
 
 QTEST_GUILESS_MAIN(TestLecternRules)
