@@ -24,6 +24,7 @@ struct LecternWebServer::Connection {
     std::shared_ptr<LecternPeer> peer;
     // A text message that came in frames, while it comes.
     QByteArray message;
+    bool inMessage = false;
 };
 
 namespace {
@@ -310,8 +311,14 @@ int LecternWebServer::socketData(mg_connection* connection, int flags, char* dat
     switch (flags & 0xf) {
     case MG_WEBSOCKET_OPCODE_TEXT:
         state->message.clear();
+        state->inMessage = true;
         [[fallthrough]];
     case MG_WEBSOCKET_OPCODE_CONTINUATION:
+        if (!state->inMessage) {
+            qCInfo(lcLectern, "Closed a socket that continued a message it never began");
+            writeClose(connection, 1002);
+            return 0;
+        }
         if (quint64(state->message.size()) + length > self->m_limits.maxMessageBytes) {
             qCInfo(lcLectern, "Closed a socket that sent a message over %llu bytes",
                    static_cast<unsigned long long>(self->m_limits.maxMessageBytes));
@@ -319,8 +326,10 @@ int LecternWebServer::socketData(mg_connection* connection, int flags, char* dat
             return 0;
         }
         state->message.append(data, qsizetype(length));
-        if (last)
+        if (last) {
+            state->inMessage = false;
             self->m_sockets.message(state->peer, std::exchange(state->message, {}));
+        }
         return 1;
     case MG_WEBSOCKET_OPCODE_BINARY:
         qCInfo(lcLectern, "Closed a socket that sent a binary message");

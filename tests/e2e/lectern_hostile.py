@@ -60,19 +60,19 @@ def http_cases(key):
         ("not HTTP", os.urandom(512)),
         ("request line only", b"GET\r\n\r\n"),
         ("bad version", b"GET /%s/view HTTP/9.9\r\n\r\n" % key),
-        ("NUL in path", b"GET /%s/vi\x00ew HTTP/1.1\r\nHost: a\r\n\r\n" % key),
-        ("traversal", b"GET /%s/../../../../etc/passwd HTTP/1.1\r\nHost: a\r\n\r\n" % key),
-        ("encoded traversal", b"GET /%s/%%2e%%2e/%%2e%%2e/etc/passwd HTTP/1.1\r\nHost: a\r\n\r\n" % key),
-        ("encoded key", b"GET /%s/view HTTP/1.1\r\nHost: a\r\n\r\n" % urllib.parse.quote(key.decode(), safe="").replace("-", "%2D").encode()),
-        ("100 kB header", b"GET /%s/view HTTP/1.1\r\nHost: a\r\nX: " % key + big + b"\r\n\r\n"),
+        ("NUL in path", b"GET /%s/vi\x00ew HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % key),
+        ("traversal", b"GET /%s/../../../../etc/passwd HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % key),
+        ("encoded traversal", b"GET /%s/%%2e%%2e/%%2e%%2e/etc/passwd HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % key),
+        ("encoded key", b"GET /%s/view HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % urllib.parse.quote(key.decode(), safe="").replace("-", "%2D").encode()),
+        ("100 kB header", b"GET /%s/view HTTP/1.1\r\nHost: 127.0.0.1\r\nX: " % key + big + b"\r\n\r\n"),
         ("10,000 headers", b"GET /%s/view HTTP/1.1\r\n" % key + b"A: b\r\n" * 10_000 + b"\r\n"),
-        ("huge Content-Length", b"POST /%s/view HTTP/1.1\r\nHost: a\r\nContent-Length: 99999999999999999999\r\n\r\nabc" % key),
-        ("negative Content-Length", b"POST /%s/view HTTP/1.1\r\nHost: a\r\nContent-Length: -5\r\n\r\n" % key),
-        ("chunked junk", b"POST /%s/view HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\nZZZ\r\n" % key),
-        ("pipelined junk", b"GET /%s/view HTTP/1.1\r\nHost: a\r\n\r\n" % key + os.urandom(2048)),
-        ("upgrade without key", b"GET /%s/socket HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n" % key),
-        ("upgrade, wrong version", b"GET /%s/socket HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 7\r\n\r\n" % key),
-        ("upgrade, wrong secret", b"GET /AAAAAAAAAAAAAAAAAAAAAA/socket HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n"),
+        ("huge Content-Length", b"POST /%s/view HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 99999999999999999999\r\n\r\nabc" % key),
+        ("negative Content-Length", b"POST /%s/view HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: -5\r\n\r\n" % key),
+        ("chunked junk", b"POST /%s/view HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\nZZZ\r\n" % key),
+        ("pipelined junk", b"GET /%s/view HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % key + os.urandom(2048)),
+        ("upgrade without key", b"GET /%s/socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n" % key),
+        ("upgrade, wrong version", b"GET /%s/socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 7\r\n\r\n" % key),
+        ("upgrade, wrong secret", b"GET /AAAAAAAAAAAAAAAAAAAAAA/socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n"),
     ]
 
 
@@ -181,7 +181,7 @@ def slow_connections(host, port, count):
     for _ in range(count):
         try:
             s = connect(host, port)
-            s.sendall(b"GET / HTTP/1.1\r\nHost: a\r\n")
+            s.sendall(b"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n")
             held.append(s)
         except OSError:
             break
@@ -191,7 +191,7 @@ def slow_connections(host, port, count):
 def page_answers(host, port, key):
     s = connect(host, port)
     try:
-        s.sendall(b"GET /%s/view HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n" % key)
+        s.sendall(b"GET /%s/view HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n" % key)
         return outcome(s) == "answered 200"
     finally:
         s.close()
@@ -208,7 +208,7 @@ def main():
             what = raw(host, port, payload)
             if r == 0:
                 print("HTTP %-24s %s" % (name, what))
-        what = raw(host, port, b"GET /%s/view HTTP/1.1\r\nHost: a\r\n" % key, half_close=True)
+        what = raw(host, port, b"GET /%s/view HTTP/1.1\r\nHost: 127.0.0.1\r\n" % key, half_close=True)
         if r == 0:
             print("HTTP %-24s %s" % ("half-open", what))
         for name, payload in ws_cases():
@@ -218,11 +218,12 @@ def main():
                 print("WS   %-24s RAN A COMMAND: %s" % (name, texts))
             if r == 0:
                 print("WS   %-24s %s" % (name, what))
-    # More connections than the server takes, each holding half a request.
+    # More connections than a device may keep, each holding half a request: a page with the key is
+    # answered all the same, as the half requests hold none of the room of those that showed one.
     held = slow_connections(host, port, 80)
-    answered_meanwhile = page_answers(host, port, key) if len(held) < 64 else None
+    answered_meanwhile = page_answers(host, port, key)
     print("held %d half requests open; a page request meanwhile: %s" % (
-        len(held), {None: "not tried, the server is full", True: "answered", False: "refused"}[answered_meanwhile]))
+        len(held), "answered" if answered_meanwhile else "refused"))
     for s in held:
         s.close()
     deadline = time.monotonic() + 15
@@ -237,7 +238,7 @@ def main():
     else:
         print("server no longer answers")
         return 1
-    return 1 if ran_a_command else 0
+    return 1 if ran_a_command or not answered_meanwhile else 0
 
 
 if __name__ == "__main__":
