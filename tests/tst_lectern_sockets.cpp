@@ -26,6 +26,8 @@ private slots:
     void answersJunkAndClosesAfterSixteen();
     void closesOnWhatIsNoText_data();
     void closesOnWhatIsNoText();
+    void closesOnFramesOutOfTheProtocol_data();
+    void closesOnFramesOutOfTheProtocol();
     void dropsASilentSocketAndKeepsAnAnsweringOne();
     void countsThePages();
 
@@ -245,6 +247,48 @@ void TestLecternSockets::closesOnWhatIsNoText() {
     QCOMPARE(page.ofType(u"error"_s), QList<QJsonObject>());
     QTRY_COMPARE_WITH_TIMEOUT(m_server->deviceCount(), 0, deadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 0, deadlineMs);
+}
+
+void TestLecternSockets::closesOnFramesOutOfTheProtocol_data() {
+    QTest::addColumn<QByteArray>("frame"); // as a page sends it, masked with a zero mask
+    QTest::addColumn<int>("closeCode");
+    QTest::newRow("a continuation of no message") << QByteArray("\x80\x81\0\0\0\0x", 7) << 1002;
+    QTest::newRow("a reserved opcode") << QByteArray("\x83\x81\0\0\0\0x", 7) << 1002;
+    QTest::newRow("a message in two frames over 1 KiB")
+        << QByteArray("\x01\xfe\x02\x00\0\0\0\0", 8) + QByteArray(512, 'x') +
+               QByteArray("\x80\xfe\x02\x01\0\0\0\0", 8) + QByteArray(513, 'x')
+        << 1009;
+}
+
+void TestLecternSockets::closesOnFramesOutOfTheProtocol() {
+    QFETCH(QByteArray, frame);
+    QFETCH(int, closeCode);
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QVERIFY(raw.waitForConnected(deadlineMs));
+    raw.write("GET " + socketPath(true).toLatin1() +
+              " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+              "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    QByteArray heard;
+    QVERIFY(QTest::qWaitFor([&] { return (heard += raw.readAll()).contains("\r\n\r\n"); }, deadlineMs));
+    QVERIFY2(heard.startsWith("HTTP/1.1 101"), heard.constData());
+    heard = heard.sliced(heard.indexOf("\r\n\r\n") + 4);
+    raw.write(frame);
+    // The server's frames until its close: text frames (hello), then the close with its code.
+    const auto closeCodeHeard = [&]() -> int {
+        for (qsizetype i = 0; i + 2 <= heard.size();) {
+            const int opcode = heard[i] & 0x0f;
+            const int length = heard[i + 1] & 0x7f; // the server's frames here are short
+            if (opcode == 8 && length >= 2 && i + 4 <= heard.size())
+                return (quint8(heard[i + 2]) << 8) | quint8(heard[i + 3]);
+            i += 2 + length;
+        }
+        return 0;
+    };
+    QVERIFY(QTest::qWaitFor([&] { return (heard += raw.readAll(), closeCodeHeard() != 0); }, deadlineMs));
+    QCOMPARE(closeCodeHeard(), closeCode);
+    QTRY_COMPARE_WITH_TIMEOUT(raw.state(), QAbstractSocket::UnconnectedState, deadlineMs);
+    QVERIFY(m_keys.isEmpty());
 }
 
 void TestLecternSockets::dropsASilentSocketAndKeepsAnAnsweringOne() {
