@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Packages the Windows program: stages build-windows/stage/Lecternlamp/ with the program, the DLLs
-# and Qt plugins it needs, Qt's translations of its dialogs and the licences, then makes the setup
+# Packages the Windows program: stages build-windows/stage/Lecternlamp/ with the program, its
+# lectern page's plugin, the DLLs and Qt plugins they need, Qt's translations of its dialogs and the
+# licences, then makes the setup
 # program (NSIS, packaging/windows/lecternlamp.nsi) and a portable zip of the same folder, both in
 # build-windows/. Prints the setup's and the zip's paths last, one a line.
 #
@@ -19,6 +20,7 @@ APP_ID=org.example.lecternlamp
 # Qt's translations of its own dialogs: Debian's, of the same Qt version as the Windows build.
 QT_TRANSLATIONS=/usr/share/qt6/translations
 QT_PREFIX=$(windows_qt_prefix)
+LIBS_PREFIX=$(windows_libs_prefix)
 
 started=$SECONDS
 step() { printf '[%4d s] %s\n' $((SECONDS - started)) "$*" >&2; }
@@ -43,10 +45,11 @@ program_exe() {
     realpath "$exe"
 }
 
-# The folders a DLL the program needs is taken from, first match first: Qt's, then MinGW's runtime
-# (libstdc++, libgcc, winpthread).
+# The folders a DLL the program needs is taken from, first match first: Qt's, the lectern page's
+# libraries' (libqrencode), then MinGW's runtime (libstdc++, libgcc, winpthread).
 dll_folders() {
     echo "$QT_PREFIX/bin"
+    echo "$LIBS_PREFIX/bin"
     echo "/usr/lib/gcc/$MINGW/12-posix"
     echo "/usr/$MINGW/lib"
 }
@@ -80,7 +83,8 @@ find_dll() {
 
 # The plugins Qt module $1 (a DLL's name) loads at run time, as globs under Qt's plugins folder.
 # Nothing imports them, so reading imports cannot find them. The program draws its pictures
-# itself and reads only PNG (built into Qt Gui): no image format plugins.
+# itself and reads only PNG (built into Qt Gui): no image format plugins. The lectern page speaks
+# plain HTTP: none of Qt Network's TLS plugins.
 plugins_of() {
     case ${1,,} in
     qt6gui.dll) echo platforms/qwindows.dll ;;
@@ -88,14 +92,20 @@ plugins_of() {
     esac
 }
 
-# Stages program $1 into STAGE with every DLL it needs, followed through the DLLs' own imports, and
-# the plugins of the Qt modules among them, with theirs. Fails naming each DLL that is found
-# nowhere and what needs it.
+# Stages program $1 into STAGE with its lectern page's plugin (plugins/lectern.dll beside it, where
+# the program looks for it) and every DLL they need, followed through the DLLs' own imports, and
+# the plugins of the Qt modules among them, with theirs. The DLLs go beside the program, where
+# Windows looks for those of a plugin too. Fails naming each DLL that is found nowhere and what
+# needs it.
 stage_program() {
     local -A seen=()
-    local queue=("$STAGE/lecternlamp.exe") missing=() file dll path glob plugin qt_plugins
+    local queue=("$STAGE/lecternlamp.exe" "$STAGE/plugins/lectern.dll") missing=() file dll path glob plugin qt_plugins
     qt_plugins="$QT_PREFIX/plugins"
     cp "$1" "$STAGE/lecternlamp.exe"
+    [ -f "$(dirname "$1")/plugins/lectern.dll" ] ||
+        die "no plugins/lectern.dll beside $1: the Windows build makes the lectern page's plugin there"
+    mkdir -p "$STAGE/plugins"
+    cp "$(dirname "$1")/plugins/lectern.dll" "$STAGE/plugins/"
     while [ ${#queue[@]} -gt 0 ]; do
         file=${queue[0]}
         queue=("${queue[@]:1}")
@@ -121,7 +131,7 @@ stage_program() {
     done
     [ ${#missing[@]} -eq 0 ] || die "DLLs found in none of $(dll_folders | paste -sd' '):
 $(printf '  %s\n' "${missing[@]}")
-Is the Windows Qt built (bash scripts/windows/build-qt.sh)?"
+Are the Windows Qt and libraries built (bash scripts/windows/build-qt.sh, build-libs.sh)?"
 }
 
 # Stages Qt's translations of its dialogs for each language the program is translated into, in the
@@ -146,10 +156,12 @@ stage_qt_translations() {
 write_windows_text() { sed 's/$/\r/' >"$1"; }
 
 # Stages the notices of what the setup carries besides the program: for each library, the licences
-# and authors as Debian's copyright file of the package it comes from gives them (licenses/), and
-# THIRD-PARTY.txt, which says which file is whose, under which licence, and where its sources are.
+# and authors as Debian's copyright file of the package it comes from gives them, or for those
+# cross-built from Debian's sources (build-libs.sh) as their source package gives them
+# (licenses/), and THIRD-PARTY.txt, which says which file is whose, under which licence, and where
+# its sources are.
 stage_notices() {
-    local package file what version
+    local package file what version name folder
     mkdir -p "$STAGE/licenses"
     {
         echo "Lecternlamp is free software under the GNU General Public License version 3 (LICENSE.txt)."
@@ -166,11 +178,23 @@ stage_notices() {
             echo "- $what."
             echo "  Sources: Debian's $version. Licences: licenses\\$file."
         done <<'PARTS'
-libqt6core6|Qt.txt|Qt 6.4.2 (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, Qt6PrintSupport.dll, platforms\qwindows.dll, styles\qwindowsvistastyle.dll), with the code it carries of zlib, libpng, libjpeg, PCRE2, HarfBuzz, FreeType and double-conversion; Qt is under the GNU Lesser General Public License version 3 (licenses\LGPL-3.txt), and may be replaced by another build of the same Qt version. It was built with the options in scripts/windows/common.sh of Lecternlamp's sources
+libqt6core6|Qt.txt|Qt 6.4.2 (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, Qt6PrintSupport.dll, Qt6Network.dll, platforms\qwindows.dll, styles\qwindowsvistastyle.dll), with the code it carries of zlib, libpng, libjpeg, PCRE2, HarfBuzz, FreeType and double-conversion; Qt is under the GNU Lesser General Public License version 3 (licenses\LGPL-3.txt), and may be replaced by another build of the same Qt version. It was built with the options in scripts/windows/common.sh of Lecternlamp's sources
 qt6-translations-l10n|Qt-translations.txt|Qt's translations of its own dialogs (translations\qtbase_*.qm)
 gcc-mingw-w64-x86-64-posix-runtime|GCC-runtime.txt|The GCC runtime (libgcc_s_seh-1.dll, libstdc++-6.dll), under the GNU General Public License version 3 with the GCC Runtime Library Exception
 mingw-w64-x86-64-dev|MinGW-w64.txt|MinGW-w64's threads library (libwinpthread-1.dll)
 PARTS
+        while IFS='|' read -r name file what; do
+            folder="$LIBS_PREFIX/share/licenses/$name"
+            [ -f "$folder/copyright" ] && [ -f "$folder/source" ] ||
+                die "no licence of $name in $folder: is it built (bash scripts/windows/build-libs.sh)?"
+            write_windows_text "$STAGE/licenses/$file" <"$folder/copyright"
+            echo
+            echo "- $what."
+            echo "  Sources: Debian's $(cat "$folder/source"). Licences: licenses\\$file."
+        done <<'LIBRARIES'
+civetweb|civetweb.txt|civetweb 1.15, the lectern page's web server, compiled into plugins\lectern.dll; under the MIT licence, with code under the zlib licence and code in the public domain. It was built with the options in scripts/windows/common.sh of Lecternlamp's sources, its build files changed in one line to link Windows' sockets library (scripts/windows/build-libs.sh)
+qrencode|libqrencode.txt|libqrencode 4.1.1 (libqrencode.dll), which draws the lectern page's QR codes; under the GNU Lesser General Public License version 2.1, and may be replaced by another build of the same version
+LIBRARIES
     } | write_windows_text "$STAGE/THIRD-PARTY.txt"
     write_windows_text "$STAGE/licenses/LGPL-3.txt" </usr/share/common-licenses/LGPL-3
 }
