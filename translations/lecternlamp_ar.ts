@@ -514,6 +514,11 @@ play the sound for that light.</source>
         <translation>لا يوجد اتصال</translation>
     </message>
     <message>
+        <source>If the laptop changed networks, scan the new code</source>
+        <extracomment>Added under &quot;No connection&quot; when it lasts: the computer running the timer may have moved to another network, and its window then shows a new code for the phone to scan.</extracomment>
+        <translation>إذا انتقل الحاسوب المحمول إلى شبكة أخرى، فامسح الرمز الجديد</translation>
+    </message>
+    <message>
         <source>This address has expired: scan the new code</source>
         <translation>انتهت صلاحية هذا العنوان: امسح الرمز الجديد</translation>
     </message>
@@ -585,6 +590,10 @@ play the sound for that light.</source>
         <source>en</source>
         <extracomment>The code of this translation&apos;s language as web pages name it: de, ja, pt-BR, zh-Hans…</extracomment>
         <translation>ar</translation>
+    </message>
+    <message>
+        <source>Too many devices are connected to this timer</source>
+        <translation>عدد الأجهزة المتصلة بهذا المؤقت كبير جدًا</translation>
     </message>
 </context>
 <context>

@@ -498,6 +498,11 @@ play the sound for that light.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>If the laptop changed networks, scan the new code</source>
+        <extracomment>Added under &quot;No connection&quot; when it lasts: the computer running the timer may have moved to another network, and its window then shows a new code for the phone to scan.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>This address has expired: scan the new code</source>
         <translation type="unfinished"></translation>
     </message>
@@ -568,6 +573,10 @@ play the sound for that light.</source>
     <message>
         <source>en</source>
         <extracomment>The code of this translation&apos;s language as web pages name it: de, ja, pt-BR, zh-Hans…</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many devices are connected to this timer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -498,6 +498,11 @@ play the sound for that light.</source>
         <translation>Sin conexión</translation>
     </message>
     <message>
+        <source>If the laptop changed networks, scan the new code</source>
+        <extracomment>Added under &quot;No connection&quot; when it lasts: the computer running the timer may have moved to another network, and its window then shows a new code for the phone to scan.</extracomment>
+        <translation>Si el portátil ha cambiado de red, escanee el código nuevo</translation>
+    </message>
+    <message>
         <source>This address has expired: scan the new code</source>
         <translation>Esta dirección ha caducado: escanee el código nuevo</translation>
     </message>
@@ -569,6 +574,10 @@ play the sound for that light.</source>
         <source>en</source>
         <extracomment>The code of this translation&apos;s language as web pages name it: de, ja, pt-BR, zh-Hans…</extracomment>
         <translation>es</translation>
+    </message>
+    <message>
+        <source>Too many devices are connected to this timer</source>
+        <translation>Hay demasiados dispositivos conectados a este cronómetro</translation>
     </message>
 </context>
 <context>

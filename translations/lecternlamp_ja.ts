@@ -494,6 +494,11 @@ play the sound for that light.</source>
         <translation>接続されていません</translation>
     </message>
     <message>
+        <source>If the laptop changed networks, scan the new code</source>
+        <extracomment>Added under &quot;No connection&quot; when it lasts: the computer running the timer may have moved to another network, and its window then shows a new code for the phone to scan.</extracomment>
+        <translation>ノートパソコンのネットワークが変わった場合は、新しいコードを読み取ってください</translation>
+    </message>
+    <message>
         <source>This address has expired: scan the new code</source>
         <translation>このアドレスは期限切れです。新しいコードを読み取ってください</translation>
     </message>
@@ -565,6 +570,10 @@ play the sound for that light.</source>
         <source>en</source>
         <extracomment>The code of this translation&apos;s language as web pages name it: de, ja, pt-BR, zh-Hans…</extracomment>
         <translation>ja</translation>
+    </message>
+    <message>
+        <source>Too many devices are connected to this timer</source>
+        <translation>このタイマーに接続している機器が多すぎます</translation>
     </message>
 </context>
 <context>

@@ -494,6 +494,11 @@ play the sound for that light.</source>
         <translation>沒有連線</translation>
     </message>
     <message>
+        <source>If the laptop changed networks, scan the new code</source>
+        <extracomment>Added under &quot;No connection&quot; when it lasts: the computer running the timer may have moved to another network, and its window then shows a new code for the phone to scan.</extracomment>
+        <translation>如果筆記型電腦換了網路，請掃描新的 QR 碼</translation>
+    </message>
+    <message>
         <source>This address has expired: scan the new code</source>
         <translation>此網址已過期：請掃描新的 QR 碼</translation>
     </message>
@@ -565,6 +570,10 @@ play the sound for that light.</source>
         <source>en</source>
         <extracomment>The code of this translation&apos;s language as web pages name it: de, ja, pt-BR, zh-Hans…</extracomment>
         <translation>zh-Hant</translation>
+    </message>
+    <message>
+        <source>Too many devices are connected to this timer</source>
+        <translation>連線到此計時器的裝置過多</translation>
     </message>
 </context>
 <context>
