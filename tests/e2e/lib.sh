@@ -157,24 +157,30 @@ wait_for_pdf() {
 # ends: this machine's end has LECTERN_HOST_ADDRESS, the namespace's LECTERN_CLIENT_ADDRESS, and the
 # namespace has no other way out, so that a client run in it (ip netns exec "$LECTERN_NETNS")
 # reaches the program only through LECTERN_HOST_ADDRESS, as another device on the room's network
-# does. The namespace and the pair go when the check ends, after what it started.
+# does. Called again with a name ($1, e.g. NEIGHBOUR), it makes one more device the same way, on a
+# pair and a /30 of its own, in NEIGHBOUR_NETNS, NEIGHBOUR_HOST_ADDRESS and NEIGHBOUR_CLIENT_ADDRESS.
+# The namespaces and the pairs go when the check ends, after what it started.
+E2E_NETNS_MADE=()
 start_netns() {
-    local subnet=$(($$ % 250))
-    # A /30 that no route of this machine uses yet.
+    local prefix=${1:-LECTERN} n=${#E2E_NETNS_MADE[@]} subnet=$(($$ % 250))
+    # A /30 that no route of this machine uses yet (an earlier namespace's included).
     while [ -n "$(ip -4 route show "10.231.$subnet.0/30")" ]; do subnet=$(((subnet + 1) % 250)); done
-    LECTERN_NETNS="lectern-e2e-$$"
-    LECTERN_HOST_ADDRESS="10.231.$subnet.1"
-    LECTERN_CLIENT_ADDRESS="10.231.$subnet.2"
-    ip netns add "$LECTERN_NETNS" || fail "could not add a network namespace"
-    trap 'e2e_cleanup; ip netns del "$LECTERN_NETNS" 2>/dev/null || true' EXIT
-    ip link add "lh$$" type veth peer name "lc$$"
-    ip link set "lc$$" netns "$LECTERN_NETNS"
-    ip addr add "$LECTERN_HOST_ADDRESS/30" dev "lh$$"
-    ip link set "lh$$" up
-    ip -n "$LECTERN_NETNS" addr add "$LECTERN_CLIENT_ADDRESS/30" dev "lc$$"
-    ip -n "$LECTERN_NETNS" link set "lc$$" up
+    local netns="lectern-e2e-$$" host_end="lh$$" client_end="lc$$"
+    [ "$n" -eq 0 ] || { netns+="-$n"; host_end+="n$n"; client_end+="n$n"; }
+    printf -v "${prefix}_NETNS" %s "$netns"
+    printf -v "${prefix}_HOST_ADDRESS" %s "10.231.$subnet.1"
+    printf -v "${prefix}_CLIENT_ADDRESS" %s "10.231.$subnet.2"
+    ip netns add "$netns" || fail "could not add a network namespace"
+    E2E_NETNS_MADE+=("$netns")
+    trap 'e2e_cleanup; for netns in "${E2E_NETNS_MADE[@]}"; do ip netns del "$netns" 2>/dev/null || true; done' EXIT
+    ip link add "$host_end" type veth peer name "$client_end"
+    ip link set "$client_end" netns "$netns"
+    ip addr add "10.231.$subnet.1/30" dev "$host_end"
+    ip link set "$host_end" up
+    ip -n "$netns" addr add "10.231.$subnet.2/30" dev "$client_end"
+    ip -n "$netns" link set "$client_end" up
     # The browser's driver talks to it over the namespace's own loopback.
-    ip -n "$LECTERN_NETNS" link set lo up
+    ip -n "$netns" link set lo up
 }
 
 # Starts Chromium, driven by tests/e2e/lectern_browser.py, in network namespace $1 when given,
