@@ -1,7 +1,8 @@
 // The lectern page's script, shared by the view, control and overlay pages (the page kind is
 // <body data-page>). It follows the timer through the server's WebSocket and never shows a signal
 // it has not just heard: after 2 s of silence or a closed socket the page turns grey and says
-// so, and it reconnects by itself.
+// so, and it reconnects by itself; after 6 s more it says what to do if the computer has moved to
+// another network.
 'use strict';
 
 (() => {
@@ -11,13 +12,22 @@
   // The server sends something (a state or "alive") at least every 1.25 s: 2 s of silence leaves
   // 0.75 s for a late message, and shows a lost link well within 3 s.
   const SILENCE_MS = 2000;
+  // A socket that has not opened within 2 s is given up and another one tried, so that every
+  // engine retries as promptly: Firefox holds a new socket back while an earlier one to the same
+  // server is still connecting, and a connection that nothing answers stays so for 20 s.
+  const OPEN_WITHIN_MS = 2000;
   const RETRY_MS = [250, 500, 1000, 2000];
+  const ASK_WITHIN_MS = 2000; // a question about the page's own address gets this long an answer
+  // "No connection" for this long: a phone that reaches the computer no more may be on a network
+  // the computer has left (the window then shows a new code).
+  const HINT_AFTER_MS = 6000;
   const RESEND_WITHIN_MS = 10000; // an unanswered tap older than this is not sent again
   // The words, in English, or in the language the program speaks: the server gives them in the
   // page's data block (id "texts"), which is never run.
   const TEXTS = Object.assign({
     connecting: 'Connecting…',
     lost: 'No connection',
+    changedNetwork: 'If the laptop changed networks, scan the new code',
     expired: 'This address has expired: scan the new code',
     noSignal: 'No signal',
     rate: 'Too many taps: wait a moment',
@@ -52,8 +62,13 @@
   let helloSeen = false;
   let failures = 0;
   let retryTimer = 0;
+  let asking = false; // a question about the page's address is on its way
+  let openTimer = 0;
+  let lostSince = 0; // when the page last began to say "No connection"
+  let hinted = false;
   let state = null; // the timer's state as last heard on the live socket
   let showNames = location.hash === '#names';
+  let overlaySize = 160; // the overlay's ?size=, its lamp's diameter where that fits
   const pending = new Map(); // control: id -> {command, at} until acknowledged
 
   // ---- The link -----------------------------------------------------------------------------
@@ -67,13 +82,21 @@
   }
 
   function connect() {
-    retryTimer = 0;
     if (document.body.dataset.link === 'expired')
       return;
     const ws = new WebSocket(socketUrl());
     socket = ws;
     heardAt = Date.now();
     helloSeen = false;
+    clearTimeout(openTimer);
+    openTimer = setTimeout(() => {
+      if (ws === socket && ws.readyState === WebSocket.CONNECTING) {
+        abandon();
+        setLink('lost');
+        retry();
+      }
+    }, OPEN_WITHIN_MS);
+    ws.onopen = () => clearTimeout(openTimer);
     ws.onmessage = (event) => {
       if (ws !== socket)
         return;
@@ -85,18 +108,7 @@
         return;
       socket = null;
       setLink('lost');
-      if (helloSeen) {
-        retry();
-        return;
-      }
-      // Closed before hello: a refused key (403) looks the same to the script as a server that
-      // is down, so the page itself is asked.
-      addressRefused().then((refused) => {
-        if (refused)
-          setLink('expired');
-        else
-          retry();
-      });
+      retry();
     };
   }
 
@@ -106,26 +118,45 @@
       return;
     const ws = socket;
     socket = null;
-    ws.onmessage = ws.onclose = null;
+    clearTimeout(openTimer);
+    ws.onopen = ws.onmessage = ws.onclose = null;
     try {
       ws.close();
     } catch (e) { /* already closing */ }
   }
 
-  function retry() {
-    if (retryTimer || document.body.dataset.link === 'expired')
+  // Tries again after the next of RETRY_MS, counted from `since` (now, or when the last try began).
+  function retry(since = Date.now()) {
+    if (retryTimer || asking || document.body.dataset.link === 'expired')
       return;
     const delay = RETRY_MS[Math.min(failures, RETRY_MS.length - 1)];
     failures += 1;
-    retryTimer = setTimeout(connect, delay);
+    retryTimer = setTimeout(reconnect, Math.max(0, since + delay - Date.now()));
   }
 
-  function addressRefused() {
+  // A lost link is found again by asking for the page's own address over plain HTTP, and only
+  // once the server answers is a socket opened. Firefox holds each new socket to a server back
+  // after failed ones, longer with each failure up to a minute, so a page that tried sockets all
+  // through an outage would come back long after the server; and a refused key (403), which a
+  // socket cannot tell from a server that is down, says that the address has expired.
+  function reconnect() {
+    retryTimer = 0;
+    asking = true;
+    const began = Date.now();
     const abort = new AbortController();
-    const timer = setTimeout(() => abort.abort(), 2000);
-    return fetch(location.pathname + location.search, { method: 'HEAD', cache: 'no-store', signal: abort.signal })
-      .then((answer) => answer.status === 403, () => false)
-      .finally(() => clearTimeout(timer));
+    const timer = setTimeout(() => abort.abort(), ASK_WITHIN_MS);
+    fetch(location.pathname + location.search, { method: 'HEAD', cache: 'no-store', signal: abort.signal })
+      .then((answer) => answer.status, () => 0)
+      .then((status) => {
+        clearTimeout(timer);
+        asking = false;
+        if (status === 403)
+          setLink('expired');
+        else if (status === 200)
+          connect();
+        else
+          retry(began);
+      });
   }
 
   // Silence means a stopped server or a broken network: say so, then try again.
@@ -134,6 +165,10 @@
       abandon();
       setLink('lost');
       retry();
+    }
+    if (!hinted && document.body.dataset.link === 'lost' && Date.now() - lostSince >= HINT_AFTER_MS) {
+      hinted = true;
+      render();
     }
   }
 
@@ -163,6 +198,10 @@
       return;
     if (link !== 'live')
       state = null;
+    if (link === 'lost' && document.body.dataset.link !== 'lost')
+      lostSince = Date.now();
+    if (link !== 'lost')
+      hinted = false;
     document.body.dataset.link = link;
     render();
   }
@@ -201,9 +240,12 @@
   function render() {
     const live = state !== null;
     const status = statusText();
+    // The overlay is on the computer itself, where no code is scanned.
+    const hint = hinted && page !== 'overlay' ? TEXTS.changedNetwork : '';
     setText('status', status);
+    setText('hint', hint);
     setText('clock', live ? String(state.clock) : '');
-    setText('live', live ? (signalName(state.signal) || TEXTS.noSignal) : status);
+    setText('live', live ? (signalName(state.signal) || TEXTS.noSignal) : [status, hint].filter(Boolean).join('. '));
     // Past the maximum and its grace under club rules: the red flashes (lectern.css).
     document.body.toggleAttribute('data-overtime', live && state.overtime === true);
     if (page === 'view')
@@ -235,6 +277,44 @@
 
   function renderOverlay(live) {
     byId('lamp').style.backgroundColor = live && state.signal !== 'none' ? colourOf(state.colour) : '';
+    fitOverlay();
+  }
+
+  // The overlay's lamp of the size asked for, or smaller, the clock and the spaces in proportion
+  // (lectern.css sizes them all from --lamp), so that lamp and clock fit the streaming tool's
+  // browser source, whatever size was asked for.
+  function fitOverlay() {
+    const root = document.documentElement;
+    let size = overlaySize;
+    // Text does not grow quite in proportion to its size: a second or third look settles it.
+    for (let tries = 0; tries < 4; tries += 1) {
+      root.style.setProperty('--lamp', `${size}px`);
+      const [right, bottom] = overlayExtent();
+      const scale = Math.min(window.innerWidth / right, window.innerHeight / bottom);
+      // Without a viewport yet (a source still being set up), the size asked for.
+      if (!(scale > 0) || scale >= 1)
+        return;
+      size = Math.floor(size * scale * 100) / 100;
+    }
+  }
+
+  // How far right and down the overlay draws: its box, or its text's glyphs where they stand out
+  // of it.
+  function overlayExtent() {
+    const box = document.querySelector('.overlay').getBoundingClientRect();
+    let right = box.right;
+    let bottom = box.bottom;
+    for (const id of ['clock', 'status']) {
+      const element = byId(id);
+      if (!element.textContent)
+        continue;
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      const ink = range.getBoundingClientRect();
+      right = Math.max(right, ink.right);
+      bottom = Math.max(bottom, ink.bottom);
+    }
+    return [right, bottom];
   }
 
   // The view's clock as large as the screen allows, in either orientation.
@@ -396,8 +476,8 @@
 
   function setUpOverlay() {
     const asked = parseInt(new URLSearchParams(location.search).get('size'), 10);
-    const size = Number.isFinite(asked) ? Math.min(Math.max(asked, 24), 1000) : 160;
-    document.documentElement.style.setProperty('--lamp', `${size}px`);
+    overlaySize = Number.isFinite(asked) ? Math.min(Math.max(asked, 24), 1000) : 160;
+    window.addEventListener('resize', fitOverlay);
   }
 
   // The words the page's HTML holds, in the program's language.
