@@ -326,6 +326,10 @@ void TestLecternHttp::closesARequestOverItsSize_data() {
     QTest::newRow("head of 100 KB") << 100'000 << QByteArray() << 0;
     QTest::newRow("body of 100 KB") << 0 << "Content-Length: 100000\r\n\r\n" + QByteArray(100'000, 'b') << 0;
     QTest::newRow("head that never ends") << 0 << QByteArray(20'000, 'h') << 0;
+    QTest::newRow("a length beyond any number")
+        << 0 << QByteArray("Content-Length: 99999999999999999999\r\n\r\nabc") << 0;
+    QTest::newRow("10,000 headers") << 0 << QByteArray("A: b\r\n").repeated(10'000) + "\r\n" << 0;
+    QTest::newRow("100 headers within 8 KiB") << 0 << QByteArray("A: b\r\n").repeated(100) + "\r\n" << 200;
 }
 
 void TestLecternHttp::closesARequestOverItsSize() {

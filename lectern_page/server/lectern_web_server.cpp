@@ -221,7 +221,8 @@ int LecternWebServer::answer(mg_connection* connection, Connection& state) {
     }
     const bool chunked = mg_get_header(connection, "Transfer-Encoding") != nullptr;
     const long long length = request->content_length;
-    if (length > 0 && headSize(request) + length > m_limits.maxRequestBytes) {
+    // Compared so that no length, however large, overflows the sum.
+    if (length > 0 && length > m_limits.maxRequestBytes - headSize(request)) {
         // More than a request may send before its answer: closed without one.
         qCInfo(lcLectern, "Closed a connection that sent more than %lld bytes before an answer",
                static_cast<long long>(m_limits.maxRequestBytes));
