@@ -2,34 +2,20 @@
 # The lectern page never shows a stale signal. A view page, opened by Chromium in a network
 # namespace of the check's own, turns grey and says "No connection" within 3 s of the program
 # being stopped (SIGSTOP: the socket stays open and falls silent) and of it being killed (the
-# socket closes), and comes back by itself after SIGCONT. After a new start of the program, with
-# new secrets on the same port, the old page says its address has expired and never shows the
-# new run's signal; the new address shows it. Prints the times measured.
+# socket closes), and comes back by itself after SIGCONT. While "No connection" lasts, the view
+# and control pages add, after the seconds PROTOCOL.md gives, what to do if the computer moved to
+# another network, shown on the screen. After a new start of the program, with new secrets on the
+# same port, the old page says its address has expired and never shows the new run's signal; the
+# new address shows it. Prints the times measured.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/window_lib.sh"
+source "$(dirname "$0")/lectern_lib.sh"
 
-LIT="rgb(0, 255, 0)" # the green lamp's colour on the screen (e2e_cues.sh)
-NO_LINK=3            # seconds within which a page must say it has no link
-BACK=6               # seconds within which a page must be back once the program runs again
-
-# Opens the lectern page window with F6 and sets VIEW_URL to its view address, the host part
-# replaced by the veth pair's address of this machine.
-share() {
-    xdotool windowfocus --sync "$APP_WID"
-    xdotool key F6
-    find_window "$APP_PID" '^Lecternlamp lectern page$' 10
-    xdotool windowmove --sync "$WID" 1000 0
-    local addresses
-    wait_until 'addresses=$(a11y lectern 2>/dev/null) && [[ $addresses == "view http"* ]]' 10 \
-        || fail "the lectern page window shows no view address"
-    VIEW_URL=$(awk '$1 == "view" { print $2 }' <<<"$addresses" | sed -E "s|^http://[^/]+:|http://$LECTERN_HOST_ADDRESS:|")
-}
-
-# The lamp test on the green lamp, and the page $1 taking its colour.
-light_green() {
-    lamp_test 122 158 1k
-    browser wait "$1" background "$LIT" 3 || fail "the $1 page did not turn green: $BROWSER_ANSWER"
-}
+HINT_TEXT="If the laptop changed networks, scan the new code"
+# The seconds of "No connection" after which the pages add it, as the protocol gives them.
+HINT_AFTER=$(tr -s '\n' ' ' <"$(dirname "$0")/../../lectern_page/PROTOCOL.md" |
+    sed -nE 's/.*[Aa]fter ([0-9]+) s of "No connection".*/\1/p')
+[ -n "$HINT_AFTER" ] || fail "PROTOCOL.md says nothing of the pages' hint after some seconds of \"No connection\""
 
 # The main window at the top left, the lectern page window (which opens over it) to its right and
 # the browser's windows under that: each is clicked where it shows.
@@ -44,7 +30,8 @@ share
 FIRST_URL=$VIEW_URL
 start_browser "$LECTERN_NETNS"
 browser open old "$FIRST_URL" || fail "the view did not open: $BROWSER_ANSWER"
-browser wait old link live 10 || fail "the view found no link: $BROWSER_ANSWER"
+browser open control "$CONTROL_URL" || fail "the control page did not open: $BROWSER_ANSWER"
+browser waitall link live 10 old control || fail "the pages found no link: $BROWSER_ANSWER"
 light_green old
 
 # Stopped: the socket stays open but nothing comes. The page must not go on showing green.
@@ -53,9 +40,17 @@ browser wait old link lost $NO_LINK || fail "no 'no connection' within $NO_LINK 
 stopped=$BROWSER_ANSWER
 browser get old background && [ "$BROWSER_ANSWER" != "$LIT" ] || fail "the silent page still shows green"
 browser get old status && [ "$BROWSER_ANSWER" = "No connection" ] || fail "the silent page says '$BROWSER_ANSWER'"
+# "No connection" that lasts: the hint, on the screen, not at once but after its seconds.
+browser get old hint && [ -z "$BROWSER_ANSWER" ] || fail "the hint shows as soon as the link is lost: $BROWSER_ANSWER"
+browser waitall link lost 1 control || fail "the control page has not lost its link: $BROWSER_ANSWER"
+browser waitall hint "$HINT_TEXT" $((HINT_AFTER + 1)) old control || fail "no hint within $((HINT_AFTER + 1)) s: $BROWSER_ANSWER"
+hinted=$(/usr/bin/python3 -c "import json, sys; print(min(json.loads(sys.argv[1]).values()))" "$BROWSER_ANSWER")
+awk -v s="$hinted" -v h="$HINT_AFTER" 'BEGIN { exit !(s >= h - 1) }' || fail "the hint came after $hinted s, before $HINT_AFTER s"
+browser get old status && [ "$BROWSER_ANSWER" = "No connection" ] || fail "with the hint, the page says '$BROWSER_ANSWER'"
 kill -CONT "$APP_PID"
 browser wait old background "$LIT" $BACK || fail "the page did not come back after SIGCONT: $BROWSER_ANSWER"
 continued=$BROWSER_ANSWER
+browser waitall hint "" 1 old control || fail "the hint stays with the link back: $BROWSER_ANSWER"
 
 # Killed: the socket closes. (Disowned first, so that bash does not report the kill.)
 disown "$APP_PID"
@@ -83,5 +78,5 @@ browser get old link && [ "$BROWSER_ANSWER" = expired ] || fail "the old page le
 browser get old background && [ "$BROWSER_ANSWER" != "$LIT" ] || fail "the old page shows the new run's green"
 browser problems && [ "$BROWSER_ANSWER" = "[]" ] || fail "the pages logged errors: $BROWSER_ANSWER"
 stop_browser
-echo "PASS: 'no connection' ${stopped} s after SIGSTOP, back ${continued} s after SIGCONT;" \
+echo "PASS: 'no connection' ${stopped} s after SIGSTOP, the hint $hinted s after that, back ${continued} s after SIGCONT;" \
     "${killed} s after the kill; the old address seen expired ${expired} s after the new one was read"
