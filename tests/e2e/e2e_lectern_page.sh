@@ -135,6 +135,59 @@ browser get overlay clock && [ "$BROWSER_ANSWER" = "$(a11y clock)" ] || fail "th
 browser open control "$CONTROL_NS" || fail "the control page did not open: $BROWSER_ANSWER"
 browser wait control link live 10 || fail "the control page found no link: $BROWSER_ANSWER"
 wait_for_devices 3 || fail "the window does not count three pages"
+
+# In a streaming tool's browser source of the size the README gives, the lamp and the clock's
+# glyphs lie within the source whatever size is asked for: the lamp of that size where it fits,
+# else as large as fits, the clock in proportion. The numbers are the README's.
+readme=$(tr -s '\n' ' ' <"$(dirname "$0")/../../README.md")
+[[ $readme =~ width\ ([0-9]+)\ and\ height\ ([0-9]+)\. ]] || fail "the README gives no size of the overlay's source"
+SOURCE_WIDTH=${BASH_REMATCH[1]} SOURCE_HEIGHT=${BASH_REMATCH[2]}
+[[ $readme =~ \(([0-9]+)\ to\ ([0-9]+),\ ([0-9]+)\ by\ default\) ]] || fail "the README gives no range of the overlay's size"
+SIZE_MIN=${BASH_REMATCH[1]} SIZE_MAX=${BASH_REMATCH[2]} SIZE_DEFAULT=${BASH_REMATCH[3]}
+# Prints, of the answer of "inside", whether lamp and clock lie within the source, the lamp's
+# diameter, the width of the clock's glyphs, and how much of the source's width or height they
+# fill, the most of the two.
+overlay_fit() {
+    /usr/bin/python3 -c '
+import json, sys
+answer = json.loads(sys.argv[1]); look = answer["look"]; lamp = look["lampBox"]; ink = look["clockInk"]
+width, height = look["viewport"]
+filled = max(max(lamp[2], ink[2]) / width, max(lamp[3], ink[3]) / height)
+print(answer["inside"], round(lamp[2] - lamp[0], 2), round(ink[2] - ink[0], 2), round(filled, 3))
+' "$BROWSER_ANSWER"
+}
+declare -A diameters widths
+for size in 80 "$SIZE_MIN" "" "$SIZE_MAX"; do
+    asked=${size:-$SIZE_DEFAULT}
+    browser open "overlay-$asked" "$(on_host "$OVERLAY_URL" "$LECTERN_HOST_ADDRESS")${size:+?size=$size}" \
+        || fail "the overlay at size '$size' did not open: $BROWSER_ANSWER"
+    browser viewport "overlay-$asked" "$SOURCE_WIDTH" "$SOURCE_HEIGHT" || fail "no viewport of the source's size: $BROWSER_ANSWER"
+    browser wait "overlay-$asked" clock "$(a11y clock)" 10 || fail "the overlay at size '$size' shows no clock: $BROWSER_ANSWER"
+    browser inside "overlay-$asked" lampBox clockInk || fail "no look of the overlay: $BROWSER_ANSWER"
+    read -r inside diameter width filled <<<"$(overlay_fit)"
+    echo "overlay at size '$size' in ${SOURCE_WIDTH}x$SOURCE_HEIGHT: lamp $diameter px, the clock $width px wide, $filled of the source filled"
+    [ "$inside" = True ] || fail "the overlay at size '$size' draws beyond its ${SOURCE_WIDTH}x$SOURCE_HEIGHT source: $BROWSER_ANSWER"
+    if awk -v d="$diameter" -v a="$asked" 'BEGIN { exit !(d < a - 0.5) }'; then
+        awk -v f="$filled" 'BEGIN { exit !(f >= 0.9) }' || fail "the overlay at size '$size' is smaller than fits: $filled of the source"
+    else
+        awk -v d="$diameter" -v a="$asked" 'BEGIN { exit !(d <= a + 0.5) }' || fail "the lamp at size '$size' is $diameter px"
+    fi
+    diameters[$asked]=$diameter widths[$asked]=$width
+done
+for asked in "$SIZE_MIN" 80; do
+    awk -v d="${diameters[$asked]}" -v a="$asked" 'BEGIN { exit !(d >= a - 0.5) }' \
+        || fail "the lamp that fits at size $asked is drawn ${diameters[$asked]} px"
+done
+awk -v a="${diameters[$SIZE_DEFAULT]}" -v b="${diameters[$SIZE_MAX]}" 'BEGIN { exit !(a - b < 1 && b - a < 1) }' \
+    || fail "the sizes $SIZE_DEFAULT and $SIZE_MAX, both too large, are drawn ${diameters[$SIZE_DEFAULT]} and ${diameters[$SIZE_MAX]} px"
+# The clock as wide to the lamp as at size 80, within 2 %.
+for asked in "$SIZE_MIN" "$SIZE_DEFAULT" "$SIZE_MAX"; do
+    awk -v w="${widths[$asked]}" -v d="${diameters[$asked]}" -v w80="${widths[80]}" -v d80="${diameters[80]}" \
+        'BEGIN { r = (w / d) / (w80 / d80); exit !(r > 0.98 && r < 1.02) }' \
+        || fail "the clock is not in proportion to the lamp at size $asked: ${widths[$asked]} px wide to ${diameters[$asked]}," \
+            "${widths[80]} px to ${diameters[80]} at size 80"
+done
+
 browser get control range && [[ $BROWSER_ANSWER =~ ^[0-9]+–[0-9]+\ min$ ]] || fail "the control page's range: $BROWSER_ANSWER"
 RANGE=$BROWSER_ANSWER
 browser click control start-stop || fail "no Start on the control page: $BROWSER_ANSWER"
