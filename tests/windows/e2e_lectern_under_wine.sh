@@ -33,8 +33,17 @@ E2E_SCREEN=2048x1024x24 start_xvfb
 start_pulse
 start_netns
 # The prefix's Wine processes end first (a wineserver left to end by itself writes its registry
-# into the folder the session is removing), then the session's, then the namespace.
-trap 'WINEPREFIX=$LECTERNLAMP_WINE_PREFIX wineserver -k 2>/dev/null || true; e2e_cleanup; ip netns del "$LECTERN_NETNS" 2>/dev/null || true' EXIT
+# into the folder the session is removing), then the session's, then the namespace, its veth pair
+# at once (the kernel removes a deleted namespace's later, and Wine prefixes made meanwhile, such
+# as the setup's check's, would see it come and go).
+remove_netns() {
+    local link
+    for link in $(ip -n "$LECTERN_NETNS" -o link show type veth 2>/dev/null | awk -F': ' '{ sub("@.*", "", $2); print $2 }'); do
+        ip -n "$LECTERN_NETNS" link del "$link" 2>/dev/null || true
+    done
+    ip netns del "$LECTERN_NETNS" 2>/dev/null || true
+}
+trap 'WINEPREFIX=$LECTERNLAMP_WINE_PREFIX wineserver -k 2>/dev/null || true; e2e_cleanup; remove_netns' EXIT
 
 # Wine makes the fresh prefix at its first program; the first window program in it has Wine read
 # every font of the machine first, which on a busy machine takes a minute or more.

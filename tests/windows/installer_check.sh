@@ -55,10 +55,13 @@ drive_listing() {
     (cd "$DRIVE_C" && find . -mindepth 1 -printf '%y %P\n' | LC_ALL=C sort)
 }
 
-# Prints the registry under key $1 as `reg export` writes it, in UTF-8 with Unix line ends.
+# Prints the registry under key $1 as `reg export` writes it, in UTF-8 with Unix line ends, one
+# key a paragraph. Left out: the network cards, which Wine keeps in step with this machine's
+# interfaces (the network namespaces other checks make and remove come and go there).
 registry() {
     wine reg export "$1" "$E2E_TMP/export.reg" /y >/dev/null || fail "reg export $1 failed"
-    iconv -f UTF-16 -t UTF-8 "$E2E_TMP/export.reg" | tr -d '\r'
+    iconv -f UTF-16 -t UTF-8 "$E2E_TMP/export.reg" | tr -d '\r' |
+        awk 'BEGIN { RS = ""; ORS = "\n\n" } !/^\[[^]]*\\Windows NT\\CurrentVersion\\NetworkCards\\/'
 }
 
 # Prints the data of value $1 of the program's uninstall key, as `reg query` shows it.
