@@ -18,6 +18,16 @@ QString pluginName() {
 #endif
 }
 
+// Where an installed copy keeps the plugin: beside the program on Windows (the setup and the zip),
+// the package's library folder elsewhere.
+QString installedDir() {
+#ifdef Q_OS_WIN
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
+#else
+    return QStringLiteral(LECTERNLAMP_PLUGIN_DIR);
+#endif
+}
+
 QString pluginFile() {
     const QString appDir = QCoreApplication::applicationDirPath();
     const QString name = pluginName();
@@ -43,7 +53,7 @@ LoadedLecternService loadLecternService() {
         loaded.error =
             QCoreApplication::translate("LecternPage", "The lectern page is not installed with this copy of "
                                                        "Lecternlamp (%1 was not found in %2).")
-                .arg(pluginName(), QStringLiteral(LECTERNLAMP_PLUGIN_DIR));
+                .arg(pluginName(), installedDir());
         return loaded;
     }
     QPluginLoader loader(file);
