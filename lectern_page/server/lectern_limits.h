@@ -12,7 +12,7 @@ struct LecternLimits {
     int maxConnections = 64;
     int connectionsPerAddress = 16;
     // The machine's own connections (the overlay in a streaming tool), beside the network's.
-    int loopbackConnections = 16;
+    int loopbackConnections = 64;
     // A request's head, and what an HTTP connection may send before its answer.
     qint64 maxRequestBytes = 8 * 1024;
     // A request's whole head must arrive within this time of the connection (or of the answer
