@@ -499,8 +499,15 @@
         keepAwake();
     });
   }
-  // Timers wait in a hidden tab: check at once when it is seen again.
-  document.addEventListener('visibilitychange', watch);
+  // Timers wait in a hidden tab: check at once when it is seen again, and a try that is waiting
+  // (a phone that slept) is made at once.
+  document.addEventListener('visibilitychange', () => {
+    watch();
+    if (document.visibilityState === 'visible' && retryTimer) {
+      clearTimeout(retryTimer);
+      reconnect();
+    }
+  });
   setInterval(watch, 100);
   render();
   connect();
