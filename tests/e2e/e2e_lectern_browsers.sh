@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The lectern page in three browser engines at once, Chromium, Firefox ESR and WebKitGTK, each in
 # the check's own network namespace as a phone on the room's network: in each, the view page is
-# black, turns green at a lamp test, and the control page's Start runs the clock and Stop stops it.
+# black, turns green at a lamp test (in its style and in the picture the engine draws), and the
+# control page's Start runs the clock and Stop stops it.
 # Then the same outages in all three: the program stopped (SIGSTOP: the sockets stay open and fall
 # silent) and let go on, the link dropped (the veth pair's end here down) and back, the program
 # killed and started again with new secrets: each page must say "No connection" within 3 s and
@@ -15,6 +16,16 @@ ENGINES=(chromium firefox webkitgtk)
 VIEWS=("${ENGINES[@]/%/-view}")
 CONTROLS=("${ENGINES[@]/%/-control}")
 began=$SECONDS
+
+# Fails unless each view's window shows colour $1 ("R,G,B") in its top left corner, beside the
+# clock, as the engine drew it.
+views_show() {
+    local view
+    for view in "${VIEWS[@]}"; do
+        browser screenshot "$view" "$E2E_TMP/$view.png" || fail "no picture of $view: $BROWSER_ANSWER"
+        expect_pixel "$E2E_TMP/$view.png" 10 10 "$1" "$view as drawn"
+    done
+}
 
 # Prints each page's seconds of the JSON answer of waitall $1, as "page 1.23, page 0.45".
 seconds_of() { /usr/bin/python3 -c 'import json, sys; print(", ".join("%s %s" % kv for kv in sorted(json.loads(sys.argv[1]).items())))' "$1"; }
@@ -40,6 +51,7 @@ for engine in "${ENGINES[@]}"; do
 done
 browser waitall link live 10 "${VIEWS[@]}" "${CONTROLS[@]}" || fail "a page found no link: $BROWSER_ANSWER"
 browser waitall background "rgb(0, 0, 0)" 5 "${VIEWS[@]}" || fail "a view is not black with no lamp lit: $BROWSER_ANSWER"
+views_show 0,0,0
 
 # Each engine's control page runs the clock, and its own view follows it.
 for engine in "${ENGINES[@]}"; do
@@ -56,6 +68,7 @@ for engine in "${ENGINES[@]}"; do
     browser waitall clock "00 : 00" 3 "${VIEWS[@]}" || fail "Reset in $engine did not reach every view: $BROWSER_ANSWER"
 done
 light_green "${VIEWS[@]}"
+views_show "$(sed -E 's/^rgb\((.*)\)$/\1/; s/ //g' <<<"$LIT")"
 
 # Stopped: the sockets stay open but nothing comes.
 kill -STOP "$APP_PID"
