@@ -21,7 +21,8 @@ import time
 FIREFOX = "/usr/bin/firefox-esr"
 # WebDriver's name for an element reference in a command's parameters and answers.
 ELEMENT = "element-6066-11e4-a52e-4f735466cecf"
-# Marionette sets the preferences that keep a driven browser quiet; these are the rest.
+# Marionette sets most of the preferences that keep a driven browser from calling home; these are
+# the rest. (The checks run it in a network namespace of their own, which has no way out anyway.)
 PREFERENCES = {
     "marionette.port": 0,
     "browser.shell.checkDefaultBrowser": False,
@@ -29,6 +30,11 @@ PREFERENCES = {
     "browser.startup.homepage_override.mstone": "ignore",
     "datareporting.policy.dataSubmissionEnabled": False,
     "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "network.captive-portal-service.enabled": False,
+    "network.connectivity-service.enabled": False,
+    "browser.safebrowsing.update.enabled": False,
+    "app.normandy.enabled": False,
+    "services.settings.server": "data:,",
 }
 
 
