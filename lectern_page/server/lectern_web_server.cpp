@@ -98,8 +98,10 @@ std::optional<QString> LecternWebServer::listen(quint16 port) {
     const QByteArray threads = QByteArray::number(m_limits.workerThreads());
     const QByteArray head = QByteArray::number(qint64(m_limits.headDeadline.count()));
     const QByteArray size = QByteArray::number(m_limits.maxRequestBytes);
-    // How soon a socket's thread sees that its connection is to end: a tenth of a second to half a second.
-    const QByteArray wake = QByteArray::number(std::clamp<qint64>(m_limits.pingEvery.count(), 100, 500));
+    // How often a socket's thread wakes to see whether its connection is to end (after the hub let it
+    // go, or the page read nothing): at most every 2 s, civetweb's own quantum, as each wake-up of
+    // fifty sockets' threads costs the machine while the timer runs.
+    const QByteArray wake = QByteArray::number(std::clamp<qint64>(m_limits.pingEvery.count(), 100, 2000));
     mg_callbacks callbacks{};
     callbacks.init_connection = &LecternWebServer::initConnection;
     callbacks.connection_close = &LecternWebServer::connectionClosed;
