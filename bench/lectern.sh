@@ -58,7 +58,7 @@ memory_of() {
 # none): the program itself links none of them, the lectern page's plugin brings them in.
 network_libraries() {
     local found
-    found=$(grep -oE '(libQt6Network|libQt6HttpServer|libQt6WebSockets|libqrencode)[^/ ]*$' "/proc/$1/maps" | sort -u | paste -sd, -)
+    found=$(grep -oE '(libQt6Network|libcivetweb|libqrencode)[^/ ]*$' "/proc/$1/maps" | sort -u | paste -sd, -)
     echo "${found:-none}"
 }
 
