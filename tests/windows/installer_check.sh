@@ -2,9 +2,9 @@
 # The Windows setup program, end to end under Wine: in a fresh Wine prefix of its own, "/S"
 # installs silently into Program Files with a Start-menu shortcut for all users and an entry in
 # Add/Remove Programs, and an inbound rule in Windows Firewall's registry for the lectern page's
-# ports; the program starts from that shortcut and shows its window; the uninstaller that entry
-# names, run silently as administrators run it, leaves no file, folder, shortcut, firewall rule or
-# registry key of the program behind.
+# ports; the program starts from that shortcut, shows its window and serves its lectern page at F6;
+# the uninstaller that entry names, run silently as administrators run it, leaves no file, folder,
+# shortcut, firewall rule or registry key of the program behind.
 # Usage: tests/windows/installer_check.sh path/to/Lecternlamp-<version>-setup.exe
 set -euo pipefail
 
@@ -181,6 +181,20 @@ tr '\0' '\n' <"/proc/$pid/cmdline" | head -n1 | grep -qixF "$WIN_INSTDIR\\lecter
     fail "the window belongs to '$(tr '\0' ' ' <"/proc/$pid/cmdline")', not the installed program"
 [ "$(readlink "/proc/$pid/cwd")" = "$INSTDIR" ] || fail "the program runs in $(readlink "/proc/$pid/cwd")"
 echo "The program's window showed after $((SECONDS - started)) s"
+# The installed copy has its lectern page (the plugin and the libraries it needs staged beside the
+# program, nothing from the build): F6 opens its window, whose code names the view page, which the
+# program serves on this machine.
+xdotool windowfocus --sync "$WID" 2>/dev/null || true
+xdotool key F6
+wait_until 'PAGE_WID=$(xdotool search --onlyvisible --name "^Lecternlamp lectern page$" 2>/dev/null | head -n1); [ -n "$PAGE_WID" ]' 60 ||
+    fail "F6 opened no lectern page window in the installed program"
+view_code() { /usr/bin/import -window "$PAGE_WID" png:- 2>/dev/null | zbarimg -q --raw - 2>/dev/null | grep '/view$'; }
+wait_until 'VIEW_URL=$(view_code) && [ -n "$VIEW_URL" ]' 30 || fail "the installed program's lectern page window shows no view code"
+view_on_loopback="http://127.0.0.1:${VIEW_URL#http://*:}"
+served=$(curl -s -m 5 -o "$E2E_TMP/view.html" -w '%{http_code}' "$view_on_loopback" || true)
+[ "$served" = 200 ] && grep -q 'data-page="view"' "$E2E_TMP/view.html" ||
+    fail "the installed program's view page answered $served: $(head -c 200 "$E2E_TMP/view.html" 2>/dev/null)"
+echo "The installed program's lectern page answered after $((SECONDS - started)) s"
 # Closed as Windows closes it (WM_CLOSE to its windows), not killed.
 wine taskkill /im lecternlamp.exe >/dev/null || fail "taskkill found no lecternlamp.exe"
 wait_until "e2e_gone $pid" 30 || fail "the program did not end within 30 s of being closed"
