@@ -61,6 +61,9 @@ void FormAutoSize::scale(const QSize& oldOuter, const QSize& newOuter) {
 }
 
 void FormAutoSize::relayout(const QSize& newOuter) {
+    // A frame told just before this resize came with it: the step is from the outer size with the
+    // frame before it, as the window was.
+    m_pendingFrame.reset();
     const QMargins newFrame = frame();
     m_lastChange = {};
     if (m_rememberedClient.isValid()) {
@@ -77,13 +80,28 @@ void FormAutoSize::relayout(const QSize& newOuter) {
 
 void FormAutoSize::frameChanged(const QMargins& newFrame) {
     qCDebug(lcLayout) << "frame" << m_rememberedFrame << "is now" << newFrame;
-    const QMargins oldFrame = m_rememberedFrame;
-    m_rememberedFrame = newFrame;
-    // A window manager may tell the frame of a maximised (or restored) window only after the
-    // resize that came with it: that resize is laid out again from the places before it, now to
-    // the outer size it really gave. A frame that arrives after the first size changes nothing.
-    if (oldFrame.isNull() || m_lastChange.places.size() != m_controls.size())
+    // A frame that arrives after the first size changes nothing.
+    if (m_rememberedFrame.isNull() || m_lastChange.places.size() != m_controls.size()) {
+        m_rememberedFrame = newFrame;
         return;
+    }
+    // A changed frame comes with a resize (maximised, restored), which the window manager may tell
+    // before the frame or after it. Whether a resize follows is known once the events already
+    // waiting have been delivered: until then the frame waits.
+    const bool waiting = m_pendingFrame.has_value();
+    m_pendingFrame = newFrame;
+    if (!waiting)
+        QMetaObject::invokeMethod(this, &FormAutoSize::frameCameAfterItsResize, Qt::QueuedConnection);
+}
+
+void FormAutoSize::frameCameAfterItsResize() {
+    if (!m_pendingFrame)
+        return; // a resize came after the frame and took it
+    const QMargins newFrame = *std::exchange(m_pendingFrame, std::nullopt);
+    qCDebug(lcLayout) << "frame" << newFrame << "came after its resize";
+    m_rememberedFrame = newFrame;
+    // The last resize is laid out again, from the places before it, to the outer size it really
+    // gave.
     for (qsizetype i = 0; i < m_controls.size(); ++i)
         m_controls[i].widget->setGeometry(m_lastChange.places[i]);
     const QMargins fromFrame = m_lastChange.fromFrame.isNull() ? newFrame : m_lastChange.fromFrame;
@@ -99,7 +117,7 @@ bool FormAutoSize::eventFilter(QObject* watched, QEvent* event) {
         // The frame and title bar keep their size while the client area changes.
         relayout(static_cast<QResizeEvent*>(event)->size().grownBy(frame()));
     } else if (event->type() == QEvent::Move && m_window->size() == m_rememberedClient &&
-               frame() != m_rememberedFrame) {
+               frame() != m_pendingFrame.value_or(m_rememberedFrame)) {
         // The window manager moves the client when it frames it or changes the frame.
         frameChanged(frame());
     }

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -27,7 +28,9 @@ QRect scaledGeometry(const QRect& geometry, double wr, double hr, bool keepSize)
 // the window took its size counts from then on, as if it had been there, and makes no step of its
 // own. A frame that changes later comes with a resize (maximised, restored), though the window
 // manager may tell it only after the resize: the last resize is then laid out again, from the
-// places before it, to the outer size it really gave.
+// places before it, to the outer size it really gave. It may also tell the frame just before the
+// resize: a frame told alone waits until the events already waiting have come, and a resize
+// among them takes it as its own.
 class FormAutoSize : public QObject {
     Q_OBJECT
 public:
@@ -62,6 +65,7 @@ private:
     QMargins frame() const;
     void scale(const QSize& oldOuter, const QSize& newOuter);
     void frameChanged(const QMargins& newFrame);
+    void frameCameAfterItsResize();
 
     // The last resize: the client size and frame before it and the controls' places then.
     struct Change {
@@ -76,4 +80,6 @@ private:
     QMargins m_rememberedFrame; // the frame known at the last change, or since
     FrameSource m_frameSource;
     Change m_lastChange;
+    // A frame told with no resize yet, until the events waiting now say whether one follows.
+    std::optional<QMargins> m_pendingFrame;
 };

@@ -27,6 +27,8 @@ QRect relaidOut(const QRect& g, double wr, double hr, bool keepSize) {
 }
 } // namespace
 
+using namespace Qt::StringLiterals;
+
 class TestFaultResize : public QObject {
     Q_OBJECT
 
@@ -137,20 +139,24 @@ void TestFaultResize::frameArrivingAfterTheFirstSizeIsNoResize_data() {
     QTest::addColumn<QMargins>("frame");
     QTest::addColumn<QMargins>("maximisedFrame");
     QTest::addColumn<bool>("moved");
-    // openbox tells the maximised window's frame after the resize, xfwm4 with it.
-    QTest::addColumn<bool>("maximisedFrameLate");
-    QTest::newRow("openbox, moved") << QMargins(1, 20, 1, 5) << QMargins(0, 19, 0, 0) << true << true;
-    QTest::newRow("openbox, not moved") << QMargins(1, 20, 1, 5) << QMargins(0, 19, 0, 0) << false << true;
-    QTest::newRow("xfwm4, moved") << QMargins(5, 29, 5, 5) << QMargins(0, 24, 0, 0) << true << false;
-    QTest::newRow("xfwm4, not moved") << QMargins(5, 29, 5, 5) << QMargins(0, 24, 0, 0) << false << false;
-    QTest::newRow("a title bar only") << QMargins(0, 41, 0, 0) << QMargins(0, 41, 0, 0) << false << false;
+    // When the window manager tells the maximised window's frame: "after" its resize (openbox),
+    // "with" it (xfwm4), or "before" it, just ahead in the same batch of events (xfwm4 at times).
+    QTest::addColumn<QString>("maximisedFrameTold");
+    QTest::newRow("openbox, moved") << QMargins(1, 20, 1, 5) << QMargins(0, 19, 0, 0) << true << u"after"_s;
+    QTest::newRow("openbox, not moved")
+        << QMargins(1, 20, 1, 5) << QMargins(0, 19, 0, 0) << false << u"after"_s;
+    QTest::newRow("xfwm4, moved") << QMargins(5, 29, 5, 5) << QMargins(0, 24, 0, 0) << true << u"with"_s;
+    QTest::newRow("xfwm4, not moved") << QMargins(5, 29, 5, 5) << QMargins(0, 24, 0, 0) << false << u"with"_s;
+    QTest::newRow("xfwm4, frame told first")
+        << QMargins(5, 29, 5, 5) << QMargins(0, 24, 0, 0) << true << u"before"_s;
+    QTest::newRow("a title bar only") << QMargins(0, 41, 0, 0) << QMargins(0, 41, 0, 0) << false << u"with"_s;
 }
 
 void TestFaultResize::frameArrivingAfterTheFirstSizeIsNoResize() {
     QFETCH(QMargins, frame);
     QFETCH(QMargins, maximisedFrame);
     QFETCH(bool, moved);
-    QFETCH(bool, maximisedFrameLate);
+    QFETCH(QString, maximisedFrameTold);
     TForm1& form = m_program->form();
     // The window is shown with no frame yet (Qt moves it as it maps it); the window manager's
     // frame comes later.
@@ -198,15 +204,26 @@ void TestFaultResize::frameArrivingAfterTheFirstSizeIsNoResize() {
     for (const Step& step : steps) {
         const QSize from = client.grownBy(before);
         const QSize to = step.client.grownBy(step.frameAfter);
-        const bool late = maximisedFrameLate && step.frameAfter != before;
+        const bool changed = step.frameAfter != before;
+        const bool late = changed && maximisedFrameTold == u"after"_s;
         if (!late)
             reported = step.frameAfter;
+        if (changed && maximisedFrameTold == u"before"_s) {
+            // The frame's move and the resize reach the window one after the other, before anything
+            // posted in between.
+            QMoveEvent framed(form.pos() + QPoint(0, 1), form.pos());
+            QCoreApplication::sendEvent(&form, &framed);
+            QResizeEvent resized(step.client, form.size());
+            QCoreApplication::sendEvent(&form, &resized);
+        }
         form.resize(step.client);
         QCoreApplication::processEvents();
         if (late) {
             reported = step.frameAfter;
             QMoveEvent framed(form.pos() + QPoint(0, 1), form.pos());
             QCoreApplication::sendEvent(&form, &framed);
+            // The window learns that no resize came with the frame once the waiting events are in.
+            QCoreApplication::processEvents();
         }
         QCOMPARE(form.size(), step.client);
         for (auto it = expected.begin(); it != expected.end(); ++it)
