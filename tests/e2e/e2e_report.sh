@@ -32,6 +32,13 @@ window_of_size() {
 }
 new_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vxF -f "$E2E_TMP/known" | head -n1; }
 remember_windows() { xdotool search --onlyvisible --name '' >"$E2E_TMP/known" 2>/dev/null || true; }
+# Names the windows that came since remember_windows and the one with the focus, for a failure.
+focus_report() {
+    local wid
+    for wid in $(new_windows_all); do printf '%s "%s"; ' "$wid" "$(xdotool getwindowname "$wid" 2>/dev/null)"; done
+    printf 'focus on %s' "$(xdotool getwindowfocus 2>/dev/null)"
+}
+new_windows_all() { xdotool search --onlyvisible --name '' 2>/dev/null | grep -vxF -f "$E2E_TMP/known" || true; }
 
 # T-Report lies on the range panel at client (2 + 713 + 96, 2 + 344), 65 x 25.
 click_at $((2 + 713 + 96 + 32)) $((2 + 344 + 12)) "$WIN_X" "$WIN_Y"
@@ -92,11 +99,13 @@ read -r lines2 top2 < <(lines_on "$E2E_TMP/page-2.png")
 [ "$top1" -le 6 ] && [ "$top2" -le 6 ] || fail "text starts at ${top1}% and ${top2}% of the page height"
 
 # Save: Qt's own file dialog proposes "TimerReport"; a name typed without an extension gets ".txt".
+# The dialog is found by Qt's title for it: a short-lived window beside it, such as the name
+# field's list of completions, is no dialog and never takes the focus.
 mkdir -p "$E2E_TMP/saved"
 remember_windows
 click_at $((114 + 37)) $((294 + 12)) "$RX" "$RY"
-wait_until 'SAVE_WID=$(new_window ""); [ -n "$SAVE_WID" ]' 10 || fail "Save showed no dialog"
-wait_for_focus "$SAVE_WID" || fail "the save dialog did not take the focus"
+wait_until 'SAVE_WID=$(new_window "^Save As$"); [ -n "$SAVE_WID" ]' 10 || fail "Save showed no dialog"
+wait_for_focus "$SAVE_WID" || fail "the save dialog did not take the focus: $(focus_report)"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 2 "$E2E_TMP/saved/report"
 xdotool key --clearmodifiers Return
@@ -118,8 +127,8 @@ wait_until '! xdotool search --onlyvisible --name "" 2>/dev/null | grep -qxF "$S
     || fail "the save dialog stayed on the screen after the first Save"
 remember_windows
 click_at $((114 + 37)) $((294 + 12)) "$RX" "$RY"
-wait_until 'SAVE_WID=$(new_window ""); [ -n "$SAVE_WID" ]' 10 || fail "the second Save showed no dialog"
-wait_for_focus "$SAVE_WID" || fail "the second save dialog did not take the focus"
+wait_until 'SAVE_WID=$(new_window "^Save As$"); [ -n "$SAVE_WID" ]' 10 || fail "the second Save showed no dialog"
+wait_for_focus "$SAVE_WID" || fail "the second save dialog did not take the focus: $(focus_report)"
 remember_windows
 xdotool key --clearmodifiers Return
 wait_until 'QUESTION_WID=$(new_window ""); [ -n "$QUESTION_WID" ]' 10 || fail "no question before replacing"
