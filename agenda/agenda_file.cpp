@@ -154,18 +154,26 @@ std::optional<int> readWholeNumber(QStringView text, bool signedNumber) {
     return negative ? -value : value;
 }
 
-// A time as "mm:ss" (minutes of any length, seconds 00 to 59), spaces around the colon allowed as
-// the clock shows them ("61 : 05").
+// A time as the clock shows it, "mm:ss" (minutes of any length: "61 : 05"), or as the export writes
+// it for spreadsheets, "h:mm:ss" (hours of any length, minutes 00 to 59); seconds 00 to 59, spaces
+// around the colons allowed.
 std::optional<int> readClockTime(QStringView text) {
-    const qsizetype colon = text.indexOf(u':');
-    if (colon < 0)
+    const QList<QStringView> parts = text.split(u':');
+    if (parts.size() < 2 || parts.size() > 3)
         return std::nullopt;
-    const std::optional<int> minutes = readWholeNumber(text.left(colon).trimmed(), false);
-    const QStringView secondsText = text.mid(colon + 1).trimmed();
-    const std::optional<int> seconds = readWholeNumber(secondsText, false);
-    if (!minutes || !seconds || secondsText.size() != 2 || *seconds > 59 || *minutes > 9999999)
+    std::optional<int> first = readWholeNumber(parts.first().trimmed(), false);
+    // Beyond these the seconds would not fit in an int.
+    if (!first || *first > (parts.size() == 3 ? 166666 : 9999999))
         return std::nullopt;
-    return *minutes * 60 + *seconds;
+    int seconds = *first;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QStringView digits = parts[i].trimmed();
+        const std::optional<int> value = readWholeNumber(digits, false);
+        if (!value || digits.size() != 2 || *value > 59)
+            return std::nullopt;
+        seconds = seconds * 60 + *value;
+    }
+    return seconds;
 }
 
 bool readYes(QStringView text) {
@@ -341,9 +349,13 @@ std::optional<QString> decode(const QByteArray& bytes, const AnsiCodec& codePage
     return codePage.decode(bytes);
 }
 
-QString clockTime(int seconds) {
-    return QStringLiteral("%1:%2")
-        .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+// A duration as spreadsheets read one: "h:mm:ss". LibreOffice and Excel take "mm:ss" for hours and
+// minutes (06:48 as 6 h 48 min); with the hours in front the cell is a time of 6 min 48 s, which
+// sums as a duration.
+QString durationText(int seconds) {
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
@@ -420,9 +432,9 @@ QByteArray writeAgenda(const QList<AgendaRow>& rows) {
                            row.noGraceBelow ? QStringLiteral("yes") : QStringLiteral("no")};
         if (anyTimed) {
             if (const std::optional<AgendaTiming>& timing = row.timing)
-                fields << clockTime(timing->seconds) << QString::number(timing->seconds) << timing->lastSignal
-                       << signedSeconds(timing->correctionSeconds) << agendaRangeText(timedRange(*timing))
-                       << startText(timing->startedAt);
+                fields << durationText(timing->seconds) << QString::number(timing->seconds)
+                       << timing->lastSignal << signedSeconds(timing->correctionSeconds)
+                       << agendaRangeText(timedRange(*timing)) << startText(timing->startedAt);
             else
                 fields << QString() << QString() << QString() << QString() << QString() << QString();
         }
@@ -448,7 +460,7 @@ QByteArray exportMeeting(const QList<AgendaRow>& rows, const MeetingRules& rules
                                       rules.graceSeconds, row.noGraceBelow)
                                 ? QStringLiteral("yes")
                                 : QStringLiteral("no");
-            fields << clockTime(timing->seconds) << QString::number(timing->seconds) << timing->lastSignal
+            fields << durationText(timing->seconds) << QString::number(timing->seconds) << timing->lastSignal
                    << signedSeconds(timing->correctionSeconds) << qualified << startText(timing->startedAt);
         } else {
             fields << QString() << QString() << QString() << QString() << QString() << QString();

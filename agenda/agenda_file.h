@@ -42,8 +42,10 @@ inline constexpr qint64 maxAgendaFileBytes = 16 * 1024 * 1024;
 // without a byte-order mark, UTF-16 with one, and otherwise the code page given. The first line is
 // a header when it names a known column (Name, Role, Range, No grace below, Time, Seconds, Signal,
 // Last signal, Correction, Qualified, Start; any case, in any order); without one the columns are
-// Name, Role, Range. A line whose range cannot be read, or whose quotes are left open at the end
-// of the file, is reported and what can be read of it kept.
+// Name, Role, Range. A row's time is its Seconds, or where it has none its Time, as "h:mm:ss" (what
+// Lecternlamp writes) or "mm:ss" (what it wrote before, and the clock's form). A line whose range
+// cannot be read, or whose quotes are left open at the end of the file, is reported and what can
+// be read of it kept.
 AgendaRead readAgenda(const QByteArray& bytes, const AnsiCodec& codePage);
 
 // Rows pasted from a spreadsheet (tab-separated text, or a CSV line); read as readAgenda reads a
@@ -56,7 +58,7 @@ AgendaRead readAgendaText(const QString& text);
 QByteArray writeAgenda(const QList<AgendaRow>& rows);
 
 // The timed meeting for a spreadsheet, in the file form of writeAgenda: Name, Role, Range, Time
-// (mm:ss), Seconds, Last signal, Correction, Qualified ("yes" or "no" under contest rules, empty
-// under club rules and for an untimed row) and Start (the local date and time, yyyy-MM-dd
-// HH:mm:ss).
+// (h:mm:ss, which spreadsheets read as a duration), Seconds, Last signal, Correction, Qualified
+// ("yes" or "no" under contest rules, empty under club rules and for an untimed row) and Start (the
+// local date and time, yyyy-MM-dd HH:mm:ss).
 QByteArray exportMeeting(const QList<AgendaRow>& rows, const MeetingRules& rules);

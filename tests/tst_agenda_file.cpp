@@ -53,6 +53,8 @@ private slots:
     void presetCaptionsReadBackAsPresets();
     void readsFiles_data();
     void readsFiles();
+    void readsTimesOfEitherForm_data();
+    void readsTimesOfEitherForm();
     void refusesWhatIsNoAgenda_data();
     void refusesWhatIsNoAgenda();
     void readsUpToTheSizeLimit();
@@ -63,6 +65,8 @@ private slots:
     void tenThousandRowsReadBack();
     void exportsTheMeeting_data();
     void exportsTheMeeting();
+    void exportsTimesAsHoursMinutesSeconds_data();
+    void exportsTimesAsHoursMinutesSeconds();
     void exportedMeetingReadsBack();
 };
 
@@ -319,6 +323,51 @@ void TestAgendaFile::readsFiles() {
     QCOMPARE(read.problems, problems);
 }
 
+void TestAgendaFile::readsTimesOfEitherForm_data() {
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("seconds"); // -1: the time is reported as none
+
+    // What the program wrote before, and the clock's own form.
+    QTest::newRow("mm:ss") << "06:48" << 408;
+    QTest::newRow("mm:ss past an hour") << "62:05" << 3725;
+    QTest::newRow("mm:ss as the clock shows it") << "61 : 05" << 3665;
+    QTest::newRow("mm:ss, no minutes") << "00:00" << 0;
+    // What the program writes now, and what a spreadsheet writes when it saves the file again.
+    QTest::newRow("h:mm:ss") << "0:06:48" << 408;
+    QTest::newRow("h:mm:ss past an hour") << "1:02:05" << 3725;
+    QTest::newRow("hh:mm:ss") << "00:06:48" << 408;
+    QTest::newRow("h:mm:ss, a hundred hours") << "100:00:00" << 360000;
+    QTest::newRow("h:mm:ss, the last second of an hour") << "0:59:59" << 3599;
+    QTest::newRow("h:mm:ss, spaces around the colons") << "0 : 06 : 48" << 408;
+    QTest::newRow("one digit of minutes") << "0:6:48" << -1;
+    QTest::newRow("sixty minutes") << "0:60:00" << -1;
+    QTest::newRow("sixty seconds") << "0:06:60" << -1;
+    QTest::newRow("four parts") << "1:00:06:48" << -1;
+    QTest::newRow("no hours") << ":06:48" << -1;
+    QTest::newRow("a fraction of a second") << "0:06:48.5" << -1;
+    QTest::newRow("a sign") << "-0:06:48" << -1;
+    QTest::newRow("hours beyond what seconds can count") << "999999999:00:00" << -1;
+}
+
+void TestAgendaFile::readsTimesOfEitherForm() {
+    QFETCH(QString, time);
+    QFETCH(int, seconds);
+
+    const QString line = QStringLiteral("Ann,") + time;
+    const AgendaRead read = readAgenda((QStringLiteral("Name,Time\r\n") + line).toUtf8(), AnsiCodec(1252));
+    QCOMPARE(read.rows.size(), 1);
+    if (seconds < 0) {
+        QCOMPARE(read.rows[0].timing, std::nullopt);
+        QCOMPARE(read.problems,
+                 QList{problem(2, line,
+                               QStringLiteral("the time \"%1\" is not a time such as \"05:42\"").arg(time))});
+    } else {
+        QCOMPARE(read.problems, QList<AgendaProblem>());
+        QVERIFY(read.rows[0].timing);
+        QCOMPARE(read.rows[0].timing->seconds, seconds);
+    }
+}
+
 void TestAgendaFile::refusesWhatIsNoAgenda_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("error");
@@ -463,26 +512,26 @@ void TestAgendaFile::exportsTheMeeting_data() {
         << false << 30
         << bytes("\xEF\xBB\xBFName,Role,Range,Time,Seconds,Last signal,Correction,Qualified,"
                  "Start\r\n"
-                 "Ann Lee,Speaker,05 - 07 minutes,06:42,402,yellow,+10,,2024-05-17 19:30:05\r\n"
-                 "\"Bob, Jr.\",Evaluator,02 - 03 minutes,01:55,115,none,-5,,2024-05-17 19:40:00\r\n"
-                 "Cleo,Table topics,01 - 02 minutes,62:05,3725,red,0,,2024-05-17 19:50:30\r\n"
-                 "Eve,Speaker,3 - 4 minutes,02:30,150,green,0,,2024-05-17 20:00:00\r\n"
+                 "Ann Lee,Speaker,05 - 07 minutes,0:06:42,402,yellow,+10,,2024-05-17 19:30:05\r\n"
+                 "\"Bob, Jr.\",Evaluator,02 - 03 minutes,0:01:55,115,none,-5,,2024-05-17 19:40:00\r\n"
+                 "Cleo,Table topics,01 - 02 minutes,1:02:05,3725,red,0,,2024-05-17 19:50:30\r\n"
+                 "Eve,Speaker,3 - 4 minutes,0:02:30,150,green,0,,2024-05-17 20:00:00\r\n"
                  "Dan,Closing,,,,,,,\r\n");
     QTest::newRow("contest rules, grace 30")
         << true << 30
         << bytes("\xEF\xBB\xBFName,Role,Range,Time,Seconds,Last signal,Correction,Qualified,Start\r\n"
-                 "Ann Lee,Speaker,05 - 07 minutes,06:42,402,yellow,+10,yes,2024-05-17 19:30:05\r\n"
-                 "\"Bob, Jr.\",Evaluator,02 - 03 minutes,01:55,115,none,-5,no,2024-05-17 19:40:00\r\n"
-                 "Cleo,Table topics,01 - 02 minutes,62:05,3725,red,0,no,2024-05-17 19:50:30\r\n"
-                 "Eve,Speaker,3 - 4 minutes,02:30,150,green,0,yes,2024-05-17 20:00:00\r\n"
+                 "Ann Lee,Speaker,05 - 07 minutes,0:06:42,402,yellow,+10,yes,2024-05-17 19:30:05\r\n"
+                 "\"Bob, Jr.\",Evaluator,02 - 03 minutes,0:01:55,115,none,-5,no,2024-05-17 19:40:00\r\n"
+                 "Cleo,Table topics,01 - 02 minutes,1:02:05,3725,red,0,no,2024-05-17 19:50:30\r\n"
+                 "Eve,Speaker,3 - 4 minutes,0:02:30,150,green,0,yes,2024-05-17 20:00:00\r\n"
                  "Dan,Closing,,,,,,,\r\n");
     QTest::newRow("contest rules, no grace")
         << true << 0
         << bytes("\xEF\xBB\xBFName,Role,Range,Time,Seconds,Last signal,Correction,Qualified,Start\r\n"
-                 "Ann Lee,Speaker,05 - 07 minutes,06:42,402,yellow,+10,yes,2024-05-17 19:30:05\r\n"
-                 "\"Bob, Jr.\",Evaluator,02 - 03 minutes,01:55,115,none,-5,no,2024-05-17 19:40:00\r\n"
-                 "Cleo,Table topics,01 - 02 minutes,62:05,3725,red,0,no,2024-05-17 19:50:30\r\n"
-                 "Eve,Speaker,3 - 4 minutes,02:30,150,green,0,no,2024-05-17 20:00:00\r\n"
+                 "Ann Lee,Speaker,05 - 07 minutes,0:06:42,402,yellow,+10,yes,2024-05-17 19:30:05\r\n"
+                 "\"Bob, Jr.\",Evaluator,02 - 03 minutes,0:01:55,115,none,-5,no,2024-05-17 19:40:00\r\n"
+                 "Cleo,Table topics,01 - 02 minutes,1:02:05,3725,red,0,no,2024-05-17 19:50:30\r\n"
+                 "Eve,Speaker,3 - 4 minutes,0:02:30,150,green,0,no,2024-05-17 20:00:00\r\n"
                  "Dan,Closing,,,,,,,\r\n");
 }
 
@@ -491,6 +540,40 @@ void TestAgendaFile::exportsTheMeeting() {
     QFETCH(int, grace);
     QFETCH(QByteArray, file);
     QCOMPARE(exportMeeting(smallMeeting(), MeetingRules{contest, grace}), file);
+}
+
+void TestAgendaFile::exportsTimesAsHoursMinutesSeconds_data() {
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("time");
+
+    QTest::newRow("none") << 0 << "0:00:00";
+    QTest::newRow("under a minute") << 59 << "0:00:59";
+    QTest::newRow("a minute") << 60 << "0:01:00";
+    QTest::newRow("a speech") << 408 << "0:06:48";
+    QTest::newRow("an hour less a second") << 3599 << "0:59:59";
+    QTest::newRow("an hour") << 3600 << "1:00:00";
+    QTest::newRow("two hours and more") << 7265 << "2:01:05";
+    QTest::newRow("a hundred hours") << 360000 << "100:00:00";
+}
+
+void TestAgendaFile::exportsTimesAsHoursMinutesSeconds() {
+    QFETCH(int, seconds);
+    QFETCH(QString, time);
+
+    const QList<AgendaRow> rows{timed(row("Ann", "Speaker"), timing(seconds, "none", 0, 0, 0))};
+    const QString expected = QStringLiteral(",%1,%2,").arg(time).arg(seconds);
+    const QString exported = QString::fromUtf8(exportMeeting(rows, MeetingRules{false, 30}));
+    QVERIFY2(exported.contains(QStringLiteral("\r\nAnn,Speaker,") + expected), qPrintable(exported));
+    const QString saved = QString::fromUtf8(writeAgenda(rows));
+    QVERIFY2(saved.contains(QStringLiteral("\r\nAnn,Speaker,,no") + expected), qPrintable(saved));
+
+    // The time alone, without its seconds, reads back the same.
+    const AgendaRead read =
+        readAgenda(QStringLiteral("Name,Time\r\nAnn,%1\r\n").arg(time).toUtf8(), AnsiCodec(1252));
+    QCOMPARE(read.problems, QList<AgendaProblem>());
+    QCOMPARE(read.rows.size(), 1);
+    QVERIFY(read.rows[0].timing);
+    QCOMPARE(read.rows[0].timing->seconds, seconds);
 }
 
 void TestAgendaFile::exportedMeetingReadsBack() {

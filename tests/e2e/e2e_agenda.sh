@@ -115,8 +115,9 @@ for row, name, role, caption, clock in zip(body, names, roles, captions, stops):
     fields = dict(zip(header, row))
     assert fields["Name"] == name and fields["Role"] == role and fields["Range"] == caption, fields
     minutes, seconds = (int(x) for x in clock.split(" : "))
-    assert fields["Time"] == "%02d:%02d" % (minutes, seconds), (fields, clock)
-    assert int(fields["Seconds"]) == minutes * 60 + seconds, fields
+    total = minutes * 60 + seconds
+    assert fields["Time"] == "%d:%02d:%02d" % (total // 3600, total // 60 % 60, total % 60), (fields, clock)
+    assert int(fields["Seconds"]) == total, fields
     assert fields["Last signal"] == "none" and fields["Correction"] in ("0", "+0"), fields
     assert fields["Qualified"] == "", fields
     started = datetime.datetime.strptime(fields["Start"], "%Y-%m-%d %H:%M:%S")
