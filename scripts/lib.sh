@@ -23,17 +23,19 @@ packages_for() {
             qt6-translations-l10n fonts-noto-cjk fonts-noto-ui-core ;;
     session) # a private X server and sound server to drive the program in (tests/e2e/session.sh)
         echo xvfb xauth xdotool pulseaudio pulseaudio-utils procps ;;
-    tests) # what the end-to-end checks read back with (pictures, sound, print, accessibility, mounts)
-        # and the real desktops they run under (window managers, monitors, Wayland compositors: sway,
-        # GNOME's and KDE's, and their window managers on a real Xorg server), and the three browser
-        # engines the lectern page is checked in (Chromium, Firefox ESR, WebKitGTK)
+    tests) # what the end-to-end checks read back with (pictures, sound, print, accessibility, mounts,
+        # and LibreOffice's Calc without its windows, for the agenda's export as a spreadsheet
+        # imports it) and the real desktops they run under (window managers, monitors, Wayland
+        # compositors: sway, GNOME's and KDE's, and their window managers on a real Xorg server),
+        # and the three browser engines the lectern page is checked in (Chromium, Firefox ESR,
+        # WebKitGTK)
         echo imagemagick sox cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils \
             dbus dbus-x11 at-spi2-core python3-pyatspi python3 util-linux \
             openbox xfwm4 wmctrl x11-utils x11-xserver-utils libx11-dev \
             sway grim wtype xwayland qt6-wayland \
             gnome-shell mutter kwin-wayland kwin-x11 breeze xserver-xorg-core xserver-xorg-video-dummy \
             chromium chromium-driver python3-selenium python3-dbus zbar-tools iproute2 curl \
-            firefox-esr webkit2gtk-driver ;;
+            firefox-esr webkit2gtk-driver libreoffice-calc-nogui ;;
     fuzz) echo clang-14 libclang-rt-14-dev llvm-14 ;;
     windows) # the Windows build: MinGW-w64 and Debian's Qt sources cross-built with it, Wine to run
         # what is built, NSIS for the setup program, Qt's translations of its dialogs that it carries
