@@ -353,7 +353,9 @@ void TestKeymap::theMenuKeysOpenTheFeaturesMenu() {
                                       QKeySequence(u"F7"_s),      QKeySequence(u"F8"_s),
                                       QKeySequence(u"Ctrl+Up"_s), QKeySequence(u"Ctrl+Down"_s)};
     QCOMPARE(shown, keys);
-    menu->close();
+    // A key of the menu's, typed while it is open, acts once: the speaker view opens.
+    QTest::keyClick(menu, Qt::Key_F5);
+    QVERIFY(viewSwitch()->isOpen());
 }
 
 void TestKeymap::noKeyActsUnderAModalWindow() {
