@@ -5,9 +5,10 @@
 
 class QWidget;
 
-// The program's keys, the same on every window of it: what each function is bound to. The main
-// window binds F1 to F4 itself (its controls decide who takes them); app/keymap.cpp binds the rest,
-// and the menus show them beside their items (a tooltip that names a key says it in its text).
+// The program's keys, the same on every window of it: what each function is bound to. The keymap
+// (app/keymap.h) binds them, leaving F1 to F4 on the main window to the window's own handling (its
+// controls decide who takes them); the menus show them beside their items, and a tooltip that
+// names a key says it in its text.
 enum class ProgramKey {
     StartStop,
     Reset,
