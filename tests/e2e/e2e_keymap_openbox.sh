@@ -22,6 +22,12 @@ activate() {
     xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
     wait_until "[ \"\$(xdotool getactivewindow 2>/dev/null)\" = '$1' ]" 10 || fail "window $1 did not become active"
 }
+# Waits for a shown window of the program titled $1 (an extended regular expression); sets WID.
+# Fails with $2 when none comes (find_window's own message is lost when its wait ends the script).
+expect_window() {
+    wait_until "WID=\$(xdotool search --all --onlyvisible --pid $APP_PID --name '$1' 2>/dev/null | head -n1); [ -n \"\$WID\" ]" 10 ||
+        fail "$2"
+}
 agenda_table() { a11y table "Lecternlamp agenda"; }
 # The popup menus the program shows now, a window id a line: windows of the program straight on
 # the root that the window manager does not frame (override-redirect), mapped.
@@ -65,7 +71,7 @@ start_wm openbox
 start_app
 activate "$APP_WID"
 xdotool key F7
-find_window "$APP_PID" "$AGENDA_TITLE" 10
+expect_window "$AGENDA_TITLE" "F7 on the main window opened no agenda"
 AGENDA_WID=$WID
 activate "$AGENDA_WID"
 
@@ -84,11 +90,11 @@ wait_until "[ \"\$(a11y focused)\" = 'table Agenda' ]" 5 || fail "the agenda's t
 # From the agenda: F5 and F6 open their windows; the agenda is given the keyboard back as the
 # timer would click it.
 xdotool key F5
-find_window "$APP_PID" '^Lecternlamp speaker view$' 10
+expect_window '^Lecternlamp speaker view$' "F5 on the agenda opened no speaker view"
 echo "F5 on the agenda: the speaker view opened"
 activate "$AGENDA_WID"
 xdotool key F6
-find_window "$APP_PID" '^Lecternlamp lectern page$' 10
+expect_window '^Lecternlamp lectern page$' "F6 on the agenda opened no lectern page window"
 echo "F6 on the agenda: the lectern page's window opened"
 activate "$AGENDA_WID"
 wait_until "[ \"\$(a11y focused)\" = 'table Agenda' ]" 5 || fail "the agenda's table lost the keyboard: $(a11y focused)"
