@@ -141,6 +141,16 @@ void TimerSurface::correctClock(int seconds) {
     m_form->correctClock(seconds);
 }
 
+void TimerSurface::requestClockPanelMenu() {
+    QWidget* panel = m_form->Panel2;
+    emit clockPanelMenuRequested(panel->mapToGlobal(panel->rect().center()));
+}
+
+void TimerSurface::setClockPanelToolTip(const QString& text) {
+    // The clock's label and bar leave the hint to the panel beneath them.
+    m_form->Panel2->setToolTip(text);
+}
+
 void TimerSurface::followLamps() {
     const TimerSignal signal = litSignal();
     if (signal == m_signal)

@@ -86,6 +86,11 @@ public:
     // and the applause follow the corrected time at once: a signal the correction passes is given
     // once, with its cue, and one already given stays. Nothing while the clock is stopped.
     void correctClock(int seconds);
+    // Asks for the clock panel's context menu from the keyboard: clockPanelMenuRequested, at the
+    // panel.
+    void requestClockPanelMenu();
+    // The hint the clock panel shows under the pointer (what its menu offers).
+    void setClockPanelToolTip(const QString& text);
 
 signals:
     void clockTextChanged(const QString& text);

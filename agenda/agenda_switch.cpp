@@ -3,17 +3,11 @@
 #include "TimerUnit_2_1/timer_surface.h"
 #include "agenda/agenda_window.h"
 
-#include <QShortcut>
-
 AgendaSwitch::AgendaSwitch(TimerSurface* timer, OvertimeSignal* overtime)
     : QObject(timer)
     , m_timer(timer)
     , m_overtime(overtime) {
     setObjectName(QStringLiteral("AgendaSwitch"));
-    // As F5 and F6: a shortcut of the window, before any control sees the key.
-    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F7), timer->window());
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, &AgendaSwitch::open);
 }
 
 AgendaSwitch::~AgendaSwitch() {
@@ -34,4 +28,13 @@ void AgendaSwitch::open() {
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+void AgendaSwitch::nextSpeaker() {
+    // Before the agenda has a window there is no speaker to call: the agenda opens, empty, for the
+    // speakers to be entered.
+    if (!m_window)
+        open();
+    else
+        m_window->nextSpeaker();
 }

@@ -138,8 +138,9 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     m_grace->setRange(0, MeetingRules::maxGraceSeconds);
     m_grace->setSuffix(tr(" s"));
     m_grace->setAccessibleName(tr("Grace"));
-    m_clockBack->setToolTip(tr("Moves the running clock back by 5 seconds"));
-    m_clockForward->setToolTip(tr("Moves the running clock forward by 5 seconds"));
+    // The keys as the program's keymap binds them (keys/program_keys.h).
+    m_clockBack->setToolTip(tr("Moves the running clock back by 5 seconds (Ctrl+Down)"));
+    m_clockForward->setToolTip(tr("Moves the running clock forward by 5 seconds (Ctrl+Up)"));
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -216,21 +217,6 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &AgendaWindow::updateButtons);
 
-    // F1 to F4 work the timer as on the main window, except in a cell being edited.
-    for (int key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, key] { command(key); });
-    }
-    auto* next = new QShortcut(QKeySequence(Qt::Key_F8), this);
-    next->setContext(Qt::WindowShortcut);
-    connect(next, &QShortcut::activated, this, [this] {
-        // A name being typed is the name offered.
-        if (m_table->isEditing())
-            m_table->setFocus();
-        if (m_next->isEnabled())
-            nextSpeaker();
-    });
     auto* pasteKey = new QShortcut(QKeySequence::Paste, m_table);
     pasteKey->setContext(Qt::WidgetShortcut);
     connect(pasteKey, &QShortcut::activated, this, &AgendaWindow::paste);
@@ -254,15 +240,12 @@ void AgendaWindow::showStatus(const QString& text) {
     m_status->setText(text);
 }
 
-void AgendaWindow::command(int key) {
-    if (m_table->isEditing())
-        return;
-    m_timer->command(key);
-}
-
 void AgendaWindow::nextSpeaker() {
     if (m_timer->isRunning())
         return;
+    // A name being typed is the name offered.
+    if (m_table->isEditing())
+        m_table->setFocus();
     const int next = m_model->currentRow() + 1;
     if (next >= m_model->rowCount())
         return;

@@ -23,7 +23,7 @@ struct TimedSpeech;
 // the meeting's rules (contest or club, the grace) and moves the running clock by five seconds
 // either way. The agenda is read from and saved to a CSV file, pasted from a spreadsheet, and the
 // timed meeting exported. It belongs to the main window and stays above it, without blocking it;
-// F1 to F4 on it work the timer as on the main window.
+// the program's keys (app/keymap.h) work on it as on the main window.
 class AgendaWindow : public QDialog {
     Q_OBJECT
 public:
@@ -51,7 +51,6 @@ private:
     void takeRules();
     void takeSpeech(const TimedSpeech& speech);
     void takeRecordedName(const QString& name);
-    void command(int key);
     void updateButtons();
     // The row the row buttons act on: the selected one, or -1.
     int selectedRow() const;

@@ -2,6 +2,7 @@
 
 #include "TimerUnit_2_1/timer_surface.h"
 #include "agenda/agenda_switch.h"
+#include "keys/program_keys.h"
 #include "lectern_page/lectern_page_switch.h"
 #include "speaker_view/speaker_view_switch.h"
 
@@ -13,6 +14,8 @@ ClockPanelMenu::ClockPanelMenu(TimerSurface* timer, SpeakerViewSwitch* speakerVi
     , m_lecternPage(lecternPage)
     , m_agenda(agenda) {
     connect(timer, &TimerSurface::clockPanelMenuRequested, this, &ClockPanelMenu::popUp);
+    timer->setClockPanelToolTip(
+        tr("Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction"));
 }
 
 QMenu* ClockPanelMenu::shownMenu() const {
@@ -29,21 +32,27 @@ void ClockPanelMenu::popUp(const QPoint& globalPos) {
     QAction* speakerView = m_menu->addAction(tr("&Speaker view"), m_speakerView, &SpeakerViewSwitch::toggle);
     speakerView->setCheckable(true);
     speakerView->setChecked(m_speakerView->isOpen());
-    speakerView->setShortcut(QKeySequence(Qt::Key_F5));
+    speakerView->setShortcuts(programKeys(ProgramKey::SpeakerView));
     QAction* lecternPage =
         m_menu->addAction(tr("&Lectern page on phones…"), m_lecternPage, &LecternPageSwitch::open);
-    lecternPage->setShortcut(QKeySequence(Qt::Key_F6));
+    lecternPage->setShortcuts(programKeys(ProgramKey::LecternPage));
     QAction* agenda = m_menu->addAction(tr("Meeting &agenda…"), m_agenda, &AgendaSwitch::open);
-    agenda->setShortcut(QKeySequence(Qt::Key_F7));
+    agenda->setShortcuts(programKeys(ProgramKey::Agenda));
+    QAction* next = m_menu->addAction(tr("&Next speaker"), m_agenda, &AgendaSwitch::nextSpeaker);
+    next->setShortcuts(programKeys(ProgramKey::NextSpeaker));
+    next->setEnabled(!m_timer->isRunning());
     // The running clock moved when it was started late or early, as + and − on the speaker view.
     m_menu->addSeparator();
     const bool running = m_timer->isRunning();
     QAction* forward = m_menu->addAction(tr("Clock &forward 5 s"), m_timer,
                                          [timer = m_timer] { timer->correctClock(clockCorrectionStep); });
     forward->setEnabled(running);
+    forward->setShortcuts(programKeys(ProgramKey::ClockForward));
     QAction* back = m_menu->addAction(tr("Clock &back 5 s"), m_timer,
                                       [timer = m_timer] { timer->correctClock(-clockCorrectionStep); });
     back->setEnabled(running);
+    back->setShortcuts(programKeys(ProgramKey::ClockBack));
+    // The keys are the keymap's (app/keymap.h), here only shown: the menu's own items take no key.
     for (QAction* action : m_menu->actions()) {
         action->setShortcutContext(Qt::WidgetShortcut);
         action->setShortcutVisibleInContextMenu(true);

@@ -6,6 +6,7 @@
 #include "agenda/agenda_switch.h"
 #include "agenda/overtime_signal.h"
 #include "app/clock_panel_menu.h"
+#include "app/keymap.h"
 #include "lectern_page/lectern_page_switch.h"
 #include "platform/fonts.h"
 #include "platform/no_settings.h"
@@ -34,6 +35,7 @@ Program::Program() {
     lecternPage->followOvertime(overtime);
     auto* agenda = new AgendaSwitch(surface, overtime);
     new ClockPanelMenu(surface, speakerView, lecternPage, agenda);
+    new Keymap(surface, speakerView, lecternPage, agenda);
 }
 
 Program::~Program() {

@@ -7,17 +7,12 @@
 #include "lectern_page/lectern_state.h"
 
 #include <QPointer>
-#include <QShortcut>
 
 LecternPageSwitch::LecternPageSwitch(TimerSurface* timer, std::function<LoadedLecternService()> load)
     : QObject(timer)
     , m_timer(timer)
     , m_load(std::move(load)) {
     setObjectName(QStringLiteral("LecternPageSwitch"));
-    // As F5: a shortcut of the window, before any control sees the key.
-    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F6), timer->window());
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, &LecternPageSwitch::open);
     connect(timer, &TimerSurface::clockTextChanged, this, &LecternPageSwitch::publishSoon);
     connect(timer, &TimerSurface::litSignalChanged, this, &LecternPageSwitch::publishSoon);
     connect(timer, &TimerSurface::runningChanged, this, &LecternPageSwitch::publishSoon);

@@ -10,12 +10,12 @@ class LecternPageWindow;
 class OvertimeSignal;
 class TimerSurface;
 
-// Shares the timer on the room's network while the lectern page's window is open: F6 on the main
-// window (or the clock panel's menu) opens the window and starts the server, with new secrets;
-// closing the window or "Stop sharing" closes every connection and stops listening, and so does
-// the end of the main window. While sharing, the pages get the timer's state in the same event as
-// each change, and the control page's commands take the path of F1 to F4. Nothing listens before
-// the first opening.
+// Shares the timer on the room's network while the lectern page's window is open: F6 on any of the
+// program's windows (or the clock panel's menu) opens the window and starts the server, with new
+// secrets; closing the window or "Stop sharing" closes every connection and stops listening, and so
+// does the end of the main window. While sharing, the pages get the timer's state in the same
+// event as each change, and the control page's commands take the path of F1 to F4. Nothing listens
+// before the first opening.
 class LecternPageSwitch : public QObject {
     Q_OBJECT
 public:

@@ -124,6 +124,7 @@ LecternPageWindow::LecternPageWindow(QWidget* owner)
     m_networkWatch->setInterval(networkWatchMs);
     connect(m_networkWatch, &QTimer::timeout, this, &LecternPageWindow::followNetworks);
     connect(m_networks, &QComboBox::currentIndexChanged, this, &LecternPageWindow::showAddresses);
+    m_stop->setToolTip(tr("Ends the sharing and closes the window (Esc)"));
     connect(m_stop, &QPushButton::clicked, this, &QDialog::reject);
     showDeviceCount(0);
 }

@@ -6,7 +6,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 
 SpeakerViewSwitch::SpeakerViewSwitch(TimerSurface* timer, OvertimeSignal* overtime)
@@ -14,11 +13,6 @@ SpeakerViewSwitch::SpeakerViewSwitch(TimerSurface* timer, OvertimeSignal* overti
     , m_timer(timer)
     , m_overtime(overtime) {
     setObjectName(QStringLiteral("SpeakerViewSwitch"));
-    // A shortcut of the window: it comes before any control sees the key, so F5 works whichever
-    // control has the focus, and leaves the controls' own handling of F1 to F4 as it was.
-    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F5), timer->window());
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, &SpeakerViewSwitch::toggle);
     connect(timer, &TimerSurface::clockPanelDoubleClicked, this, &SpeakerViewSwitch::open);
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this] {
         // Queued: the screen is still being taken down when the signal comes.

@@ -6,9 +6,9 @@ class OvertimeSignal;
 class SpeakerView;
 class TimerSurface;
 
-// Opens and closes the speaker view of a main window: F5 on either window, or a double-click on
-// the main window's clock panel. The view is made at its first opening and lives as long as the
-// main window; a screen removed under it moves it to one that remains.
+// Opens and closes the speaker view of a main window: F5 on any of the program's windows, or a double-click
+// on the main window's clock panel. The view is made at its first opening and lives as long as the main
+// window; a screen removed under it moves it to one that remains.
 class SpeakerViewSwitch : public QObject {
     Q_OBJECT
 public:

@@ -286,14 +286,6 @@ play the sound for that light.</source>
         <translation>مهلة السماح</translation>
     </message>
     <message>
-        <source>Moves the running clock back by 5 seconds</source>
-        <translation>يُرجع الساعة الجارية 5 ثوانٍ إلى الوراء</translation>
-    </message>
-    <message>
-        <source>Moves the running clock forward by 5 seconds</source>
-        <translation>يقدّم الساعة الجارية 5 ثوانٍ إلى الأمام</translation>
-    </message>
-    <message>
         <source>&amp;Grace:</source>
         <translation>&amp;مهلة السماح:</translation>
     </message>
@@ -425,6 +417,14 @@ play the sound for that light.</source>
             <numerusform>تعذّرت قراءة %n سطر من «%1»؛ يضم جدول الأعمال صفوف الأسطر الأخرى.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Moves the running clock back by 5 seconds (Ctrl+Down)</source>
+        <translation>يُرجع الساعة الجارية 5 ثوانٍ إلى الوراء (Ctrl+Down)</translation>
+    </message>
+    <message>
+        <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
+        <translation>يقدّم الساعة الجارية 5 ثوانٍ إلى الأمام (Ctrl+Up)</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -447,6 +447,14 @@ play the sound for that light.</source>
     <message>
         <source>Clock &amp;back 5 s</source>
         <translation>&amp;إرجاع الساعة 5 ث</translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
+        <translation>انقر بالزر الأيمن أو Shift+F10: عرض المتحدث، صفحة المنصة، جدول الأعمال، تصحيح الساعة</translation>
+    </message>
+    <message>
+        <source>&amp;Next speaker</source>
+        <translation>ال&amp;متحدث التالي</translation>
     </message>
 </context>
 <context>
@@ -664,6 +672,10 @@ play the sound for that light.</source>
             <numerusform>%n جهازًا متصلًا</numerusform>
             <numerusform>%n جهاز متصل</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ends the sharing and closes the window (Esc)</source>
+        <translation>يُنهي المشاركة ويغلق النافذة (Esc)</translation>
     </message>
 </context>
 <context>

@@ -286,14 +286,6 @@ play the sound for that light.</source>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <source>Moves the running clock back by 5 seconds</source>
-        <translation>Stellt die laufende Uhr um 5 Sekunden zurück</translation>
-    </message>
-    <message>
-        <source>Moves the running clock forward by 5 seconds</source>
-        <translation>Stellt die laufende Uhr um 5 Sekunden vor</translation>
-    </message>
-    <message>
         <source>&amp;Grace:</source>
         <translation>&amp;Toleranz:</translation>
     </message>
@@ -409,6 +401,14 @@ play the sound for that light.</source>
             <numerusform>%n Zeilen von „%1“ konnten nicht gelesen werden; die Agenda enthält die Zeilen der übrigen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Moves the running clock back by 5 seconds (Ctrl+Down)</source>
+        <translation>Stellt die laufende Uhr um 5 Sekunden zurück (Strg+Runter)</translation>
+    </message>
+    <message>
+        <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
+        <translation>Stellt die laufende Uhr um 5 Sekunden vor (Strg+Hoch)</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -431,6 +431,14 @@ play the sound for that light.</source>
     <message>
         <source>Clock &amp;back 5 s</source>
         <translation>Uhr 5 s &amp;zurück</translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
+        <translation>Rechtsklick oder Umschalt+F10: Rednersicht, Pultseite, Agenda, Uhrkorrektur</translation>
+    </message>
+    <message>
+        <source>&amp;Next speaker</source>
+        <translation>&amp;Nächster Redner</translation>
     </message>
 </context>
 <context>
@@ -644,6 +652,10 @@ play the sound for that light.</source>
             <numerusform>%n Gerät verbunden</numerusform>
             <numerusform>%n Geräte verbunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ends the sharing and closes the window (Esc)</source>
+        <translation>Beendet die Freigabe und schließt das Fenster (Esc)</translation>
     </message>
 </context>
 <context>

@@ -314,14 +314,6 @@ play the sound for that light.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Moves the running clock back by 5 seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Moves the running clock forward by 5 seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Grace:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -409,6 +401,14 @@ play the sound for that light.</source>
         <source>Meeting exported to &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Moves the running clock back by 5 seconds (Ctrl+Down)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -430,6 +430,14 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Clock &amp;back 5 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next speaker</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -643,6 +651,10 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>QR code of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the sharing and closes the window (Esc)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

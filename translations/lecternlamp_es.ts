@@ -286,14 +286,6 @@ play the sound for that light.</source>
         <translation>Margen</translation>
     </message>
     <message>
-        <source>Moves the running clock back by 5 seconds</source>
-        <translation>Retrasa 5 segundos el cronómetro en marcha</translation>
-    </message>
-    <message>
-        <source>Moves the running clock forward by 5 seconds</source>
-        <translation>Adelanta 5 segundos el cronómetro en marcha</translation>
-    </message>
-    <message>
         <source>&amp;Grace:</source>
         <translation>&amp;Margen:</translation>
     </message>
@@ -409,6 +401,14 @@ play the sound for that light.</source>
             <numerusform>No se han podido leer %n líneas de «%1»; el orden del día contiene las filas de las demás.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Moves the running clock back by 5 seconds (Ctrl+Down)</source>
+        <translation>Retrasa 5 segundos el cronómetro en marcha (Ctrl+Abajo)</translation>
+    </message>
+    <message>
+        <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
+        <translation>Adelanta 5 segundos el cronómetro en marcha (Ctrl+Arriba)</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -431,6 +431,14 @@ play the sound for that light.</source>
     <message>
         <source>Clock &amp;back 5 s</source>
         <translation>&amp;Retrasar el cronómetro 5 s</translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
+        <translation>Clic derecho o Mayús+F10: vista del orador, página del atril, orden del día, corrección del cronómetro</translation>
+    </message>
+    <message>
+        <source>&amp;Next speaker</source>
+        <translation>&amp;Siguiente orador</translation>
     </message>
 </context>
 <context>
@@ -644,6 +652,10 @@ play the sound for that light.</source>
             <numerusform>%n dispositivo conectado</numerusform>
             <numerusform>%n dispositivos conectados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ends the sharing and closes the window (Esc)</source>
+        <translation>Deja de compartir y cierra la ventana (Esc)</translation>
     </message>
 </context>
 <context>

@@ -286,14 +286,6 @@ play the sound for that light.</source>
         <translation>Tolérance</translation>
     </message>
     <message>
-        <source>Moves the running clock back by 5 seconds</source>
-        <translation>Recule de 5 secondes le chronomètre en marche</translation>
-    </message>
-    <message>
-        <source>Moves the running clock forward by 5 seconds</source>
-        <translation>Avance de 5 secondes le chronomètre en marche</translation>
-    </message>
-    <message>
         <source>&amp;Grace:</source>
         <translation>&amp;Tolérance :</translation>
     </message>
@@ -409,6 +401,14 @@ play the sound for that light.</source>
             <numerusform>%n lignes de « %1 » n&apos;ont pas pu être lues ; l&apos;ordre du jour garde les autres.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Moves the running clock back by 5 seconds (Ctrl+Down)</source>
+        <translation>Recule de 5 secondes le chronomètre en marche (Ctrl+Bas)</translation>
+    </message>
+    <message>
+        <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
+        <translation>Avance de 5 secondes le chronomètre en marche (Ctrl+Haut)</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -431,6 +431,14 @@ play the sound for that light.</source>
     <message>
         <source>Clock &amp;back 5 s</source>
         <translation>&amp;Reculer le chronomètre de 5 s</translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
+        <translation>Clic droit ou Maj+F10 : vue de l&apos;orateur, page du pupitre, ordre du jour, correction du chronomètre</translation>
+    </message>
+    <message>
+        <source>&amp;Next speaker</source>
+        <translation>Orateur &amp;suivant</translation>
     </message>
 </context>
 <context>
@@ -644,6 +652,10 @@ play the sound for that light.</source>
             <numerusform>%n appareil connecté</numerusform>
             <numerusform>%n appareils connectés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ends the sharing and closes the window (Esc)</source>
+        <translation>Arrête le partage et ferme la fenêtre (Échap)</translation>
     </message>
 </context>
 <context>

@@ -286,14 +286,6 @@ play the sound for that light.</source>
         <translation>猶予</translation>
     </message>
     <message>
-        <source>Moves the running clock back by 5 seconds</source>
-        <translation>動いている時計を5秒戻します</translation>
-    </message>
-    <message>
-        <source>Moves the running clock forward by 5 seconds</source>
-        <translation>動いている時計を5秒進めます</translation>
-    </message>
-    <message>
         <source>&amp;Grace:</source>
         <translation>猶予(&amp;G)：</translation>
     </message>
@@ -405,6 +397,14 @@ play the sound for that light.</source>
             <numerusform>「%1」の%n行を読み込めませんでした。アジェンダにはそれ以外の行が入っています。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Moves the running clock back by 5 seconds (Ctrl+Down)</source>
+        <translation>動いている時計を5秒戻します（Ctrl+Down）</translation>
+    </message>
+    <message>
+        <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
+        <translation>動いている時計を5秒進めます（Ctrl+Up）</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -427,6 +427,14 @@ play the sound for that light.</source>
     <message>
         <source>Clock &amp;back 5 s</source>
         <translation>時計を5秒戻す(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
+        <translation>右クリックまたは Shift+F10: スピーカー表示、演台ページ、アジェンダ、時計の補正</translation>
+    </message>
+    <message>
+        <source>&amp;Next speaker</source>
+        <translation>次のスピーカー(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -639,6 +647,10 @@ play the sound for that light.</source>
         <translation>
             <numerusform>%n台の機器が接続中</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ends the sharing and closes the window (Esc)</source>
+        <translation>共有を停止してウィンドウを閉じます（Esc）</translation>
     </message>
 </context>
 <context>

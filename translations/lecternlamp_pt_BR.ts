@@ -286,14 +286,6 @@ play the sound for that light.</source>
         <translation>Tolerância</translation>
     </message>
     <message>
-        <source>Moves the running clock back by 5 seconds</source>
-        <translation>Atrasa em 5 segundos o cronômetro em andamento</translation>
-    </message>
-    <message>
-        <source>Moves the running clock forward by 5 seconds</source>
-        <translation>Adianta em 5 segundos o cronômetro em andamento</translation>
-    </message>
-    <message>
         <source>&amp;Grace:</source>
         <translation>&amp;Tolerância:</translation>
     </message>
@@ -409,6 +401,14 @@ play the sound for that light.</source>
             <numerusform>Não foi possível ler %n linhas de “%1”; a pauta contém as linhas das demais.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Moves the running clock back by 5 seconds (Ctrl+Down)</source>
+        <translation>Atrasa em 5 segundos o cronômetro em andamento (Ctrl+Baixo)</translation>
+    </message>
+    <message>
+        <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
+        <translation>Adianta em 5 segundos o cronômetro em andamento (Ctrl+Cima)</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -431,6 +431,14 @@ play the sound for that light.</source>
     <message>
         <source>Clock &amp;back 5 s</source>
         <translation>Atra&amp;sar o cronômetro 5 s</translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
+        <translation>Clique com o botão direito ou Shift+F10: visão do orador, página da tribuna, pauta, correção do cronômetro</translation>
+    </message>
+    <message>
+        <source>&amp;Next speaker</source>
+        <translation>Pró&amp;ximo orador</translation>
     </message>
 </context>
 <context>
@@ -644,6 +652,10 @@ play the sound for that light.</source>
             <numerusform>%n dispositivo conectado</numerusform>
             <numerusform>%n dispositivos conectados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ends the sharing and closes the window (Esc)</source>
+        <translation>Para de compartilhar e fecha a janela (Esc)</translation>
     </message>
 </context>
 <context>

@@ -286,14 +286,6 @@ play the sound for that light.</source>
         <translation>宽限</translation>
     </message>
     <message>
-        <source>Moves the running clock back by 5 seconds</source>
-        <translation>将正在进行的计时减少 5 秒</translation>
-    </message>
-    <message>
-        <source>Moves the running clock forward by 5 seconds</source>
-        <translation>将正在进行的计时增加 5 秒</translation>
-    </message>
-    <message>
         <source>&amp;Grace:</source>
         <translation>宽限(&amp;G)：</translation>
     </message>
@@ -405,6 +397,14 @@ play the sound for that light.</source>
             <numerusform>“%1”中有 %n 行无法读取；议程中保留了其余各行。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Moves the running clock back by 5 seconds (Ctrl+Down)</source>
+        <translation>将正在进行的计时减少 5 秒（Ctrl+Down）</translation>
+    </message>
+    <message>
+        <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
+        <translation>将正在进行的计时增加 5 秒（Ctrl+Up）</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -427,6 +427,14 @@ play the sound for that light.</source>
     <message>
         <source>Clock &amp;back 5 s</source>
         <translation>计时减少 5 秒(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
+        <translation>右键单击或按 Shift+F10：讲者视图、讲台页面、议程、计时校正</translation>
+    </message>
+    <message>
+        <source>&amp;Next speaker</source>
+        <translation>下一位讲者(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -639,6 +647,10 @@ play the sound for that light.</source>
         <translation>
             <numerusform>已连接 %n 台设备</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ends the sharing and closes the window (Esc)</source>
+        <translation>停止共享并关闭窗口（Esc）</translation>
     </message>
 </context>
 <context>

@@ -286,14 +286,6 @@ play the sound for that light.</source>
         <translation>寬限</translation>
     </message>
     <message>
-        <source>Moves the running clock back by 5 seconds</source>
-        <translation>將進行中的計時減去 5 秒</translation>
-    </message>
-    <message>
-        <source>Moves the running clock forward by 5 seconds</source>
-        <translation>將進行中的計時加上 5 秒</translation>
-    </message>
-    <message>
         <source>&amp;Grace:</source>
         <translation>寬限(&amp;G)：</translation>
     </message>
@@ -405,6 +397,14 @@ play the sound for that light.</source>
             <numerusform>「%1」中有 %n 行無法讀取；議程中保留了其餘各行的資料。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Moves the running clock back by 5 seconds (Ctrl+Down)</source>
+        <translation>將進行中的計時減去 5 秒（Ctrl+Down）</translation>
+    </message>
+    <message>
+        <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
+        <translation>將進行中的計時加上 5 秒（Ctrl+Up）</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -427,6 +427,14 @@ play the sound for that light.</source>
     <message>
         <source>Clock &amp;back 5 s</source>
         <translation>計時減去 5 秒(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
+        <translation>按滑鼠右鍵或 Shift+F10：講者畫面、講台頁面、議程、計時校正</translation>
+    </message>
+    <message>
+        <source>&amp;Next speaker</source>
+        <translation>下一位講者(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -639,6 +647,10 @@ play the sound for that light.</source>
         <translation>
             <numerusform>已連線 %n 個裝置</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ends the sharing and closes the window (Esc)</source>
+        <translation>停止分享並關閉視窗（Esc）</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,376 @@
+// The program's keys on each of its windows: F1 to F8 and the clock's correction act the same on the
+// main window, the agenda, the speaker view and the lectern page's window; a text field or the
+// agenda's cell editor keeps the keys it types and edits with; the agenda's table, focused, takes
+// no command key as an edit; Shift+F10 and the menu key open the clock panel's menu with every
+// feature's key beside it.
+
+#include "agenda/agenda_model.h"
+#include "agenda/agenda_switch.h"
+#include "agenda/agenda_window.h"
+#include "app/clock_panel_menu.h"
+#include "lectern_page/lectern_page_switch.h"
+#include "lectern_page/lectern_page_window.h"
+#include "lectern_page/lectern_service.h"
+#include "speaker_view/speaker_view.h"
+#include "speaker_view/speaker_view_switch.h"
+#include "support/program_fixture.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTableView>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+// A server for the lectern page's window that listens nowhere.
+class QuietService : public LecternService {
+public:
+    std::optional<QString> start(quint16, int, Events) override {
+        m_listening = true;
+        return std::nullopt;
+    }
+    void stop() override { m_listening = false; }
+    bool isListening() const override { return m_listening; }
+    quint16 port() const override { return 8458; }
+    QString viewPath() const override { return u"/V/view"_s; }
+    QString overlayPath() const override { return u"/V/overlay"_s; }
+    QString controlPath() const override { return u"/C/control"_s; }
+    QStringList networkAddresses() const override { return {u"192.168.1.20"_s}; }
+    int deviceCount() const override { return 0; }
+    void publish(const QByteArray&) override {}
+    QImage qrCode(const QString&) const override {
+        QImage code(25, 25, QImage::Format_Grayscale8);
+        code.fill(Qt::white);
+        return code;
+    }
+
+private:
+    bool m_listening = false;
+};
+
+// The windows a key is pressed on, and on the main window the control that has the focus.
+const QString mainWindow = u"Form1"_s;
+const QString agenda = u"agenda"_s;
+const QString speakerView = u"speaker view"_s;
+const QString lecternPage = u"lectern page"_s;
+
+// What the keys change, seen from outside.
+struct Seen {
+    bool running = false;
+    bool viewOpen = false;
+    bool pageOpen = false;
+    bool agendaOpen = false;
+    int currentRow = -1;
+    int correction = 0;
+};
+
+QKeyCombination combination(const QString& name) {
+    return QKeySequence(name)[0];
+}
+
+QStringList cells(const AgendaModel* model) {
+    QStringList shown;
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+            shown << model->index(row, column).data().toString();
+    return shown;
+}
+} // namespace
+
+class TestKeymap : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void actsFromEveryWindow_data();
+    void actsFromEveryWindow();
+    void theCellEditorTypesTheKeys_data();
+    void theCellEditorTypesTheKeys();
+    void nextSpeakerTakesTheNameBeingTyped();
+    void theGraceFieldStepsWithCtrlAndTheArrows();
+    void commandKeysOnTheTableChangeNoCell_data();
+    void commandKeysOnTheTableChangeNoCell();
+    void nextSpeakerWithoutAnAgendaOpensIt();
+    void theMenuKeysOpenTheFeaturesMenu_data();
+    void theMenuKeysOpenTheFeaturesMenu();
+    void noKeyActsUnderAModalWindow();
+
+private:
+    TForm1& form() { return m_program->form(); }
+    TimerSurface* surface() { return form().surface(); }
+    AgendaSwitch* agendaSwitch() { return form().findChild<AgendaSwitch*>(); }
+    SpeakerViewSwitch* viewSwitch() { return form().findChild<SpeakerViewSwitch*>(); }
+    LecternPageSwitch* pageSwitch() { return form().findChild<LecternPageSwitch*>(); }
+    AgendaWindow* openAgendaWithRows();
+    QTableView* table() { return agendaSwitch()->window()->findChild<QTableView*>(u"table"_s); }
+    // Makes the window `where` names the active one; the widget the keys go to, or nullptr.
+    QWidget* activate(const QString& where);
+    Seen seen();
+
+    std::unique_ptr<ProgramFixture> m_program;
+    QuietService m_service;
+};
+
+void TestKeymap::init() {
+    m_program = std::make_unique<ProgramFixture>();
+    form().show();
+    form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+    pageSwitch()->setServiceLoader([this] { return LoadedLecternService{&m_service, QString()}; });
+}
+
+void TestKeymap::cleanup() {
+    m_program.reset();
+}
+
+AgendaWindow* TestKeymap::openAgendaWithRows() {
+    agendaSwitch()->open();
+    AgendaWindow* window = agendaSwitch()->window();
+    window->model()->setAgendaRows({{u"Ana"_s, u"Speaker"_s, std::nullopt, false, std::nullopt},
+                                    {u"Ben"_s, u"Evaluator"_s, std::nullopt, false, std::nullopt}});
+    return window;
+}
+
+QWidget* TestKeymap::activate(const QString& where) {
+    QWidget* window = nullptr;
+    QWidget* target = nullptr;
+    if (where == agenda) {
+        window = agendaSwitch()->window();
+        target = table();
+    } else if (where == speakerView) {
+        viewSwitch()->open();
+        window = target = viewSwitch()->view();
+    } else if (where == lecternPage) {
+        pageSwitch()->open();
+        window = target = pageSwitch()->window();
+    } else {
+        window = &form();
+        target = where == mainWindow ? &form() : form().findChild<QWidget*>(where);
+    }
+    if (!window || !target)
+        return nullptr;
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        return nullptr;
+    target->setFocus();
+    return QApplication::focusWidget() == target || target == window ? target : nullptr;
+}
+
+Seen TestKeymap::seen() {
+    Seen now;
+    now.running = surface()->isRunning();
+    now.viewOpen = viewSwitch()->isOpen();
+    now.pageOpen = pageSwitch()->isOpen();
+    now.agendaOpen = agendaSwitch()->isOpen();
+    now.currentRow = agendaSwitch()->window() ? agendaSwitch()->window()->model()->currentRow() : -1;
+    now.correction = surface()->clockCorrection();
+    return now;
+}
+
+void TestKeymap::actsFromEveryWindow_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("key");
+    // The clock runs 20 s before the key, for the correction to move it either way.
+    QTest::addColumn<bool>("runFirst");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("viewOpen");
+    QTest::addColumn<bool>("pageOpen");
+    QTest::addColumn<int>("currentRow");
+    QTest::addColumn<int>("correction");
+    for (const QString& where : {mainWindow, agenda, speakerView, lecternPage}) {
+        const QByteArray w = where.toUtf8();
+        const bool onView = where == speakerView;
+        const bool onPage = where == lecternPage;
+        QTest::addRow("%s F1", w.data()) << where << u"F1"_s << false << true << onView << onPage << -1 << 0;
+        QTest::addRow("%s F1 stops", w.data())
+            << where << u"F1"_s << true << false << onView << onPage << -1 << 0;
+        // F5 closes the view when it is open.
+        QTest::addRow("%s F5", w.data())
+            << where << u"F5"_s << false << false << !onView << onPage << -1 << 0;
+        QTest::addRow("%s F6", w.data()) << where << u"F6"_s << false << false << onView << true << -1 << 0;
+        QTest::addRow("%s F8", w.data()) << where << u"F8"_s << false << false << onView << onPage << 0 << 0;
+        QTest::addRow("%s F8 while running", w.data())
+            << where << u"F8"_s << true << true << onView << onPage << -1 << 0;
+        QTest::addRow("%s Ctrl+Up", w.data())
+            << where << u"Ctrl+Up"_s << true << true << onView << onPage << -1 << 5;
+        QTest::addRow("%s Ctrl+Down", w.data())
+            << where << u"Ctrl+Down"_s << true << true << onView << onPage << -1 << -5;
+        QTest::addRow("%s Ctrl+Up halted", w.data())
+            << where << u"Ctrl+Up"_s << false << false << onView << onPage << -1 << 0;
+    }
+    // The main window's controls that take no F1 to F4 keep them out, and let the others through.
+    for (const char* control : {"CDown", "BitBtn1", "Button1", "ColorButton"}) {
+        QTest::addRow("%s F1", control)
+            << QString::fromLatin1(control) << u"F1"_s << false << false << false << false << -1 << 0;
+        QTest::addRow("%s F5", control)
+            << QString::fromLatin1(control) << u"F5"_s << false << false << true << false << -1 << 0;
+        QTest::addRow("%s F8", control)
+            << QString::fromLatin1(control) << u"F8"_s << false << false << false << false << 0 << 0;
+    }
+    QTest::addRow("StartB Ctrl+Up") << u"StartB"_s << u"Ctrl+Up"_s << true << true << false << false << -1
+                                    << 5;
+}
+
+void TestKeymap::actsFromEveryWindow() {
+    QFETCH(QString, where);
+    QFETCH(QString, key);
+    QFETCH(bool, runFirst);
+    openAgendaWithRows();
+    if (runFirst) {
+        surface()->command(Qt::Key_F1);
+        m_program->seconds(20);
+    }
+    QWidget* target = activate(where);
+    QVERIFY(target);
+    const QKeyCombination pressed = combination(key);
+    QTest::keyClick(target, pressed.key(), pressed.keyboardModifiers());
+    const Seen now = seen();
+    QTEST(now.running, "running");
+    QTEST(now.viewOpen, "viewOpen");
+    QTEST(now.pageOpen, "pageOpen");
+    QTEST(now.currentRow, "currentRow");
+    QTEST(now.correction, "correction");
+    QVERIFY(now.agendaOpen);
+}
+
+void TestKeymap::theCellEditorTypesTheKeys_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("+") << u"+"_s << u"Ana+"_s;
+    QTest::newRow("-") << u"-"_s << u"Ana-"_s;
+    QTest::newRow("F1") << u"F1"_s << u"Ana"_s;
+    QTest::newRow("F2") << u"F2"_s << u"Ana"_s;
+    QTest::newRow("F4") << u"F4"_s << u"Ana"_s;
+    QTest::newRow("Ctrl+Up") << u"Ctrl+Up"_s << u"Ana"_s;
+    QTest::newRow("Ctrl+Down") << u"Ctrl+Down"_s << u"Ana"_s;
+}
+
+void TestKeymap::theCellEditorTypesTheKeys() {
+    QFETCH(QString, key);
+    QFETCH(QString, typed);
+    AgendaWindow* window = openAgendaWithRows();
+    surface()->command(Qt::Key_F1);
+    m_program->seconds(20);
+    QVERIFY(activate(agenda));
+    table()->edit(window->model()->index(0, AgendaModel::NameColumn));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->end(false);
+    const QKeyCombination pressed = combination(key);
+    QTest::keyClick(editor, pressed.key(), pressed.keyboardModifiers());
+    QCOMPARE(editor->text(), typed);
+    QVERIFY(surface()->isRunning());
+    QCOMPARE(surface()->clockCorrection(), 0);
+    QCOMPARE(surface()->clockText(), u"00 : 20"_s);
+    QCOMPARE(QApplication::focusWidget(), editor);
+}
+
+void TestKeymap::nextSpeakerTakesTheNameBeingTyped() {
+    AgendaWindow* window = openAgendaWithRows();
+    QVERIFY(activate(agenda));
+    table()->edit(window->model()->index(0, AgendaModel::NameColumn));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->setText(u"Ana Maria"_s);
+    QTest::keyClick(editor, Qt::Key_F8);
+    QCOMPARE(window->model()->currentRow(), 0);
+    QTRY_COMPARE(window->model()->index(0, AgendaModel::NameColumn).data().toString(), u"Ana Maria"_s);
+}
+
+void TestKeymap::theGraceFieldStepsWithCtrlAndTheArrows() {
+    AgendaWindow* window = openAgendaWithRows();
+    surface()->command(Qt::Key_F1);
+    m_program->seconds(20);
+    QVERIFY(activate(agenda));
+    auto* grace = window->findChild<QSpinBox*>(u"grace"_s);
+    QVERIFY(grace && grace->isEnabled());
+    grace->setFocus();
+    const int before = grace->value();
+    QTest::keyClick(grace, Qt::Key_Up, Qt::ControlModifier);
+    QVERIFY(grace->value() > before);
+    QCOMPARE(surface()->clockCorrection(), 0);
+    QTest::keyClick(grace, Qt::Key_F1);
+    QVERIFY(surface()->isRunning());
+}
+
+void TestKeymap::commandKeysOnTheTableChangeNoCell_data() {
+    QTest::addColumn<QString>("key");
+    for (const char* key : {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "Ctrl+Up", "Ctrl+Down"})
+        QTest::newRow(key) << QString::fromLatin1(key);
+}
+
+void TestKeymap::commandKeysOnTheTableChangeNoCell() {
+    QFETCH(QString, key);
+    AgendaWindow* window = openAgendaWithRows();
+    QVERIFY(activate(agenda));
+    table()->setCurrentIndex(window->model()->index(1, AgendaModel::NameColumn));
+    const QStringList before = cells(window->model());
+    const QKeyCombination pressed = combination(key);
+    QTest::keyClick(table(), pressed.key(), pressed.keyboardModifiers());
+    // No editor opened: the table keeps the keyboard.
+    QCOMPARE(QApplication::focusWidget(), table());
+    QCOMPARE(table()->currentIndex(), window->model()->index(1, AgendaModel::NameColumn));
+    QCOMPARE(cells(window->model()), before);
+}
+
+void TestKeymap::nextSpeakerWithoutAnAgendaOpensIt() {
+    QVERIFY(activate(mainWindow));
+    QVERIFY(!agendaSwitch()->window());
+    QTest::keyClick(&form(), Qt::Key_F8);
+    QVERIFY(agendaSwitch()->isOpen());
+    QCOMPARE(agendaSwitch()->window()->model()->rowCount(), 0);
+}
+
+void TestKeymap::theMenuKeysOpenTheFeaturesMenu_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Shift+F10") << mainWindow << u"Shift+F10"_s;
+    QTest::newRow("Menu") << mainWindow << u"Menu"_s;
+    QTest::newRow("Shift+F10 on Start") << u"StartB"_s << u"Shift+F10"_s;
+}
+
+void TestKeymap::theMenuKeysOpenTheFeaturesMenu() {
+    QFETCH(QString, where);
+    QFETCH(QString, key);
+    QWidget* target = activate(where);
+    QVERIFY(target);
+    QVERIFY(form().findChild<QWidget*>(u"Panel2"_s)->toolTip().contains(u"Shift+F10"_s));
+    const QKeyCombination pressed = combination(key);
+    QTest::keyClick(target, pressed.key(), pressed.keyboardModifiers());
+    QMenu* menu = form().findChild<ClockPanelMenu*>()->shownMenu();
+    QVERIFY(menu);
+    // At the clock panel.
+    QWidget* panel = form().findChild<QWidget*>(u"Panel2"_s);
+    QVERIFY(QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size()).contains(menu->pos()));
+    QList<QKeySequence> shown;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            shown << action->shortcut();
+    const QList<QKeySequence> keys = {QKeySequence(u"F5"_s),      QKeySequence(u"F6"_s),
+                                      QKeySequence(u"F7"_s),      QKeySequence(u"F8"_s),
+                                      QKeySequence(u"Ctrl+Up"_s), QKeySequence(u"Ctrl+Down"_s)};
+    QCOMPARE(shown, keys);
+    // A key of the menu's, typed while it is open, acts once: the speaker view opens.
+    QTest::keyClick(menu, Qt::Key_F5);
+    QVERIFY(viewSwitch()->isOpen());
+}
+
+void TestKeymap::noKeyActsUnderAModalWindow() {
+    openAgendaWithRows();
+    QVERIFY(activate(agenda));
+    QDialog modal(agendaSwitch()->window());
+    modal.setModal(true);
+    modal.show();
+    QVERIFY(QTest::qWaitForWindowActive(&modal));
+    for (Qt::Key key : {Qt::Key_F1, Qt::Key_F5, Qt::Key_F6, Qt::Key_F8})
+        QTest::keyClick(&modal, key);
+    const Seen now = seen();
+    QVERIFY(!now.running && !now.viewOpen && !now.pageOpen);
+    QCOMPARE(now.currentRow, -1);
+}
+
+QTEST_MAIN(TestKeymap)
+#include "tst_keymap.moc"
