@@ -295,6 +295,25 @@ if [ -n "$NEWER_SETUP" ]; then
     installation_state "$INSTDIR" "$SHORTCUT" "$UNINSTALL_KEY" >"$E2E_TMP/state"
     refused_with 3 timeout 120 wine "$SETUP" /S
     wait_for_wine 60
+    # With its pages it asks, on leaving the first (the kind of installation), in a message box
+    # of its own beside its window, both titled with the setup's caption (a page may add to the
+    # window's); No ends it as /S does.
+    wine "$SETUP" >/dev/null 2>&1 &
+    setup_pid=$!
+    setup_windows() { xdotool search --onlyvisible --name "^Lecternlamp ${VERSION//./\\.}( |\$)" 2>/dev/null; }
+    wait_until '[ "$(setup_windows | wc -l)" -ge 1 ]' 60 || fail "the setup showed no window"
+    E2E_POLL=1 wait_until '[ "$(setup_windows | wc -l)" = 2 ] || { xdotool key Return; false; }' 30 ||
+        fail "the setup over a newer installation asked nothing on leaving its first page"
+    # The box is the smaller of the two.
+    box=$(for wid in $(setup_windows); do
+        eval "$(xdotool getwindowgeometry --shell "$wid")"
+        echo "$((WIDTH * HEIGHT)) $wid"
+    done | sort -n | head -n1 | cut -d' ' -f2)
+    xdotool windowfocus "$box" 2>/dev/null || true
+    xdotool key n
+    wait_until "e2e_gone $setup_pid" 30 || fail "the setup did not end when told No"
+    refused_with 3 wait "$setup_pid"
+    wait_for_wine 60
     echo "The setup of $VERSION refused over $NEWER_VERSION, after $((SECONDS - started)) s"
 else
     not_checked "the setup over a newer installation (no newer setup given)"
