@@ -21,7 +21,7 @@
 #                            Checks sign without, having no network
 #   LECTERNLAMP_SETUP_ALSO_AS_VERSION  a second setup of the same files claiming that version
 #                            (Lecternlamp-<it>-setup.exe), for the setup check's over-a-newer-version
-#                            case; printed after the zip
+#                            case, compressed quickly; printed after the zip
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/common.sh"
@@ -71,12 +71,14 @@ signing() { [ -n "${LECTERNLAMP_SIGN_PKCS12:-}" ]; }
 # Signs file $1 in place (scripts/windows/sign.sh), described by the product's name and home page.
 sign() { bash "$ROOT/scripts/windows/sign.sh" "$1" "$PRODUCT_NAME" "$PRODUCT_HOMEPAGE"; }
 
-# Makes setup $2 of version $1 from the staged files, signed when signing.
+# Makes setup $2 of version $1 from the staged files, signed when signing; with $3 "quick",
+# compressed quickly (zlib, which /FINAL keeps over the script's own choice), for checks.
 make_setup() {
-    local signer=()
+    local signer=() compressor=()
     ! signing || signer=(-DSIGN_SCRIPT="$ROOT/scripts/windows/sign.sh")
+    [ "${3:-}" != quick ] || compressor=(-X"SetCompressor /FINAL zlib")
     rm -f "$2"
-    makensis -V2 -NOCD -INPUTCHARSET UTF8 "${product[@]}" "${signer[@]}" -DVERSION="$1" \
+    makensis -V2 -NOCD -INPUTCHARSET UTF8 "${compressor[@]}" "${product[@]}" "${signer[@]}" -DVERSION="$1" \
         -DFILES="$STAGE_ROOT/files.nsh" -DICON="$icon" -DSIZE_KB="$size_kb" -DOUTFILE="$2" \
         "$ROOT/packaging/windows/lecternlamp.nsi" >"$STAGE_ROOT/makensis.log" 2>&1 ||
         { cat "$STAGE_ROOT/makensis.log" >&2; die "makensis failed"; }
@@ -334,7 +336,7 @@ step "Setup $(du -h "$setup" | cut -f1)$(signing && echo ', signed'), zip $(du -
 also=""
 if [ -n "${LECTERNLAMP_SETUP_ALSO_AS_VERSION:-}" ]; then
     also="$OUT/Lecternlamp-$LECTERNLAMP_SETUP_ALSO_AS_VERSION-setup.exe"
-    make_setup "$LECTERNLAMP_SETUP_ALSO_AS_VERSION" "$also"
+    make_setup "$LECTERNLAMP_SETUP_ALSO_AS_VERSION" "$also" quick
     step "The same setup as version $LECTERNLAMP_SETUP_ALSO_AS_VERSION: ${also#"$ROOT"/}"
 fi
 echo "$setup"
