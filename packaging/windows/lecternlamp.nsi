@@ -6,9 +6,12 @@
 ; Settings' Apps that removes what its installation put there.
 ;
 ; Switches (Windows' own setups' conventions, those of NSIS's MultiUser):
-;   /S             silent: no pages, no questions; for all users when run by an administrator
-;   /AllUsers      for all users (the default for an administrator)
+;   /S             silent: no pages, no questions; for all users when run by an administrator,
+;                  for the user alone when run by a standard user
+;   /AllUsers      for all users (the default for an administrator); a standard user is told
+;                  (NSIS's MultiUser shows its message even under /S) and refused with 5
 ;   /CurrentUser   for the user running it alone
+; The setup over an installation of the other kind leaves that one alone: they are two.
 ;   /D=C:\folder   the folder to install into (last on the line, unquoted)
 ; The uninstaller takes /S as well. It normally copies itself to the temporary folder, starts the
 ; copy and returns at once; "Uninstall.exe /S _?=<install folder>" runs it in place and waits, and
