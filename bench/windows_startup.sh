@@ -15,19 +15,23 @@ export LECTERNLAMP_WINDOWS_QT
 source "$(dirname "$0")/../tests/e2e/session.sh"
 WINE_RUN=$(realpath "$(dirname "$0")/../tests/windows/run_under_wine.sh")
 export LECTERNLAMP_WINE_PREFIX="$E2E_TMP/wine"
+# The prefix is the benchmark's own: its wineserver ends whatever still runs in it, and nothing else.
+bench_cleanup() {
+    WINEPREFIX=$LECTERNLAMP_WINE_PREFIX wineserver -k 2>/dev/null || true
+    e2e_cleanup
+}
+trap bench_cleanup EXIT
 start_xvfb
 "$WINE_RUN" hostname >/dev/null
 
-# The peak resident memory in kB of the newest process whose command line matches $1.
-peak_kb() {
-    local pid
-    pid=$(pgrep -n -f "$1") || return 0
-    awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true
-}
+# The peak resident memory in kB of process $1.
+peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status" 2>/dev/null || true; }
 
-# Starts "$@", waits for the painted main window, prints "ms kB", and ends the program.
+# Starts "$@", waits for the painted main window, prints "ms kB", and ends the program: the process
+# that owns the window (Linux's program itself; under Wine, lecternlamp.exe's own Unix process,
+# which Wine names as the window's), by its id.
 measure() {
-    local started pid wid ms kb
+    local started pid wid ms kb program
     started=$(date +%s%N)
     "$@" >/dev/null 2>&1 &
     pid=$!
@@ -36,8 +40,10 @@ measure() {
         [ "$(/usr/bin/import -window root -crop 1x1+$((X + 12))+$((Y + 482)) -depth 8 rgb:- | od -An -tu1 | tr -s " ")" = " 0 0 128" ]' "${LIMIT:-60}" ||
         fail "no painted main window: $*"
     ms=$((($(date +%s%N) - started) / 1000000))
-    kb=$(peak_kb "${PEAK_NAME}")
-    pkill -f "$PEAK_NAME" 2>/dev/null || true
+    program=$(xdotool getwindowpid "$wid") || fail "the window of $* names no process"
+    kb=$(peak_kb "$program")
+    kill "$program" 2>/dev/null || true
+    wait_until "e2e_gone $program" 20 || kill -9 "$program" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     wait_until '! xdotool search --name "^Lecternlamp$" >/dev/null 2>&1' 20 || true
     echo "$ms $kb"
@@ -46,11 +52,10 @@ measure() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 : >"$E2E_TMP/linux" && : >"$E2E_TMP/windows"
 # Not timed: the first window program in a fresh prefix has Wine read every font of the machine.
-PEAK_NAME='^[A-Z]:.*\\lecternlamp\.exe' LIMIT=180 measure "$WINE_RUN" "$WINDOWS_APP" >/dev/null
+LIMIT=180 measure "$WINE_RUN" "$WINDOWS_APP" >/dev/null
 for _ in $(seq "$RUNS"); do
-    # Each process by the start of its command line: Wine names the program by its Windows path.
-    PEAK_NAME="^$LINUX_APP" measure "$LINUX_APP" >>"$E2E_TMP/linux"
-    PEAK_NAME='^[A-Z]:.*\\lecternlamp\.exe' measure "$WINE_RUN" "$WINDOWS_APP" >>"$E2E_TMP/windows"
+    measure "$LINUX_APP" >>"$E2E_TMP/linux"
+    measure "$WINE_RUN" "$WINDOWS_APP" >>"$E2E_TMP/windows"
 done
 lm=$(cut -d' ' -f1 "$E2E_TMP/linux" | median) lk=$(cut -d' ' -f2 "$E2E_TMP/linux" | median)
 wm=$(cut -d' ' -f1 "$E2E_TMP/windows" | median) wk=$(cut -d' ' -f2 "$E2E_TMP/windows" | median)

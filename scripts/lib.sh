@@ -38,9 +38,10 @@ packages_for() {
             firefox-esr webkit2gtk-driver libreoffice-calc-nogui ;;
     fuzz) echo clang-14 libclang-rt-14-dev llvm-14 ;;
     windows) # the Windows build: MinGW-w64 and Debian's Qt sources cross-built with it, Wine to run
-        # what is built, NSIS for the setup program, Qt's translations of its dialogs that it carries
+        # what is built, NSIS for the setup program, Qt's translations of its dialogs that it carries,
+        # osslsigncode and openssl to sign the program and its setup
         echo g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev wine64 wine nsis icoutils zip unzip \
-            qt6-translations-l10n ;;
+            qt6-translations-l10n osslsigncode openssl ;;
     format) echo clang-format-14 git ;;
     bench) # the plot; the speaker view on a second monitor; the print dialog; a browser on the lectern page
         echo gnuplot-nox x11-utils x11-xserver-utils cups cups-client printer-driver-cups-pdf \

@@ -5,9 +5,23 @@
 # program (NSIS, packaging/windows/lecternlamp.nsi) and a portable zip of the same folder, both in
 # build-windows/. Prints the setup's and the zip's paths last, one a line.
 #
+# The setup's name, publisher, copyright years, home page and the program's running mark are
+# cmake/product.cmake's, its version the top CMakeLists.txt's project().
+#
 #   LECTERNLAMP_WINDOWS_EXE  a lecternlamp.exe built already, in the folder of the windows preset's
 #                            build (its icon is taken from there); otherwise scripts/windows/build.sh
 #                            builds Qt if needed and the program, and names the exe
+#   LECTERNLAMP_SIGN_PKCS12  a code-signing certificate with its key (PKCS#12, .pfx/.p12): the
+#                            program (lecternlamp.exe, plugins/lectern.dll), the uninstaller and the
+#                            setup are signed with it (Authenticode, SHA-256, scripts/windows/sign.sh);
+#                            unsigned without it
+#   LECTERNLAMP_SIGN_PASSWORD_FILE  the file holding that certificate's password (first line)
+#   LECTERNLAMP_SIGN_TIMESTAMP_URL  a time-stamp server (RFC 3161) for the signatures. A release
+#                            needs one: an untimed signature is void once the certificate expires.
+#                            Checks sign without, having no network
+#   LECTERNLAMP_SETUP_ALSO_AS_VERSION  a second setup of the same files claiming that version
+#                            (Lecternlamp-<it>-setup.exe), for the setup check's over-a-newer-version
+#                            case, compressed quickly; printed after the zip
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/common.sh"
@@ -28,6 +42,47 @@ step() { printf '[%4d s] %s\n' $((SECONDS - started)) "$*" >&2; }
 # The program's version, as the top CMakeLists.txt's project() gives it.
 program_version() {
     sed -n 's/^project(Lecternlamp VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt"
+}
+
+# Prints makensis's -D options of cmake/product.cmake's LECTERNLAMP_ values, as CMake itself reads
+# them: PRODUCT_NAME, PUBLISHER, COPYRIGHT_YEARS, HOMEPAGE, RUNNING_MUTEX, one a line, each with
+# NSIS's "$" and '"' escaped.
+product_defines() {
+    local script="$STAGE_ROOT/product-values.cmake" values="$STAGE_ROOT/product-values" name value
+    cat >"$script" <<'CMAKE'
+include("${ROOT}/cmake/product.cmake")
+file(WRITE "${OUT}" "")
+foreach(name PRODUCT_NAME PUBLISHER COPYRIGHT_YEARS HOMEPAGE RUNNING_MUTEX)
+  file(APPEND "${OUT}" "${name}=${LECTERNLAMP_${name}}\n")
+endforeach()
+CMAKE
+    cmake -DROOT="$ROOT" -DOUT="$values" -P "$script" || die "cmake could not read cmake/product.cmake"
+    while IFS='=' read -r name value; do
+        [ -n "$value" ] || die "cmake/product.cmake sets no LECTERNLAMP_$name"
+        value=${value//\$/\$\$}
+        value=${value//\"/\$\\\"}
+        echo "-D$name=$value"
+    done <"$values"
+}
+
+# Whether the packaging signs: a certificate is given, with its password.
+signing() { [ -n "${LECTERNLAMP_SIGN_PKCS12:-}" ]; }
+
+# Signs file $1 in place (scripts/windows/sign.sh), described by the product's name and home page.
+sign() { bash "$ROOT/scripts/windows/sign.sh" "$1" "$PRODUCT_NAME" "$PRODUCT_HOMEPAGE"; }
+
+# Makes setup $2 of version $1 from the staged files, signed when signing; with $3 "quick",
+# compressed quickly (zlib, which /FINAL keeps over the script's own choice), for checks.
+make_setup() {
+    local signer=() compressor=()
+    ! signing || signer=(-DSIGN_SCRIPT="$ROOT/scripts/windows/sign.sh")
+    [ "${3:-}" != quick ] || compressor=(-X"SetCompressor /FINAL zlib")
+    rm -f "$2"
+    makensis -V2 -NOCD -INPUTCHARSET UTF8 "${compressor[@]}" "${product[@]}" "${signer[@]}" -DVERSION="$1" \
+        -DFILES="$STAGE_ROOT/files.nsh" -DICON="$icon" -DSIZE_KB="$size_kb" -DOUTFILE="$2" \
+        "$ROOT/packaging/windows/lecternlamp.nsi" >"$STAGE_ROOT/makensis.log" 2>&1 ||
+        { cat "$STAGE_ROOT/makensis.log" >&2; die "makensis failed"; }
+    ! signing || sign "$2"
 }
 
 # The path of the Windows program: LECTERNLAMP_WINDOWS_EXE, or what scripts/windows/build.sh
@@ -241,17 +296,31 @@ write_file_list() {
 install_packages windows
 version=$(program_version)
 [ -n "$version" ] || die "no version in CMakeLists.txt's project()"
+if signing; then
+    [ -f "$LECTERNLAMP_SIGN_PKCS12" ] || die "no certificate $LECTERNLAMP_SIGN_PKCS12 (LECTERNLAMP_SIGN_PKCS12)"
+    [ -f "${LECTERNLAMP_SIGN_PASSWORD_FILE:-}" ] ||
+        die "no password file '${LECTERNLAMP_SIGN_PASSWORD_FILE:-}' for the certificate (LECTERNLAMP_SIGN_PASSWORD_FILE)"
+fi
 exe=$(program_exe)
 step "Packaging Lecternlamp $version for Windows from $exe"
 packaging_started=$SECONDS
 
 rm -rf "$STAGE_ROOT"
 mkdir -p "$STAGE"
+mapfile -t product < <(product_defines)
+PRODUCT_NAME=$(sed -n 's/^PRODUCT_NAME=//p' "$STAGE_ROOT/product-values")
+PRODUCT_HOMEPAGE=$(sed -n 's/^HOMEPAGE=//p' "$STAGE_ROOT/product-values")
 stage_program "$exe"
 stage_qt_translations
 write_windows_text "$STAGE/LICENSE.txt" <"$ROOT/LICENSE"
 stage_notices
 find "$STAGE" -type f \( -name '*.exe' -o -name '*.dll' \) -exec "$MINGW-strip" --strip-unneeded {} +
+# The program's own files are signed; the libraries of others stay as their builds made them.
+if signing; then
+    sign "$STAGE/lecternlamp.exe"
+    sign "$STAGE/plugins/lectern.dll"
+    step "Signed the program with $(basename "$LECTERNLAMP_SIGN_PKCS12")${LECTERNLAMP_SIGN_TIMESTAMP_URL:+, time-stamped}"
+fi
 step "Staged $(find "$STAGE" -type f | wc -l) files, $(du -sh "$STAGE" | cut -f1): ${STAGE#"$ROOT"/}"
 
 icon=$(program_icon "$exe")
@@ -260,12 +329,16 @@ size_kb=$(find "$STAGE" -type f -printf '%s\n' | awk '{ n += $1 } END { print in
 
 setup="$OUT/Lecternlamp-$version-setup.exe"
 zip="$OUT/Lecternlamp-$version-windows-x64.zip"
-rm -f "$setup" "$zip"
-makensis -V2 -NOCD -DVERSION="$version" -DFILES="$STAGE_ROOT/files.nsh" -DICON="$icon" \
-    -DSIZE_KB="$size_kb" -DOUTFILE="$setup" \
-    "$ROOT/packaging/windows/lecternlamp.nsi" >"$STAGE_ROOT/makensis.log" 2>&1 ||
-    { cat "$STAGE_ROOT/makensis.log" >&2; die "makensis failed"; }
+rm -f "$zip"
+make_setup "$version" "$setup"
 (cd "$STAGE_ROOT" && zip -q -r -9 -X "$zip" Lecternlamp)
-step "Setup $(du -h "$setup" | cut -f1), zip $(du -h "$zip" | cut -f1), packaged in $((SECONDS - packaging_started)) s"
+step "Setup $(du -h "$setup" | cut -f1)$(signing && echo ', signed'), zip $(du -h "$zip" | cut -f1), packaged in $((SECONDS - packaging_started)) s"
+also=""
+if [ -n "${LECTERNLAMP_SETUP_ALSO_AS_VERSION:-}" ]; then
+    also="$OUT/Lecternlamp-$LECTERNLAMP_SETUP_ALSO_AS_VERSION-setup.exe"
+    make_setup "$LECTERNLAMP_SETUP_ALSO_AS_VERSION" "$also" quick
+    step "The same setup as version $LECTERNLAMP_SETUP_ALSO_AS_VERSION: ${also#"$ROOT"/}"
+fi
 echo "$setup"
 echo "$zip"
+[ -z "$also" ] || echo "$also"

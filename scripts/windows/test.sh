@@ -22,5 +22,19 @@ bash tests/windows/e2e_under_wine.sh "$(preset_dir windows)/lecternlamp.exe"
 echo "The lectern page under Wine ..."
 bash tests/windows/e2e_lectern_under_wine.sh "$(preset_dir windows)/lecternlamp.exe"
 echo "The setup program ..."
-setup=$(bash scripts/windows/package.sh | grep -- '-setup\.exe$')
-bash tests/windows/installer_check.sh "$setup"
+# Signed with a throwaway self-signed code-signing certificate, to show that signing works and what
+# it signs verifies; a release signs with its own (scripts/windows/package.sh). A second setup of
+# the same files claims a newer version, for the older setup to refuse to replace.
+signing=$(mktemp -d /tmp/lecternlamp-signing.XXXXXX)
+trap 'rm -rf "$signing"' EXIT
+openssl rand -hex 16 >"$signing/password"
+openssl req -x509 -newkey rsa:3072 -sha256 -days 2 -nodes -subj "/CN=Lecternlamp test signing" \
+    -addext keyUsage=critical,digitalSignature -addext extendedKeyUsage=codeSigning \
+    -keyout "$signing/key.pem" -out "$signing/certificate.pem" 2>/dev/null
+openssl pkcs12 -export -inkey "$signing/key.pem" -in "$signing/certificate.pem" \
+    -passout "file:$signing/password" -out "$signing/certificate.p12"
+mapfile -t setups < <(LECTERNLAMP_SIGN_PKCS12="$signing/certificate.p12" \
+    LECTERNLAMP_SIGN_PASSWORD_FILE="$signing/password" LECTERNLAMP_SETUP_ALSO_AS_VERSION=99.0 \
+    bash scripts/windows/package.sh | grep -- '-setup\.exe$')
+[ ${#setups[@]} = 2 ] || die "package.sh made ${#setups[@]} setups, not the setup and the newer one"
+LECTERNLAMP_SIGNED_BY="$signing/certificate.pem" bash tests/windows/installer_check.sh "${setups[@]}"

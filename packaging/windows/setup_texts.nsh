@@ -1,0 +1,21 @@
+; The setup's and the uninstaller's own texts, in each of the program's languages (NSIS's own
+; texts come from its language files). $0 is the installed version in NEWER_INSTALLED.
+LangString NEWER_INSTALLED ${LANG_ENGLISH} "A newer version of ${APP} ($0) is already installed. Replace it with the older version ${VERSION}?"
+LangString NEWER_INSTALLED ${LANG_GERMAN} "Eine neuere Version von ${APP} ($0) ist bereits installiert. Soll sie durch die ältere Version ${VERSION} ersetzt werden?"
+LangString NEWER_INSTALLED ${LANG_FRENCH} "Une version plus récente de ${APP} ($0) est déjà installée. La remplacer par la version plus ancienne ${VERSION} ?"
+LangString NEWER_INSTALLED ${LANG_SPANISH} "Ya está instalada una versión más reciente de ${APP} ($0). ¿Desea reemplazarla por la versión anterior ${VERSION}?"
+LangString NEWER_INSTALLED ${LANG_PORTUGUESEBR} "Uma versão mais recente do ${APP} ($0) já está instalada. Deseja substituí-la pela versão mais antiga ${VERSION}?"
+LangString NEWER_INSTALLED ${LANG_JAPANESE} "${APP} の新しいバージョン ($0) がすでにインストールされています。古いバージョン ${VERSION} で置き換えますか?"
+LangString NEWER_INSTALLED ${LANG_SIMPCHINESE} "已安装较新版本的 ${APP} ($0)。是否用较旧的版本 ${VERSION} 替换它？"
+LangString NEWER_INSTALLED ${LANG_TRADCHINESE} "已安裝較新版本的 ${APP} ($0)。是否要以較舊的版本 ${VERSION} 取代它？"
+LangString NEWER_INSTALLED ${LANG_ARABIC} "يوجد إصدار أحدث من ${APP} ($0) مثبت بالفعل. هل تريد استبداله بالإصدار الأقدم ${VERSION}؟"
+
+LangString PROGRAM_RUNNING ${LANG_ENGLISH} "${APP} is running. Close it, then click Retry. Cancel stops here and changes nothing."
+LangString PROGRAM_RUNNING ${LANG_GERMAN} "${APP} läuft gerade. Schließen Sie es und klicken Sie dann auf „Wiederholen“. „Abbrechen“ hört hier auf, ohne etwas zu ändern."
+LangString PROGRAM_RUNNING ${LANG_FRENCH} "${APP} est en cours d'exécution. Fermez-le, puis cliquez sur Réessayer. Annuler s'arrête ici sans rien modifier."
+LangString PROGRAM_RUNNING ${LANG_SPANISH} "${APP} se está ejecutando. Ciérrelo y haga clic en Reintentar. Cancelar se detiene aquí sin cambiar nada."
+LangString PROGRAM_RUNNING ${LANG_PORTUGUESEBR} "O ${APP} está em execução. Feche-o e clique em Repetir. Cancelar para aqui sem alterar nada."
+LangString PROGRAM_RUNNING ${LANG_JAPANESE} "${APP} が実行中です。終了してから [再試行] をクリックしてください。[キャンセル] を押すと、何も変更せずにここで終わります。"
+LangString PROGRAM_RUNNING ${LANG_SIMPCHINESE} "${APP} 正在运行。请关闭它，然后单击“重试”。单击“取消”将在此停止，不做任何更改。"
+LangString PROGRAM_RUNNING ${LANG_TRADCHINESE} "${APP} 正在執行。請關閉它，然後按一下「重試」。按「取消」將在此停止，不做任何變更。"
+LangString PROGRAM_RUNNING ${LANG_ARABIC} "${APP} قيد التشغيل. أغلقه ثم انقر فوق إعادة المحاولة. يؤدي الإلغاء إلى التوقف هنا دون تغيير أي شيء."
