@@ -8,6 +8,7 @@
 #include "agenda/overtime_signal.h"
 #include "platform/ansi_codec.h"
 #include "platform/error_box.h"
+#include "platform/file_dialog_start.h"
 #include "platform/window_placement.h"
 
 #include <QAbstractItemView>
@@ -385,6 +386,7 @@ QString AgendaWindow::chooseFile(const QString& caption, bool saving, const QStr
     // last file's name for the run only.
     QFileDialog dialog(this, caption);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    startFileDialog(dialog);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters({tr("Agendas (*.csv *.txt)"), tr("All files (*)")});

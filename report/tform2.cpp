@@ -3,6 +3,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/button_face.h"
 #include "platform/error_box.h"
+#include "platform/file_dialog_start.h"
 #include "platform/fonts.h"
 #include "platform/modal_window.h"
 #include "platform/print_job.h"
@@ -178,6 +179,7 @@ SaveDialog* TForm2::saveDialog() {
     if (!SaveDialog1 || m_saveDialogClosed) {
         auto* dialog = new SaveDialog(this);
         dialog->setObjectName(QStringLiteral("SaveDialog1"));
+        startFileDialog(*dialog);
         // Pairs of a type's name and its pattern; "Word" is a word processor's name and stays.
         //: The type of file the report is saved as: plain text.
         dialog->setFilter(QCoreApplication::translate("ReportWindow", "Text") +
