@@ -5,6 +5,7 @@
 #include "TimerUnit_2_1/timer_surface.h"
 #include "agenda/agenda_model.h"
 #include "agenda/agenda_switch.h"
+#include "agenda/agenda_table.h"
 #include "agenda/agenda_window.h"
 #include "app/translations.h"
 #include "support/modal_script.h"
@@ -56,6 +57,8 @@ private slots:
     void enterAndDoubleClickStartEditing();
     void timerKeysChangeNoCell_data();
     void timerKeysChangeNoCell();
+    void aTableWithoutShortcutsEditsNothingOnTheTimersKeys_data();
+    void aTableWithoutShortcutsEditsNothingOnTheTimersKeys();
     void everyChangeUndoesAndRedoes_data();
     void everyChangeUndoesAndRedoes();
     void undoKeepsTheCurrentSpeaker();
@@ -258,30 +261,58 @@ void TestAgendaEditing::timerKeysChangeNoCell() {
                 row = row.section(u'|', 1, 4);
         return now == then;
     };
-    // Pressed 66 times, as the timer at the meeting did, both through the window (where the
-    // program's shortcuts see it first) and straight into the table (where it arrives when no
-    // shortcut takes it).
-    for (QObject* receiver : {static_cast<QObject*>(nullptr), static_cast<QObject*>(table())}) {
-        for (int row = 0; row < 3; ++row) {
-            if (!m_window->isVisible())
-                break; // F7 may close the window it is pressed on, in a program that lets it.
-            QVERIFY(focusCell(row, AgendaModel::NameColumn));
-            for (int i = 0; i < 11; ++i) {
-                if (receiver)
-                    send(receiver, key);
-                else
-                    QTest::sendKeyEvent(QTest::Click, m_window->windowHandle(), Qt::Key(key.key), key.text,
-                                        key.modifiers);
-            }
-            QVERIFY2(
-                !editor(),
-                qPrintable(
-                    QStringLiteral("an editor holds \"%1\"").arg(editor() ? editor()->text() : QString())));
-            QVERIFY2(cellsAsBefore(), qPrintable(shown()));
-        }
+    // Pressed 66 times, as the timer at the meeting did, through the window as the window
+    // system delivers it (the program's shortcuts see it before the table).
+    for (int row = 0; row < 3; ++row) {
+        if (!m_window->isVisible())
+            break; // F7 may close the window it is pressed on, in a program that lets it.
+        QVERIFY(focusCell(row, AgendaModel::NameColumn));
+        for (int i = 0; i < 22; ++i)
+            QTest::sendKeyEvent(QTest::Click, m_window->windowHandle(), Qt::Key(key.key), key.text,
+                                key.modifiers);
+        QVERIFY2(!editor(),
+                 qPrintable(
+                     QStringLiteral("an editor holds \"%1\"").arg(editor() ? editor()->text() : QString())));
+        QVERIFY2(cellsAsBefore(), qPrintable(shown()));
     }
     // Nothing to undo but the paste that filled the table.
     QCOMPARE(undoButton("undo")->text(), QStringLiteral("Undo paste"));
+}
+
+void TestAgendaEditing::aTableWithoutShortcutsEditsNothingOnTheTimersKeys_data() {
+    timerKeysChangeNoCell_data();
+}
+
+// The table itself, in a window with no shortcut to take the keys first: whatever takes the
+// timer's keys on the agenda window, the table starts no editor with them.
+void TestAgendaEditing::aTableWithoutShortcutsEditsNothingOnTheTimersKeys() {
+    QFETCH(Key, key);
+    AgendaModel model;
+    model.insertAgendaRows(0, {AgendaRow{QStringLiteral("Ana"), QStringLiteral("Speaker"), {}, false, {}},
+                               AgendaRow{QStringLiteral("Ben"), QStringLiteral("Evaluator"), {}, false, {}}});
+    QWidget window;
+    auto* table = new AgendaTable(&window);
+    table->setModel(&model);
+    table->resize(400, 200);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    table->setFocus();
+    for (int row = 0; row < 2; ++row) {
+        for (int column : {int(AgendaModel::NameColumn), int(AgendaModel::RangeColumn)}) {
+            table->setCurrentIndex(model.index(row, column));
+            for (int i = 0; i < 11; ++i)
+                QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key(key.key), key.text,
+                                    key.modifiers);
+            QVERIFY2(
+                !table->isEditing(),
+                qPrintable(
+                    QStringLiteral("an editor holds \"%1\"").arg(editor() ? editor()->text() : QString())));
+        }
+    }
+    QCOMPARE(model.index(0, AgendaModel::NameColumn).data().toString(), QStringLiteral("Ana"));
+    QCOMPARE(model.index(1, AgendaModel::NameColumn).data().toString(), QStringLiteral("Ben"));
+    QCOMPARE(model.index(0, AgendaModel::RangeColumn).data().toString(), QString());
 }
 
 void TestAgendaEditing::change(const QString& kind) {
