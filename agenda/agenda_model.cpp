@@ -23,9 +23,10 @@ constexpr int undoSteps = 500;
 
 } // namespace
 
-AgendaModel::Change::Change(AgendaModel* model, const QString& name)
+AgendaModel::Change::Change(AgendaModel* model, const QString& name, Joining joining)
     : m_model(model)
     , m_name(name)
+    , m_joining(joining)
     , m_currentBefore(0)
     , m_outer(model->m_changeDepth++ == 0) {
     if (m_outer) {
@@ -38,7 +39,8 @@ AgendaModel::Change::~Change() {
     --m_model->m_changeDepth;
     if (!m_outer || (m_before.ids == m_model->m_ids && m_before.rows == m_model->m_rows))
         return;
-    m_model->m_undo->push(new AgendaUndoStep(m_model, m_name, std::move(m_before), m_currentBefore));
+    m_model->m_undo->push(
+        new AgendaUndoStep(m_model, m_name, m_joining, std::move(m_before), m_currentBefore));
 }
 
 AgendaModel::AgendaModel(QObject* parent)
@@ -123,7 +125,7 @@ void AgendaModel::setCurrentRow(int row) {
 void AgendaModel::setTiming(int row, const AgendaTiming& timing) {
     if (row < 0 || row >= rowCount())
         return;
-    const Change change(this, tr("recorded time"));
+    const Change change(this, tr("recorded time"), Joining::Timing);
     m_rows[row].timing = timing;
     emitRowChanged(row, TimeColumn, QualifiedColumn);
 }
@@ -131,7 +133,7 @@ void AgendaModel::setTiming(int row, const AgendaTiming& timing) {
 void AgendaModel::setName(int row, const QString& name) {
     if (row < 0 || row >= rowCount() || m_rows[row].name == name)
         return;
-    const Change change(this, tr("name given at the prompt"));
+    const Change change(this, tr("name given at the prompt"), Joining::PromptName);
     m_rows[row].name = name;
     emitRowChanged(row, NameColumn, NameColumn);
 }

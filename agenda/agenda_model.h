@@ -35,11 +35,21 @@ public:
         QList<quint64> ids;
     };
 
+    // How a step joins the one before it on the undo stack.
+    enum class Joining {
+        // A step of its own.
+        None,
+        // A speech's time at Stop, which the name confirmed at the prompt after it joins.
+        Timing,
+        // The name confirmed at the prompt: part of the time recorded just before.
+        PromptName
+    };
+
     // Makes the changes from its construction to its end one step of the undo stack under a name
     // ("paste"); changes made inside another's are the outer one's.
     class Change {
     public:
-        Change(AgendaModel* model, const QString& name);
+        Change(AgendaModel* model, const QString& name, Joining joining = Joining::None);
         ~Change();
         Change(const Change&) = delete;
         Change& operator=(const Change&) = delete;
@@ -47,6 +57,7 @@ public:
     private:
         AgendaModel* m_model;
         QString m_name;
+        Joining m_joining;
         State m_before;
         quint64 m_currentBefore;
         bool m_outer;

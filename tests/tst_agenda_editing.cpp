@@ -8,9 +8,11 @@
 #include "agenda/agenda_table.h"
 #include "agenda/agenda_window.h"
 #include "app/translations.h"
+#include "report/input_query.h"
 #include "support/modal_script.h"
 #include "support/program_fixture.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -350,12 +352,21 @@ void TestAgendaEditing::change(const QString& kind) {
         });
         button("open")->click();
         QVERIFY(script.finished());
-    } else if (kind == u"recorded time") {
+    } else if (kind == u"recorded time" || kind == u"recorded time and name") {
+        const bool prompted = kind == u"recorded time and name";
+        m_program->form().Recordtimes->setChecked(prompted);
         press(Qt::Key_F1);
         QVERIFY(surface()->isRunning());
         m_program->seconds(65);
+        ModalScript script;
+        if (prompted)
+            script.then<InputQueryDialog>([](InputQueryDialog* prompt) {
+                prompt->findChild<QLineEdit*>()->setText(QStringLiteral("Ana Mar\u00eda"));
+                prompt->accept();
+            });
         press(Qt::Key_F1);
         QVERIFY(!surface()->isRunning());
+        QVERIFY(script.finished());
     } else {
         QFAIL("no such change");
     }
@@ -383,6 +394,11 @@ void TestAgendaEditing::everyChangeUndoesAndRedoes_data() {
     QTest::newRow("recorded time") << QStringLiteral("recorded time")
                                    << QStringLiteral("\u25B6|Ana|Speaker|05 - 07 minutes|[ ]|01 : 05|none")
                                    << QStringLiteral("Undo recorded time");
+    // The name confirmed at the prompt after Stop is part of what Stop recorded: one step.
+    QTest::newRow("recorded time and the prompt's name")
+        << QStringLiteral("recorded time and name")
+        << QStringLiteral("\u25B6|Ana Mar\u00eda|Speaker|05 - 07 minutes|[ ]|01 : 05|none")
+        << QStringLiteral("Undo recorded time");
 }
 
 void TestAgendaEditing::everyChangeUndoesAndRedoes() {
@@ -393,7 +409,7 @@ void TestAgendaEditing::everyChangeUndoesAndRedoes() {
     QCOMPARE(undoButton("undo")->text(), QStringLiteral("Undo paste"));
     QVERIFY(!undoButton("redo")->isEnabled());
     // The speaker whose time is recorded is made current first, which is no change to undo.
-    if (kind == u"recorded time") {
+    if (kind.startsWith(u"recorded time")) {
         press(Qt::Key_F8);
         QCOMPARE(model()->currentRow(), 0);
     }
