@@ -58,6 +58,14 @@ void AgendaTable::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         }
+        // A check box's cell has no editor: Enter is what ticks it from the keyboard, the space
+        // bar being the timer's.
+        if (index.isValid() && (index.flags() & Qt::ItemIsUserCheckable)) {
+            const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            model()->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            event->accept();
+            return;
+        }
     }
     if (beginsText(event)) {
         // The editor opens with the key passed on to it; a cell that takes no text finds the

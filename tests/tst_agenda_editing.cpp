@@ -57,6 +57,7 @@ private slots:
     void aLetterOrDigitStartsEditingWithIt();
     void enterAndDoubleClickStartEditing_data();
     void enterAndDoubleClickStartEditing();
+    void returnTicksNoGraceBelow();
     void timerKeysChangeNoCell_data();
     void timerKeysChangeNoCell();
     void aTableWithoutShortcutsEditsNothingOnTheTimersKeys_data();
@@ -219,6 +220,20 @@ void TestAgendaEditing::enterAndDoubleClickStartEditing() {
     QTRY_VERIFY(editor());
     // The cell's text kept, to be changed.
     QCOMPARE(editor()->text(), QStringLiteral("Chlo\u00e9"));
+}
+
+void TestAgendaEditing::returnTicksNoGraceBelow() {
+    QVERIFY(focusCell(0, AgendaModel::NoGraceColumn));
+    const auto mark = [this](int row) {
+        return model()->index(row, AgendaModel::NoGraceColumn).data(Qt::CheckStateRole).toInt();
+    };
+    press(Qt::Key_Space);
+    QCOMPARE(mark(0), int(Qt::Unchecked));
+    press(Qt::Key_Return);
+    QCOMPARE(mark(0), int(Qt::Checked));
+    QCOMPARE(undoButton("undo")->text(), QStringLiteral("Undo change of \"no grace below\""));
+    press(Qt::Key_Return);
+    QCOMPARE(mark(0), int(Qt::Unchecked));
 }
 
 void TestAgendaEditing::timerKeysChangeNoCell_data() {
