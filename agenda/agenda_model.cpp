@@ -49,6 +49,12 @@ AgendaModel::AgendaModel(QObject* parent)
     m_undo->setUndoLimit(undoSteps);
 }
 
+AgendaModel::~AgendaModel() {
+    // The stack clears itself as it goes, telling of every step it drops; its listeners, the
+    // window's undo buttons among them, may be going already.
+    m_undo->blockSignals(true);
+}
+
 quint64 AgendaModel::currentId() const {
     return m_current >= 0 && m_current < m_ids.size() ? m_ids[m_current] : 0;
 }

@@ -27,6 +27,7 @@ public:
     static constexpr int columnTotal = QualifiedColumn + 1;
 
     explicit AgendaModel(QObject* parent = nullptr);
+    ~AgendaModel() override;
 
     // The rows and the speakers' identities, which stay with a row when it moves, so that the
     // current speaker is the same speaker again after an undo.
