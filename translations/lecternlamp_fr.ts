@@ -206,6 +206,50 @@ play the sound for that light.</source>
         <source>Qualified</source>
         <translation>Qualifié</translation>
     </message>
+    <message>
+        <source>opening of the agenda</source>
+        <translation>ouverture de l’ordre du jour</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>collage</translation>
+    </message>
+    <message>
+        <source>recorded time</source>
+        <translation>temps enregistré</translation>
+    </message>
+    <message>
+        <source>name given at the prompt</source>
+        <translation>nom saisi dans la fenêtre du nom</translation>
+    </message>
+    <message>
+        <source>change of &quot;no grace below&quot;</source>
+        <translation>changement de « Sans marge sous le min. »</translation>
+    </message>
+    <message>
+        <source>edit of name</source>
+        <translation>modification du nom</translation>
+    </message>
+    <message>
+        <source>edit of role</source>
+        <translation>modification du rôle</translation>
+    </message>
+    <message>
+        <source>edit of range</source>
+        <translation>modification de la plage</translation>
+    </message>
+    <message>
+        <source>new row</source>
+        <translation>nouvelle ligne</translation>
+    </message>
+    <message>
+        <source>removal of row</source>
+        <translation>suppression de ligne</translation>
+    </message>
+    <message>
+        <source>move of row</source>
+        <translation>déplacement de ligne</translation>
+    </message>
 </context>
 <context>
     <name>AgendaWindow</name>
@@ -408,6 +452,28 @@ play the sound for that light.</source>
     <message>
         <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
         <translation>Avance de 5 secondes le chronomètre en marche (Ctrl+Haut)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>what is undone, such as &quot;edit of name&quot;</comment>
+        <translation>Annuler : %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>what is redone, such as &quot;edit of name&quot;</comment>
+        <translation>Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>opening of &quot;%1&quot;</source>
+        <translation>ouverture de « %1 »</translation>
     </message>
 </context>
 <context>
