@@ -84,6 +84,9 @@ private:
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Types text on the agenda window, a character at a time, to whatever has the focus.
     void type(const QString& text);
+    // The data of the timer's keys: the function keys, the clock's correction keys and the keys
+    // that would start an editor as any key did (F6 only with lecternPage).
+    static void addTimerKeys(bool lecternPage);
     // Makes the change named by kind through the window, as the timer does.
     void change(const QString& kind);
 
@@ -237,6 +240,10 @@ void TestAgendaEditing::returnTicksNoGraceBelow() {
 }
 
 void TestAgendaEditing::timerKeysChangeNoCell_data() {
+    addTimerKeys(false);
+}
+
+void TestAgendaEditing::addTimerKeys(bool lecternPage) {
     QTest::addColumn<Key>("key");
     const struct {
         const char* name;
@@ -247,7 +254,6 @@ void TestAgendaEditing::timerKeysChangeNoCell_data() {
         {"F3", {Qt::Key_F3, {}, {}}},
         {"F4", {Qt::Key_F4, {}, {}}},
         {"F5", {Qt::Key_F5, {}, {}}},
-        {"F6", {Qt::Key_F6, {}, {}}},
         {"F7", {Qt::Key_F7, {}, {}}},
         {"F8", {Qt::Key_F8, {}, {}}},
         {"+", {Qt::Key_Plus, Qt::ShiftModifier, QStringLiteral("+")}},
@@ -264,6 +270,10 @@ void TestAgendaEditing::timerKeysChangeNoCell_data() {
     };
     for (const auto& k : keys)
         QTest::newRow(k.name) << k.key;
+    // F6 on a window of the program starts the lectern page's server, which listens on the
+    // network: only the table without the program's keys has it.
+    if (lecternPage)
+        QTest::newRow("F6") << Key{Qt::Key_F6, {}, {}};
 }
 
 void TestAgendaEditing::timerKeysChangeNoCell() {
@@ -297,7 +307,7 @@ void TestAgendaEditing::timerKeysChangeNoCell() {
 }
 
 void TestAgendaEditing::aTableWithoutShortcutsEditsNothingOnTheTimersKeys_data() {
-    timerKeysChangeNoCell_data();
+    addTimerKeys(true);
 }
 
 // The table itself, in a window with no shortcut to take the keys first: whatever takes the

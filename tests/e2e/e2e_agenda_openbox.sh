@@ -78,8 +78,9 @@ xdotool type --delay 20 "Ana"
 xdotool key Return
 wait_until '[ "$(first_name)" = Ana ]' 10 || fail "the name typed reads '$(first_name)'"
 
-# The clock's correction keys on the table, as at the meeting: no name changes.
-xdotool key --delay 20 plus plus plus minus KP_Add KP_Subtract
+# + and −, which the timer at the meeting took for the clock's correction, and the correction keys
+# themselves on the table: no name changes.
+xdotool key --delay 20 plus plus plus minus KP_Add KP_Subtract ctrl+Up ctrl+Down
 wait_until '[ "$(a11y focused)" = "table Agenda" ]' 5 || fail "the table lost the focus to $(a11y focused)"
 [ "$(first_name)" = Ana ] || fail "+ and − on the table made the name '$(first_name)'"
 
