@@ -234,6 +234,14 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     updateButtons();
 }
 
+AgendaWindow::~AgendaWindow() {
+    // A cell's editor, closed as the window's children go, still hands its text to the model, and
+    // the table's selection empties: none of the window, half gone by then, may hear of it.
+    m_model->disconnect(this);
+    m_model->undoStack()->disconnect(this);
+    m_table->selectionModel()->disconnect(this);
+}
+
 void AgendaWindow::setUpUndo() {
     QUndoStack* steps = m_model->undoStack();
     m_undo = new QAction(this);

@@ -31,6 +31,7 @@ class AgendaWindow : public QDialog {
     Q_OBJECT
 public:
     AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime);
+    ~AgendaWindow() override;
 
     AgendaModel* model() const { return m_model; }
     QString statusText() const;
