@@ -38,8 +38,13 @@ QTranslator* install(const QLocale& language, const QString& base, const QString
 }
 
 // The catalogue's name of a language the program is translated into under another name: Chinese
-// goes by its script (Hong Kong and Macao read the traditional, Singapore the simplified letters).
+// goes by its script (Hong Kong and Macao read the traditional, Singapore the simplified letters);
+// Portuguese of every country reads Brazil's, far nearer to a reader in Portugal, Angola or
+// Mozambique than English (without this, Portugal's "pt-PT" alone found no catalogue while
+// "pt-PT, pt" found Brazil's through "pt").
 QLocale catalogueLanguage(const QLocale& language) {
+    if (language.language() == QLocale::Portuguese)
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
     if (language.language() != QLocale::Chinese)
         return language;
     const bool traditional = language.script() == QLocale::TraditionalChineseScript;
