@@ -7,7 +7,8 @@ server gives them (the language and direction on <html>, the words as the "texts
 served from loopback; headless Chromium opens each page at each width and fills in what the
 timer's state would show, the longest words of each kind. A page fits when the document has no
 horizontal scroll and every button and the control page's header hold their text: no box wider
-inside than out, and every rendered line of its text within the box. Prints one line a page and
+inside than out or past the screen's edge, every rendered line of its text within the box, and
+no word of a button broken across two lines. Prints one line a page and
 width with the document's scroll width, and one line a fault; exits 1 on any fault.
 """
 import functools
@@ -52,6 +53,16 @@ for (const e of boxes) {
     faults.push(`${name} is cut by the screen's edge: ${Math.round(box.left)}..${Math.round(box.right)} of 0..${screen}`);
   const range = document.createRange();
   range.selectNodeContents(e);
+  // A word of a button broken across two lines reads as two words.
+  if (e.tagName === 'BUTTON')
+    for (const node of e.childNodes)
+      for (const word of node.nodeType === Node.TEXT_NODE ? node.data.matchAll(/\S+/g) : []) {
+        const part = document.createRange();
+        part.setStart(node, word.index);
+        part.setEnd(node, word.index + word[0].length);
+        if (new Set([...part.getClientRects()].filter((r) => r.width >= 1).map((r) => Math.round(r.top))).size > 1)
+          faults.push(`${name}'s word "${word[0]}" is broken across lines`);
+      }
   for (const r of range.getClientRects()) {
     if (r.width < 1) continue;
     if (r.left < box.left - 0.5 || r.right > box.right + 0.5 || r.left < -0.5 || r.right > screen + 0.5)
