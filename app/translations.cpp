@@ -38,13 +38,8 @@ QTranslator* install(const QLocale& language, const QString& base, const QString
 }
 
 // The catalogue's name of a language the program is translated into under another name: Chinese
-// goes by its script (Hong Kong and Macao read the traditional, Singapore the simplified letters);
-// Portuguese of every country reads Brazil's, far nearer to a reader in Portugal, Angola or
-// Mozambique than English (without this, Portugal's "pt-PT" alone found no catalogue while
-// "pt-PT, pt" found Brazil's through "pt").
+// goes by its script (Hong Kong and Macao read the traditional, Singapore the simplified letters).
 QLocale catalogueLanguage(const QLocale& language) {
-    if (language.language() == QLocale::Portuguese)
-        return QLocale(QLocale::Portuguese, QLocale::Brazil);
     if (language.language() != QLocale::Chinese)
         return language;
     const bool traditional = language.script() == QLocale::TraditionalChineseScript;
@@ -67,8 +62,15 @@ QList<QTranslator*> installTranslations(const QStringList& languages) {
         const QLocale language(name);
         if (language.language() == QLocale::English)
             return installed;
-        QTranslator* program =
-            install(catalogueLanguage(language), QStringLiteral("lecternlamp"), QStringLiteral(":/i18n"));
+        QLocale catalogue = catalogueLanguage(language);
+        QTranslator* program = install(catalogue, QStringLiteral("lecternlamp"), QStringLiteral(":/i18n"));
+        // Portuguese without a catalogue of its country's own reads Brazil's, far nearer to a reader
+        // in Portugal, Angola or Mozambique than English (without this, "pt-PT" alone found no
+        // catalogue while "pt-PT, pt" found Brazil's through "pt").
+        if (!program && language.language() == QLocale::Portuguese) {
+            catalogue = QLocale(QLocale::Portuguese, QLocale::Brazil);
+            program = install(catalogue, QStringLiteral("lecternlamp"), QStringLiteral(":/i18n"));
+        }
         if (!program)
             continue;
         installed << program;
@@ -76,7 +78,7 @@ QList<QTranslator*> installTranslations(const QStringList& languages) {
             useFallbackFamilies(languageFallbackFamilies(language));
         // Qt's own dialogs (the file and print dialogs, the message box's buttons) in the same
         // language, where the system has their translation.
-        if (QTranslator* qt = install(catalogueLanguage(language), QStringLiteral("qtbase"),
+        if (QTranslator* qt = install(catalogue, QStringLiteral("qtbase"),
                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             installed << qt;
         return installed;
