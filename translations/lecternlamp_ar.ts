@@ -637,7 +637,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>إعادة الضبط</translation>
+        <translation>تصفير</translation>
     </message>
     <message>
         <source>Count-down</source>

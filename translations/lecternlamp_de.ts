@@ -192,7 +192,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>No grace below</source>
-        <translation>Ohne Toleranz unter Min.</translation>
+        <translation>Min. ohne Toleranz</translation>
     </message>
     <message>
         <source>Time</source>
@@ -629,7 +629,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Next range</source>
-        <translation>Nächster Bereich</translation>
+        <translation>Nächster Zeitrahmen</translation>
     </message>
     <message>
         <source>%1–%2 min</source>

@@ -621,7 +621,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reiniciar</translation>
+        <translation>Poner a cero</translation>
     </message>
     <message>
         <source>Count-down</source>

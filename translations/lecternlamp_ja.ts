@@ -62,7 +62,7 @@ text can be added or edited before printing/saving.</source>
     </message>
     <message>
         <source>[F2] - Reset Timer to Zero if it is stopped</source>
-        <translation>[F2] - 停止中ならタイマーを0に戻します</translation>
+        <translation>[F2] - 停止中ならタイマーを0にリセットします</translation>
     </message>
     <message>
         <source>[F3] - Starts 10 second count down timer, if timer is stopped</source>
@@ -307,7 +307,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Table Topics</source>
-        <translation>テーブルトピックス</translation>
+        <translation>即興スピーチ</translation>
     </message>
     <message>
         <source>Agenda</source>
@@ -625,7 +625,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Next range</source>
-        <translation>次の時間枠</translation>
+        <translation>次の時間範囲</translation>
     </message>
     <message>
         <source>%1–%2 min</source>

@@ -25,7 +25,7 @@ supports sounds and applause.</source>
     <message>
         <source>Usage is very simple - simply select a time step and press [Start].  
 Pressing [Start] resets the timer.</source>
-        <translation>使用非常简单：只需选择一个时间范围，然后按 [开始]。按 [开始] 会将计时器重置。</translation>
+        <translation>使用非常简单：只需选择一个时间范围，然后按 [开始]。按 [开始] 会将计时器归零。</translation>
     </message>
     <message>
         <source>Each time step shows the minimum and maximum times for that range. 
@@ -617,7 +617,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>重置</translation>
+        <translation>归零</translation>
     </message>
     <message>
         <source>Count-down</source>
@@ -625,7 +625,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Next range</source>
-        <translation>下一时段</translation>
+        <translation>下一个时间范围</translation>
     </message>
     <message>
         <source>%1–%2 min</source>

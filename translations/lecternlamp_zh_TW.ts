@@ -25,7 +25,7 @@ supports sounds and applause.</source>
     <message>
         <source>Usage is very simple - simply select a time step and press [Start].  
 Pressing [Start] resets the timer.</source>
-        <translation>使用方式非常簡單：只要選擇一個時間範圍，再按下 [開始] 即可。按下 [開始] 會重設計時器。</translation>
+        <translation>使用方式非常簡單：只要選擇一個時間範圍，再按下 [開始] 即可。按下 [開始] 會將計時器歸零。</translation>
     </message>
     <message>
         <source>Each time step shows the minimum and maximum times for that range. 
@@ -617,7 +617,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>重設</translation>
+        <translation>歸零</translation>
     </message>
     <message>
         <source>Count-down</source>
@@ -625,7 +625,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Next range</source>
-        <translation>下一時段</translation>
+        <translation>下一個時間範圍</translation>
     </message>
     <message>
         <source>%1–%2 min</source>
