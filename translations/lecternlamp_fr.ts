@@ -224,7 +224,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>change of &quot;no grace below&quot;</source>
-        <translation>changement de « Sans marge sous le min. »</translation>
+        <translation>changement de «&#xa0;Sans marge sous le min.&#xa0;»</translation>
     </message>
     <message>
         <source>edit of name</source>
@@ -460,7 +460,7 @@ play the sound for that light.</source>
     <message>
         <source>Undo %1</source>
         <comment>what is undone, such as &quot;edit of name&quot;</comment>
-        <translation>Annuler : %1</translation>
+        <translation>Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -469,11 +469,11 @@ play the sound for that light.</source>
     <message>
         <source>Redo %1</source>
         <comment>what is redone, such as &quot;edit of name&quot;</comment>
-        <translation>Rétablir : %1</translation>
+        <translation>Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>opening of &quot;%1&quot;</source>
-        <translation>ouverture de « %1 »</translation>
+        <translation>ouverture de «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
