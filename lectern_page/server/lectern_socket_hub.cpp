@@ -115,6 +115,30 @@ void LecternSocketHub::received(const std::shared_ptr<LecternPeer>& socket, cons
     }
 }
 
+void LecternSocketHub::runButtonCommand(const QByteArray& name, int key,
+                                        std::function<void(LecternCommandAnswer)> done) {
+    if (!m_buttonRate.take(m_nowMs())) {
+        qCInfo(lcLectern, "Refused a button's command over the rate");
+        LecternCommandAnswer answer = lecternCommandRefusal(429, "rate");
+        answer.retryAfterSeconds = 1;
+        done(answer);
+        return;
+    }
+    emit command(key);
+    // The program publishes what the command changed at the end of this event: the answer follows it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, name, done = std::move(done)] {
+            QJsonObject answer{{u"ok"_s, true}, {u"command"_s, QString::fromLatin1(name)}};
+            const QJsonObject state = QJsonDocument::fromJson(m_state).object();
+            for (const QString& field : {u"running"_s, u"clock"_s, u"signal"_s})
+                if (state.contains(field))
+                    answer.insert(field, state.value(field));
+            done({200, json(answer)});
+        },
+        Qt::QueuedConnection);
+}
+
 void LecternSocketHub::heard(const std::shared_ptr<LecternPeer>& socket) {
     if (Peer* peer = find(socket.get()))
         peer->lastHeardMs = m_sinceStart.elapsed();
