@@ -4,10 +4,12 @@
 #include "lectern_page/server/lectern_server.h"
 #include "support/lectern_client.h"
 
+#include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyCombination>
 #include <QTest>
+#include <QTimer>
 
 using namespace lectern_test;
 using namespace Qt::StringLiterals;
@@ -20,11 +22,17 @@ const QByteArray runningState =
 // A server on a free port that records the keys it is told and publishes the running state after
 // each, as the program does; its commands' rate follows `nowMs`.
 struct ButtonServer {
-    explicit ButtonServer(std::function<qint64()> nowMs = {})
-        : server(LecternLimits{}, std::move(nowMs)) {
+    explicit ButtonServer(std::function<qint64()> nowMs = {}, LecternLimits limits = {})
+        : server(limits, std::move(nowMs)) {
         QObject::connect(&server, &LecternServer::command, &server, [this](int key) {
             keys.append(key);
             server.publish(runningState);
+            if (promptFor > 0) {
+                // As Stop with Record Times asks for the name: the command returns once answered.
+                QEventLoop prompt;
+                QTimer::singleShot(promptFor, &prompt, &QEventLoop::quit);
+                prompt.exec();
+            }
         });
         const quint16 free = freePorts(1);
         started = free != 0 && !server.start(free, 1);
@@ -40,6 +48,7 @@ struct ButtonServer {
     LecternServer server;
     QList<int> keys;
     bool started = false;
+    int promptFor = 0; // ms a command waits in an event loop of its own
 };
 
 QJsonObject jsonOf(const HttpReply& reply) {
@@ -56,6 +65,7 @@ private slots:
     void refusesAndRunsNothing_data();
     void refusesAndRunsNothing();
     void holdsAFloodToTheRate();
+    void answersWhileTheCommandWaitsForAPrompt();
 };
 
 void TestLecternHttpCommands::runsEachCommand_data() {
@@ -184,6 +194,18 @@ void TestLecternHttpCommands::holdsAFloodToTheRate() {
     QCOMPARE(button.post(button.commandPath("start-stop")).status, 200);
     QCOMPARE(button.post(button.commandPath("start-stop")).status, 429);
     QCOMPARE(button.keys.size(), burst + 1);
+}
+
+void TestLecternHttpCommands::answersWhileTheCommandWaitsForAPrompt() {
+    LecternLimits limits;
+    limits.commandDeadline = std::chrono::milliseconds(300);
+    ButtonServer button({}, limits);
+    QVERIFY(button.started);
+    button.promptFor = 1'000;
+    const HttpReply reply = button.post(button.commandPath("start-stop"));
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(jsonOf(reply).value(u"running"_s), QJsonValue(true));
+    QCOMPARE(button.keys, QList<int>{Qt::Key_F1});
 }
 
 QTEST_GUILESS_MAIN(TestLecternHttpCommands)
