@@ -9,6 +9,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/error_box.h"
 #include "platform/file_dialog_start.h"
+#include "platform/screen_room.h"
 #include "platform/window_placement.h"
 
 #include <QAbstractItemView>
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -174,7 +176,18 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     layout->addLayout(rowButtons);
     layout->addLayout(rulesRow);
     layout->addLayout(bottom);
-    resize(fontMetrics().averageCharWidth() * 110, fontMetrics().height() * 24);
+    // As wide as its rows of buttons and its table's columns with room for a usual name, by the
+    // sizes their texts and controls ask for in this language, and as high as two dozen lines of
+    // text; never larger than the screen it opens on leaves it.
+    int tableWidth = 2 * m_table->frameWidth() + m_table->verticalHeader()->sizeHint().width() +
+                     m_table->verticalScrollBar()->sizeHint().width() +
+                     metrics.horizontalAdvance(QStringLiteral("Alexandra Montgomery-Smith"));
+    for (const auto& [column, text] : usual)
+        tableWidth += column == AgendaModel::QualifiedColumn ? 0 : m_table->columnWidth(column);
+    const QSize controls = layout->sizeHint();
+    const QSize wanted(qMax(controls.width(), tableWidth),
+                       qMax(controls.height(), fontMetrics().height() * 24));
+    resize(clientSizeOnScreen(this, wanted));
 
     // Filled before their change signals are connected.
     followRules(m_overtime->rules());
