@@ -3,6 +3,7 @@
 #include "platform/modal_window.h"
 #include "platform/release_memory.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QLineEdit>
 
@@ -13,6 +14,11 @@ InputQueryDialog::InputQueryDialog(const QString& caption, const QString& prompt
     setWindowTitle(caption);
     setInputMode(QInputDialog::TextInput);
     setLabelText(prompt);
+    // The program's own words, without an accelerator: Enter and Escape answer the prompt, and a
+    // key marked inside an Arabic word (as Qt's own Arabic "Cancel" has it) breaks the word's
+    // joined letters.
+    setOkButtonText(QCoreApplication::translate("NamePrompt", "OK"));
+    setCancelButtonText(QCoreApplication::translate("NamePrompt", "Cancel"));
     setTextValue(value.left(maxLength));
     if (auto* edit = findChild<QLineEdit*>())
         edit->setMaxLength(maxLength);

@@ -211,43 +211,43 @@ play the sound for that light.</source>
     <name>AgendaWindow</name>
     <message>
         <source>&amp;Next speaker</source>
-        <translation>المتحدث ال&amp;تالي</translation>
+        <translation>المتحدث التالي (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>إ&amp;ضافة</translation>
+        <translation>إضافة (&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation>إ&amp;زالة</translation>
+        <translation>إزالة (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation>لأ&amp;على</translation>
+        <translation>لأعلى (&amp;U)</translation>
     </message>
     <message>
         <source>Do&amp;wn</source>
-        <translation>لأ&amp;سفل</translation>
+        <translation>لأسفل (&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;لصق</translation>
+        <translation>لصق (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation>&amp;فتح…</translation>
+        <translation>فتح… (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation>&amp;حفظ…</translation>
+        <translation>حفظ… (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation>ت&amp;صدير…</translation>
+        <translation>تصدير… (&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Contest rules</source>
-        <translation>&amp;قواعد المسابقة</translation>
+        <translation>قواعد المسابقة (&amp;C)</translation>
     </message>
     <message>
         <source>−5 s</source>
@@ -287,7 +287,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>&amp;Grace:</source>
-        <translation>&amp;مهلة السماح:</translation>
+        <translation>مهلة السماح (&amp;G):</translation>
     </message>
     <message>
         <source>Clock:</source>
@@ -430,23 +430,23 @@ play the sound for that light.</source>
     <name>ClockPanelMenu</name>
     <message>
         <source>&amp;Speaker view</source>
-        <translation>&amp;عرض المتحدث</translation>
+        <translation>عرض المتحدث (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Lectern page on phones…</source>
-        <translation>&amp;صفحة المنصة على الهواتف…</translation>
+        <translation>صفحة المنصة على الهواتف… (&amp;L)</translation>
     </message>
     <message>
         <source>Meeting &amp;agenda…</source>
-        <translation>&amp;جدول أعمال الاجتماع…</translation>
+        <translation>جدول أعمال الاجتماع… (&amp;A)</translation>
     </message>
     <message>
         <source>Clock &amp;forward 5 s</source>
-        <translation>&amp;تقديم الساعة 5 ث</translation>
+        <translation>تقديم الساعة 5 ث (&amp;F)</translation>
     </message>
     <message>
         <source>Clock &amp;back 5 s</source>
-        <translation>&amp;إرجاع الساعة 5 ث</translation>
+        <translation>إرجاع الساعة 5 ث (&amp;B)</translation>
     </message>
     <message>
         <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
@@ -454,7 +454,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>&amp;Next speaker</source>
-        <translation>ال&amp;متحدث التالي</translation>
+        <translation>المتحدث التالي (&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -620,7 +620,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>&amp;Network:</source>
-        <translation>ال&amp;شبكة:</translation>
+        <translation>الشبكة (&amp;N):</translation>
     </message>
     <message>
         <source>Speaker&apos;s view</source>
@@ -836,6 +836,14 @@ play the sound for that light.</source>
     <message>
         <source>Enter Spearker&apos;s Name</source>
         <translation>أدخل اسم المتحدث</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
