@@ -14,11 +14,14 @@ InputQueryDialog::InputQueryDialog(const QString& caption, const QString& prompt
     setWindowTitle(caption);
     setInputMode(QInputDialog::TextInput);
     setLabelText(prompt);
-    // The program's own words, without an accelerator: Enter and Escape answer the prompt, and a
-    // key marked inside an Arabic word (as Qt's own Arabic "Cancel" has it) breaks the word's
-    // joined letters.
-    setOkButtonText(QCoreApplication::translate("NamePrompt", "OK"));
-    setCancelButtonText(QCoreApplication::translate("NamePrompt", "Cancel"));
+    // Qt's own words, without the access keys a desktop's theme adds: Enter and Escape answer the
+    // prompt, and a key marked inside an Arabic word (GNOME's Arabic "Cancel" has it) parts the
+    // word's joined letters.
+    // The context is Qt's catalogue's, named through a variable so that the program's catalogues
+    // do not take the words in.
+    static constexpr char qtButtons[] = "QPlatformTheme";
+    setOkButtonText(QCoreApplication::translate(qtButtons, "OK"));
+    setCancelButtonText(QCoreApplication::translate(qtButtons, "Cancel"));
     setTextValue(value.left(maxLength));
     if (auto* edit = findChild<QLineEdit*>())
         edit->setMaxLength(maxLength);

@@ -837,14 +837,6 @@ play the sound for that light.</source>
         <source>Enter Spearker&apos;s Name</source>
         <translation>أدخل اسم المتحدث</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

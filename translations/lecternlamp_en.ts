@@ -817,14 +817,6 @@ play the sound for that light.</source>
         <source>Enter Spearker&apos;s Name</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

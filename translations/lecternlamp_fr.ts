@@ -817,14 +817,6 @@ play the sound for that light.</source>
         <source>Enter Spearker&apos;s Name</source>
         <translation>Saisissez le nom de l&apos;orateur</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -812,14 +812,6 @@ play the sound for that light.</source>
         <source>Enter Spearker&apos;s Name</source>
         <translation>スピーカーの名前を入力してください</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -817,14 +817,6 @@ play the sound for that light.</source>
         <source>Enter Spearker&apos;s Name</source>
         <translation>Digite o nome do orador</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -812,14 +812,6 @@ play the sound for that light.</source>
         <source>Enter Spearker&apos;s Name</source>
         <translation>請輸入講者姓名</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -103,8 +103,7 @@ check_language() {
     wait_for_trace ' clock 00 : 01$' 10 || fail "$LANG_CODE: the clock did not start"
     xdotool key F1
     find_window "$APP_PID" "^$(words_of "$LANG_CODE" NamePrompt "Record Time")\$" 10
-    expect check_window "$WID" "name prompt" \
-        "$(words_of "$LANG_CODE" NamePrompt OK)" "$(words_of "$LANG_CODE" NamePrompt Cancel)"
+    expect check_window "$WID" "name prompt" "$(words_of "$LANG_CODE" NamePrompt "Enter Spearker's Name")"
     xdotool key Escape
 
     kill "$APP_PID"
