@@ -4,15 +4,17 @@
 #include "TimerUnit_2_1/timer_surface.h"
 #include "agenda/agenda_file.h"
 #include "agenda/agenda_model.h"
+#include "agenda/agenda_placement.h"
 #include "agenda/agenda_range.h"
+#include "agenda/agenda_table.h"
 #include "agenda/overtime_signal.h"
 #include "platform/ansi_codec.h"
 #include "platform/error_box.h"
 #include "platform/file_dialog_start.h"
 #include "platform/screen_room.h"
-#include "platform/window_placement.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,6 +23,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,13 +33,9 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTableView>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
-
-// The agenda's table, telling whether a cell is being edited.
-class AgendaTable : public QTableView {
-public:
-    bool isEditing() const { return state() == EditingState; }
-};
 
 namespace {
 
@@ -67,6 +66,15 @@ QPushButton* button(const QString& objectName, const QString& text) {
     b->setObjectName(objectName);
     // Enter in the table ends an edit; it presses no button.
     b->setAutoDefault(false);
+    return b;
+}
+
+// A button that shows an undo action's text ("Undo edit of name") and works it.
+QToolButton* undoButton(QAction* action) {
+    auto* b = new QToolButton;
+    b->setObjectName(action->objectName());
+    b->setDefaultAction(action);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
 }
 
@@ -110,8 +118,6 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed);
     m_table->setWordWrap(false);
     // Each column as wide as its header or the widest text it usually holds, measured once: sizing
     // to the contents would measure every row of a long agenda at each change. The name takes
@@ -148,6 +154,8 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    setUpUndo();
+
     auto* rowButtons = new QHBoxLayout;
     for (QPushButton* b : {m_add, m_remove, m_up, m_down, m_paste})
         rowButtons->addWidget(b);
@@ -169,6 +177,8 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_status, 1);
+    bottom->addWidget(undoButton(m_undo));
+    bottom->addWidget(undoButton(m_redo));
     bottom->addWidget(m_next);
 
     auto* layout = new QVBoxLayout(this);
@@ -237,17 +247,87 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     updateButtons();
 }
 
+AgendaWindow::~AgendaWindow() {
+    // A cell's editor, closed as the window's children go, still hands its text to the model, and
+    // the table's selection empties: none of the window, half gone by then, may hear of it.
+    m_model->disconnect(this);
+    m_model->undoStack()->disconnect(this);
+    m_table->selectionModel()->disconnect(this);
+}
+
+void AgendaWindow::setUpUndo() {
+    QUndoStack* steps = m_model->undoStack();
+    m_undo = new QAction(this);
+    m_undo->setObjectName(QStringLiteral("undo"));
+    m_undo->setShortcuts(QKeySequence::Undo);
+    m_redo = new QAction(this);
+    m_redo->setObjectName(QStringLiteral("redo"));
+    // Ctrl+Shift+Z as on Linux desktops and Ctrl+Y as Windows users expect, on every system.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redoKeys.contains(key))
+            redoKeys.append(key);
+    m_redo->setShortcuts(redoKeys);
+    for (QAction* action : {m_undo, m_redo}) {
+        // A cell being edited keeps Ctrl+Z for its own text: the editor claims the key first.
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    auto nameUndo = [this](const QString& step) {
+        m_undo->setText(step.isEmpty() ? tr("Undo")
+                                       : tr("Undo %1", "what is undone, such as \"edit of name\"").arg(step));
+    };
+    auto nameRedo = [this](const QString& step) {
+        m_redo->setText(step.isEmpty() ? tr("Redo")
+                                       : tr("Redo %1", "what is redone, such as \"edit of name\"").arg(step));
+    };
+    nameUndo(steps->undoText());
+    nameRedo(steps->redoText());
+    m_undo->setEnabled(steps->canUndo());
+    m_redo->setEnabled(steps->canRedo());
+    connect(steps, &QUndoStack::undoTextChanged, this, nameUndo);
+    connect(steps, &QUndoStack::redoTextChanged, this, nameRedo);
+    connect(steps, &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
+    connect(steps, &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+    connect(m_undo, &QAction::triggered, this, [this, steps] {
+        steps->undo();
+        followUndo();
+    });
+    connect(m_redo, &QAction::triggered, this, [this, steps] {
+        steps->redo();
+        followUndo();
+    });
+}
+
+void AgendaWindow::followUndo() {
+    // Times brought back may be lost by the next opening as well as those just taken.
+    for (const AgendaRow& row : m_model->agendaRows())
+        if (row.timing)
+            m_unsavedTimes = true;
+    updateButtons();
+}
+
 QString AgendaWindow::statusText() const {
     return m_status->text();
 }
 
 void AgendaWindow::showEvent(QShowEvent* event) {
-    // Centred at the first showing; afterwards it stays where the timer put it.
-    if (!event->spontaneous() && !m_placed) {
+    // Beside the main window at the first showing; afterwards back where the timer left it.
+    if (!event->spontaneous()) {
+        if (!m_placed)
+            placeAgenda(this, m_timer);
+        else if (m_leftAt.isValid())
+            setGeometry(m_leftAt);
         m_placed = true;
-        centreOnScreen(this);
     }
     QDialog::showEvent(event);
+}
+
+void AgendaWindow::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous())
+        m_leftAt = geometry();
+    QDialog::hideEvent(event);
 }
 
 void AgendaWindow::showStatus(const QString& text) {
@@ -446,10 +526,13 @@ void AgendaWindow::openAgenda() {
     }
     if (!mayReplaceRows())
         return;
-    m_model->setAgendaRows(read.rows);
+    const QString shortName = QFileInfo(fileName).fileName();
+    {
+        const AgendaModel::Change change(m_model, tr("opening of \"%1\"").arg(shortName));
+        m_model->setAgendaRows(read.rows);
+    }
     m_unsavedTimes = false;
     m_lastFile = fileName;
-    const QString shortName = QFileInfo(fileName).fileName();
     showStatus(tr("%n row(s) read from \"%1\".", nullptr, int(read.rows.size())).arg(shortName));
     if (read.problems.isEmpty())
         return;

@@ -206,6 +206,50 @@ play the sound for that light.</source>
         <source>Qualified</source>
         <translation>مؤهَّل</translation>
     </message>
+    <message>
+        <source>opening of the agenda</source>
+        <translation>فتح جدول الأعمال</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>recorded time</source>
+        <translation>الوقت المسجَّل</translation>
+    </message>
+    <message>
+        <source>name given at the prompt</source>
+        <translation>الاسم المُدخل في نافذة الاسم</translation>
+    </message>
+    <message>
+        <source>change of &quot;no grace below&quot;</source>
+        <translation>تغيير «بلا سماح دون الأدنى»</translation>
+    </message>
+    <message>
+        <source>edit of name</source>
+        <translation>تعديل الاسم</translation>
+    </message>
+    <message>
+        <source>edit of role</source>
+        <translation>تعديل الدور</translation>
+    </message>
+    <message>
+        <source>edit of range</source>
+        <translation>تعديل النطاق</translation>
+    </message>
+    <message>
+        <source>new row</source>
+        <translation>صف جديد</translation>
+    </message>
+    <message>
+        <source>removal of row</source>
+        <translation>إزالة صف</translation>
+    </message>
+    <message>
+        <source>move of row</source>
+        <translation>نقل صف</translation>
+    </message>
 </context>
 <context>
     <name>AgendaWindow</name>
@@ -425,6 +469,28 @@ play the sound for that light.</source>
         <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
         <translation>يقدّم الساعة الجارية 5 ثوانٍ إلى الأمام (Ctrl+Up)</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>what is undone, such as &quot;edit of name&quot;</comment>
+        <translation>تراجع: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>what is redone, such as &quot;edit of name&quot;</comment>
+        <translation>إعادة: %1</translation>
+    </message>
+    <message>
+        <source>opening of &quot;%1&quot;</source>
+        <translation>فتح «%1»</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -571,7 +637,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>إعادة الضبط</translation>
+        <translation>تصفير</translation>
     </message>
     <message>
         <source>Count-down</source>

@@ -206,6 +206,50 @@ play the sound for that light.</source>
         <source>Qualified</source>
         <translation>Qualificado</translation>
     </message>
+    <message>
+        <source>opening of the agenda</source>
+        <translation>abertura da pauta</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>colagem</translation>
+    </message>
+    <message>
+        <source>recorded time</source>
+        <translation>tempo registrado</translation>
+    </message>
+    <message>
+        <source>name given at the prompt</source>
+        <translation>nome informado na janela do nome</translation>
+    </message>
+    <message>
+        <source>change of &quot;no grace below&quot;</source>
+        <translation>mudança de “Sem tolerância abaixo do mín.”</translation>
+    </message>
+    <message>
+        <source>edit of name</source>
+        <translation>edição do nome</translation>
+    </message>
+    <message>
+        <source>edit of role</source>
+        <translation>edição da função</translation>
+    </message>
+    <message>
+        <source>edit of range</source>
+        <translation>edição da faixa</translation>
+    </message>
+    <message>
+        <source>new row</source>
+        <translation>nova linha</translation>
+    </message>
+    <message>
+        <source>removal of row</source>
+        <translation>remoção de linha</translation>
+    </message>
+    <message>
+        <source>move of row</source>
+        <translation>movimentação de linha</translation>
+    </message>
 </context>
 <context>
     <name>AgendaWindow</name>
@@ -408,6 +452,28 @@ play the sound for that light.</source>
     <message>
         <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
         <translation>Adianta em 5 segundos o cronômetro em andamento (Ctrl+Cima)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>what is undone, such as &quot;edit of name&quot;</comment>
+        <translation>Desfazer: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>what is redone, such as &quot;edit of name&quot;</comment>
+        <translation>Refazer: %1</translation>
+    </message>
+    <message>
+        <source>opening of &quot;%1&quot;</source>
+        <translation>abertura de “%1”</translation>
     </message>
 </context>
 <context>
