@@ -11,6 +11,7 @@
 #include "platform/ansi_codec.h"
 #include "platform/error_box.h"
 #include "platform/file_dialog_start.h"
+#include "platform/modal_window.h"
 #include "platform/screen_room.h"
 
 #include <QAbstractItemView>
@@ -77,6 +78,19 @@ QToolButton* undoButton(QAction* action) {
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
 }
+
+// Centres a file dialog on the screen as the program's modal windows are: Qt centres it over the
+// agenda, which may stand low beside the main window, and on a 720-pixel screen it ran off the
+// bottom.
+class CentredOnScreen : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            placeModalWindow(static_cast<QWidget*>(watched), static_cast<QShowEvent*>(event));
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 QString signedSeconds(int seconds) {
     return seconds > 0   ? u'+' + QString::number(seconds)
@@ -479,6 +493,7 @@ QString AgendaWindow::chooseFile(const QString& caption, bool saving, const QStr
     // last file's name for the run only.
     QFileDialog dialog(this, caption);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.installEventFilter(new CentredOnScreen(&dialog));
     startFileDialog(dialog);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
