@@ -11,6 +11,8 @@
 #include "platform/ansi_codec.h"
 #include "platform/error_box.h"
 #include "platform/file_dialog_start.h"
+#include "platform/modal_window.h"
+#include "platform/screen_room.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -27,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -75,6 +78,19 @@ QToolButton* undoButton(QAction* action) {
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
 }
+
+// Centres a file dialog on the screen as the program's modal windows are: Qt centres it over the
+// agenda, which may stand low beside the main window, and on a 720-pixel screen it ran off the
+// bottom.
+class CentredOnScreen : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            placeModalWindow(static_cast<QWidget*>(watched), static_cast<QShowEvent*>(event));
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 QString signedSeconds(int seconds) {
     return seconds > 0   ? u'+' + QString::number(seconds)
@@ -184,7 +200,18 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     layout->addLayout(rowButtons);
     layout->addLayout(rulesRow);
     layout->addLayout(bottom);
-    resize(fontMetrics().averageCharWidth() * 110, fontMetrics().height() * 24);
+    // As wide as its rows of buttons and its table's columns with room for a usual name, by the
+    // sizes their texts and controls ask for in this language, and as high as two dozen lines of
+    // text; never larger than the screen it opens on leaves it.
+    int tableWidth = 2 * m_table->frameWidth() + m_table->verticalHeader()->sizeHint().width() +
+                     m_table->verticalScrollBar()->sizeHint().width() +
+                     metrics.horizontalAdvance(QStringLiteral("Alexandra Montgomery-Smith"));
+    for (const auto& [column, text] : usual)
+        tableWidth += column == AgendaModel::QualifiedColumn ? 0 : m_table->columnWidth(column);
+    const QSize controls = layout->sizeHint();
+    const QSize wanted(qMax(controls.width(), tableWidth),
+                       qMax(controls.height(), fontMetrics().height() * 24));
+    resize(clientSizeOnScreen(this, wanted));
 
     // Filled before their change signals are connected.
     followRules(m_overtime->rules());
@@ -466,6 +493,7 @@ QString AgendaWindow::chooseFile(const QString& caption, bool saving, const QStr
     // last file's name for the run only.
     QFileDialog dialog(this, caption);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.installEventFilter(new CentredOnScreen(&dialog));
     startFileDialog(dialog);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -255,43 +255,43 @@ play the sound for that light.</source>
     <name>AgendaWindow</name>
     <message>
         <source>&amp;Next speaker</source>
-        <translation>المتحدث ال&amp;تالي</translation>
+        <translation>المتحدث التالي (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>إ&amp;ضافة</translation>
+        <translation>إضافة (&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation>إ&amp;زالة</translation>
+        <translation>إزالة (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation>لأ&amp;على</translation>
+        <translation>لأعلى (&amp;U)</translation>
     </message>
     <message>
         <source>Do&amp;wn</source>
-        <translation>لأ&amp;سفل</translation>
+        <translation>لأسفل (&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;لصق</translation>
+        <translation>لصق (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation>&amp;فتح…</translation>
+        <translation>فتح… (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation>&amp;حفظ…</translation>
+        <translation>حفظ… (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation>ت&amp;صدير…</translation>
+        <translation>تصدير… (&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Contest rules</source>
-        <translation>&amp;قواعد المسابقة</translation>
+        <translation>قواعد المسابقة (&amp;C)</translation>
     </message>
     <message>
         <source>−5 s</source>
@@ -331,7 +331,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>&amp;Grace:</source>
-        <translation>&amp;مهلة السماح:</translation>
+        <translation>مهلة السماح (&amp;G):</translation>
     </message>
     <message>
         <source>Clock:</source>
@@ -496,23 +496,23 @@ play the sound for that light.</source>
     <name>ClockPanelMenu</name>
     <message>
         <source>&amp;Speaker view</source>
-        <translation>&amp;عرض المتحدث</translation>
+        <translation>عرض المتحدث (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Lectern page on phones…</source>
-        <translation>&amp;صفحة المنصة على الهواتف…</translation>
+        <translation>صفحة المنصة على الهواتف… (&amp;L)</translation>
     </message>
     <message>
         <source>Meeting &amp;agenda…</source>
-        <translation>&amp;جدول أعمال الاجتماع…</translation>
+        <translation>جدول أعمال الاجتماع… (&amp;A)</translation>
     </message>
     <message>
         <source>Clock &amp;forward 5 s</source>
-        <translation>&amp;تقديم الساعة 5 ث</translation>
+        <translation>تقديم الساعة 5 ث (&amp;F)</translation>
     </message>
     <message>
         <source>Clock &amp;back 5 s</source>
-        <translation>&amp;إرجاع الساعة 5 ث</translation>
+        <translation>إرجاع الساعة 5 ث (&amp;B)</translation>
     </message>
     <message>
         <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
@@ -520,7 +520,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>&amp;Next speaker</source>
-        <translation>ال&amp;متحدث التالي</translation>
+        <translation>المتحدث التالي (&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -686,7 +686,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>&amp;Network:</source>
-        <translation>ال&amp;شبكة:</translation>
+        <translation>الشبكة (&amp;N):</translation>
     </message>
     <message>
         <source>Speaker&apos;s view</source>
