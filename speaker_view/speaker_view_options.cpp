@@ -5,6 +5,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QWindow>
 
 QString SpeakerView::signalMarkName() const {
     // The names the lectern page writes under its clock with its "Colour names" button.
@@ -41,15 +42,13 @@ void SpeakerView::setSignalMarksShown(bool shown) {
 void SpeakerView::setStaysOnTop(bool onTop) {
     if (onTop == staysOnTop())
         return;
-    // A new window flag takes a new native window: Qt hides the view to make it. Shown again where
-    // it was, at its size, and without taking the keyboard from the window that has it.
-    const bool shown = isVisible();
-    const QRect place = geometry();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (shown) {
-        show();
-        setGeometry(place);
-    }
+    const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
+    // setWindowFlags() would hide the view and make a new native window for it: a meeting
+    // program sharing the window loses it, and the window manager may place it anew. The native
+    // window takes the flag as it stands (on X11 as _NET_WM_STATE_ABOVE).
+    overrideWindowFlags(flags);
+    if (QWindow* window = windowHandle())
+        window->setFlags(flags);
 }
 
 void SpeakerView::contextMenuEvent(QContextMenuEvent* event) {

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
 
@@ -265,12 +266,15 @@ void TestSpeakerViewSignals::staysOnTopKeepsThePlace() {
     view->setGeometry(QRect(QPoint(150, 120), QSize(640, 360)));
     QTRY_COMPARE(view->geometry(), QRect(QPoint(150, 120), QSize(640, 360)));
     const QRect place = view->geometry();
+    // The same native window throughout: a meeting program that shares the window keeps it.
+    const WId native = view->winId();
+    QSignalSpy hidden(view->windowHandle(), &QWindow::visibleChanged);
 
     QTest::keyClick(view, Qt::Key_T);
     QVERIFY(view->staysOnTop());
     QVERIFY(view->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(view));
     QVERIFY(view->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(view->winId(), native);
     QVERIFY(view->windowFlags().testFlag(Qt::Window));
     QCOMPARE(view->geometry(), place);
 
@@ -287,6 +291,8 @@ void TestSpeakerViewSignals::staysOnTopKeepsThePlace() {
     QVERIFY(view->isVisible());
     QVERIFY(!view->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(view->geometry(), place);
+    QCOMPARE(view->winId(), native);
+    QVERIFY2(hidden.isEmpty(), "the view was hidden on the way");
 
     // Full-screen it is above the others already: the key and the item leave it alone.
     QTest::keyClick(view, Qt::Key_F11);
