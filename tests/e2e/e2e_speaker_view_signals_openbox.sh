@@ -75,17 +75,32 @@ expect_pixel "$E2E_TMP/marks.png" $((sx + in)) $((sy + in)) 0,255,0 "the circle'
 expect_pixel "$E2E_TMP/marks.png" $((sx + in)) $((sy + ss - 1 - in)) 0,255,0 "the circle's square, bottom left"
 beside=$(band_ink "$E2E_TMP/marks.png" | awk -v from=$((sx + ss + ss / 4)) '$1 >= from' | wc -l)
 [ "$beside" -gt 100 ] || fail "no name beside the circle ($beside black pixels)"
+# The README's picture: the three signals side by side, each with its name and shape.
 if [ -n "${E2E_SHOTS:-}" ]; then
     mkdir -p "$E2E_SHOTS"
-    /usr/bin/convert "$E2E_TMP/marks.png" -crop "${VW}x${VH}+${VX}+${VY}" +repage "$E2E_SHOTS/speaker-view-marks.png"
+    /usr/bin/convert "$E2E_TMP/marks.png" -crop "${VW}x${VH}+${VX}+${VY}" +repage "$E2E_TMP/shot-green.png"
+    for lamp in "350 2k yellow 255,255,0" "578 klaxon red 255,0,0"; do
+        read -r x cue name rgb <<<"$lamp"
+        lamp_test "$x" 158 "$cue"
+        # The click raised the main window over the view's lower part.
+        xdotool windowactivate --sync "$VIEW_WID" >/dev/null 2>&1 || true
+        wait_for_pixel $((VX + 5)) $((VY + 5)) "$rgb" "$E2E_TMP/$name.png" 5 || fail "the view did not turn $name"
+        /usr/bin/convert "$E2E_TMP/$name.png" -crop "${VW}x${VH}+${VX}+${VY}" +repage "$E2E_TMP/shot-$name.png"
+    done
+    /usr/bin/convert "$E2E_TMP"/shot-{green,yellow,red}.png -bordercolor white -border 4 +append +repage \
+        "$E2E_SHOTS/speaker-view-shapes.png"
+    lamp_test 122 158 1k
+    wait_for_pixel $((VX + 5)) $((VY + 5)) 0,255,0 "$E2E_TMP/green.png" 5 || fail "the view did not turn green again"
 fi
 wait_for_a11y speaker "00 : 00 green" 5 || fail "the view's signal reads wrong with its mark: $(a11y speaker)"
 echo "openbox: N drew a circle of ${ss} pixels and the name ($beside pixels) above the green view's clock"
 
 # Kept above from the view's menu (its item's mnemonic): the window manager knows, the window stays.
 place=$(geometry_of "$VIEW_WID")
-xdotool mousemove --sync $((VX + VW / 2)) $((VY + VH - 40)) click 3
-wait_until "menu_shown $((VX + VW / 2)) $((VY + VH - 40))" 10 \
+# Clear of the mark and of the main window, which may overlap the view's lower part.
+xdotool windowactivate --sync "$VIEW_WID" >/dev/null 2>&1 || true
+xdotool mousemove --sync $((VX + 40)) $((VY + 40)) click 3
+wait_until "menu_shown $((VX + 40)) $((VY + 40))" 10 \
     || fail "a right-click on the view opened no menu"
 xdotool key a
 wait_until above 10 || fail "the menu's item did not keep the view above: $(xprop -id "$VIEW_WID" _NET_WM_STATE)"
