@@ -27,12 +27,14 @@ QRect signalMarkArea(QSize window, const QRect& clock) {
     return area;
 }
 
-QRect signalShapeRect(const QRect& area, int nameWidth) {
-    // The shape and the name side by side, the pair centred in the area.
+QRect signalShapeRect(const QRect& area, int nameWidth, Qt::LayoutDirection direction) {
+    // The shape and the name side by side, the pair centred in the area; the shape comes first in
+    // the reading order.
     const int side = area.height();
     const int gap = side / 3;
     const int total = qMin(area.width(), side + gap + nameWidth);
-    return QRect(area.center().x() - total / 2, area.top(), side, side);
+    const int left = area.center().x() - total / 2;
+    return QRect(direction == Qt::RightToLeft ? left + total - side : left, area.top(), side, side);
 }
 
 void paintSignalMark(QPainter& painter, const QRect& area, TimerSignal signal, const QString& name,
@@ -43,7 +45,8 @@ void paintSignalMark(QPainter& painter, const QRect& area, TimerSignal signal, c
     painter.setRenderHint(QPainter::Antialiasing);
     const QFont font = nameFont(painter, area.height());
     const int nameWidth = QFontMetrics(font).horizontalAdvance(name);
-    const QRect shape = signalShapeRect(area, nameWidth);
+    const bool rightToLeft = painter.layoutDirection() == Qt::RightToLeft;
+    const QRect shape = signalShapeRect(area, nameWidth, painter.layoutDirection());
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     switch (signal) {
@@ -67,8 +70,14 @@ void paintSignalMark(QPainter& painter, const QRect& area, TimerSignal signal, c
     }
     painter.setFont(font);
     painter.setPen(colour);
-    const QRect text(shape.right() + 1 + shape.width() / 3, area.top(),
-                     qMax(0, area.right() - shape.right() - shape.width() / 3), area.height());
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, name);
+    const int gap = shape.width() / 3;
+    const QRect text =
+        rightToLeft ? QRect(area.left(), area.top(), qMax(0, shape.left() - gap - area.left()), area.height())
+                    : QRect(shape.right() + 1 + gap, area.top(), qMax(0, area.right() - shape.right() - gap),
+                            area.height());
+    // Against the shape on either side: a plain AlignLeft turns to the right in a right-to-left
+    // layout.
+    painter.drawText(
+        text, Qt::AlignAbsolute | Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft), name);
     painter.restore();
 }

@@ -15,8 +15,9 @@ class QPainter;
 // above the clock, as high as most of that band, so that it never covers a digit. Empty when the
 // band is too thin to hold a readable mark.
 QRect signalMarkArea(QSize window, const QRect& clock);
-// The shape's square within the area: its left part, as high as the area.
-QRect signalShapeRect(const QRect& area, int nameWidth);
+// The shape's square within the area, as high as it: before the name in the reading order (at
+// its right in a right-to-left language).
+QRect signalShapeRect(const QRect& area, int nameWidth, Qt::LayoutDirection direction);
 // Paints the shape and `name` into `area` in `colour`; nothing for TimerSignal::None.
 void paintSignalMark(QPainter& painter, const QRect& area, TimerSignal signal, const QString& name,
                      const QColor& colour);

@@ -64,6 +64,7 @@ private slots:
     void cleanup();
     void namesAndShapesAtEachSignal_data();
     void namesAndShapesAtEachSignal();
+    void rightToLeftTheShapeComesFirst();
     void optionFromTheViewsMenuItsKeyAndTheClockPanel();
     void staysOnTopKeepsThePlace();
 
@@ -195,6 +196,38 @@ void TestSpeakerViewSignals::namesAndShapesAtEachSignal() {
         for (int y = area.top(); y <= area.bottom(); y += 2)
             inkBeside += image.pixelColor(x, y) == ink;
     QVERIFY2(inkBeside > 20, "no name beside the shape");
+}
+
+void TestSpeakerViewSignals::rightToLeftTheShapeComesFirst() {
+    m_translator = std::make_unique<QTranslator>();
+    QVERIFY(m_translator->load(u":/i18n/lecternlamp_ar.qm"_s));
+    QCoreApplication::installTranslator(m_translator.get());
+    SpeakerView* view = openView();
+    QVERIFY(view);
+    view->setLayoutDirection(Qt::RightToLeft);
+    view->setSignalMarksShown(true);
+    m_program->form().StartB->click();
+    m_program->seconds(240);
+    QCOMPARE(view->signalMarkName(), u"أخضر"_s);
+    // The circle is the rightmost ink, the name at its left, next to it.
+    const QRect area = view->signalMarkRect();
+    const QImage image = view->grab().toImage();
+    int right = -1;
+    for (int x = area.right(); x >= area.left() && right < 0; --x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (image.pixelColor(x, y) == black)
+                right = x;
+    QVERIFY(right >= 0);
+    const QRect square(right - area.height() + 1, area.top(), area.height(), area.height());
+    const int in = square.height() / 10;
+    QCOMPARE(image.pixelColor(square.center()), black);
+    QCOMPARE(image.pixelColor(square.topRight() + QPoint(-in, in)), green);
+    QCOMPARE(image.pixelColor(square.bottomLeft() + QPoint(in, -in)), green);
+    int nameInk = 0;
+    for (int x = square.left() - square.width(); x < square.left() - square.width() / 4; ++x)
+        for (int y = area.top(); y <= area.bottom(); y += 2)
+            nameInk += image.pixelColor(x, y) == black;
+    QVERIFY2(nameInk > 20, "the name is not next to the circle");
 }
 
 void TestSpeakerViewSignals::optionFromTheViewsMenuItsKeyAndTheClockPanel() {
