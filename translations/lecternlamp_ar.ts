@@ -522,6 +522,10 @@ play the sound for that light.</source>
         <source>&amp;Next speaker</source>
         <translation>المتحدث التالي (&amp;N)</translation>
     </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation>أسماء الإشارات وأشكالها في عرض المتحدث</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -966,6 +970,29 @@ play the sound for that light.</source>
     <message>
         <source>none</source>
         <translation>بلا لون</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation>أسماء الإشارات وأشكالها</translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
+        <translation>إبقاء &amp;فوق النوافذ الأخرى</translation>
     </message>
 </context>
 </TS>

@@ -506,6 +506,10 @@ play the sound for that light.</source>
         <source>&amp;Next speaker</source>
         <translation>&amp;Nächster Redner</translation>
     </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation>Signalnamen und -formen in der Rednersicht</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -946,6 +950,29 @@ play the sound for that light.</source>
     <message>
         <source>none</source>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation>Signal&amp;namen und -formen</translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
+        <translation>Über anderen Fenstern &amp;halten</translation>
     </message>
 </context>
 </TS>

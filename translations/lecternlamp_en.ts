@@ -506,6 +506,10 @@ play the sound for that light.</source>
         <source>&amp;Next speaker</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -945,6 +949,29 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

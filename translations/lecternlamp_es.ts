@@ -506,6 +506,10 @@ play the sound for that light.</source>
         <source>&amp;Next speaker</source>
         <translation>&amp;Siguiente orador</translation>
     </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation>Nombres y formas de las señales en la vista del orador</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -946,6 +950,29 @@ play the sound for that light.</source>
     <message>
         <source>none</source>
         <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation>&amp;Nombres y formas de las señales</translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
+        <translation>Mantener &amp;encima de otras ventanas</translation>
     </message>
 </context>
 </TS>

@@ -506,6 +506,10 @@ play the sound for that light.</source>
         <source>&amp;Next speaker</source>
         <translation>Orateur &amp;suivant</translation>
     </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation>Noms et formes des signaux sur la vue de l&apos;orateur</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -946,6 +950,29 @@ play the sound for that light.</source>
     <message>
         <source>none</source>
         <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation>&amp;Noms et formes des signaux</translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
+        <translation>Garder &amp;au-dessus des autres fenêtres</translation>
     </message>
 </context>
 </TS>

@@ -502,6 +502,10 @@ play the sound for that light.</source>
         <source>&amp;Next speaker</source>
         <translation>次のスピーカー(&amp;N)</translation>
     </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation>スピーカー表示に信号の名前と形を表示</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -941,6 +945,29 @@ play the sound for that light.</source>
     <message>
         <source>none</source>
         <translation>なし</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation>信号の名前と形(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
+        <translation>常に手前に表示(&amp;A)</translation>
     </message>
 </context>
 </TS>

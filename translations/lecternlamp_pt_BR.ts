@@ -506,6 +506,10 @@ play the sound for that light.</source>
         <source>&amp;Next speaker</source>
         <translation>Pró&amp;ximo orador</translation>
     </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation>Nomes e formas dos sinais na visão do orador</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -946,6 +950,29 @@ play the sound for that light.</source>
     <message>
         <source>none</source>
         <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation>&amp;Nomes e formas dos sinais</translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
+        <translation>Manter &amp;acima das outras janelas</translation>
     </message>
 </context>
 </TS>

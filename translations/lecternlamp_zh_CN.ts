@@ -502,6 +502,10 @@ play the sound for that light.</source>
         <source>&amp;Next speaker</source>
         <translation>下一位讲者(&amp;N)</translation>
     </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation>在讲者视图中显示信号名称和形状</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -941,6 +945,29 @@ play the sound for that light.</source>
     <message>
         <source>none</source>
         <translation>无</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation>信号名称和形状(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
+        <translation>保持在其他窗口之上(&amp;A)</translation>
     </message>
 </context>
 </TS>

@@ -502,6 +502,10 @@ play the sound for that light.</source>
         <source>&amp;Next speaker</source>
         <translation>下一位講者(&amp;N)</translation>
     </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation>在講者畫面中顯示訊號名稱與形狀</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -941,6 +945,29 @@ play the sound for that light.</source>
     <message>
         <source>none</source>
         <translation>無</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation>綠</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation>黃</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation>紅</translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation>訊號名稱與形狀(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
+        <translation>保持在其他視窗之上(&amp;A)</translation>
     </message>
 </context>
 </TS>
