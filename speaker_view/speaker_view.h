@@ -45,6 +45,10 @@ public:
     void showFullScreenOn(QScreen* screen);
     void leaveFullScreen();
 
+    // Black all over, clock and bar hidden, until unblanked.
+    void setBlanked(bool blanked);
+    bool isBlanked() const { return m_blanked; }
+
 signals:
     // F5 on the view: the switch closes it.
     void closeRequested();
@@ -73,4 +77,5 @@ private:
     QSize m_placedFor;
     bool m_barShown = false;
     double m_barFraction = 0;
+    bool m_blanked = false;
 };
