@@ -18,6 +18,8 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QtTest>
@@ -100,6 +102,7 @@ private slots:
     void clickerPageKeysActAsF1AndF2_data();
     void clickerPageKeysActAsF1AndF2();
     void thePageKeysInACellEditorLeaveTheTimer();
+    void thePageKeysScrollNoWindow();
     void blankKeysBlankTheSpeakerView_data();
     void blankKeysBlankTheSpeakerView();
     void theBlankedViewIsBlackAndComesBack();
@@ -456,6 +459,21 @@ void TestKeymap::thePageKeysInACellEditorLeaveTheTimer() {
         QCOMPARE(surface()->clockText(), u"00 : 20"_s);
         QCOMPARE(window->model()->index(0, AgendaModel::NameColumn).data().toString(), u"Ana"_s);
     }
+}
+
+void TestKeymap::thePageKeysScrollNoWindow() {
+    // A main window smaller than its controls scrolls; a page key left by CntDown moves nothing.
+    form().resize(400, 300);
+    auto* scroll = form().findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    QVERIFY(activate(u"CDown"_s));
+    const int top = scroll->verticalScrollBar()->value();
+    for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageDown}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(scroll->verticalScrollBar()->value(), top);
+    }
+    QVERIFY(!surface()->isRunning());
 }
 
 void TestKeymap::blankKeysBlankTheSpeakerView_data() {
