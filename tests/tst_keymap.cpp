@@ -547,6 +547,15 @@ void TestKeymap::theBlankedViewIsBlackAndComesBack() {
     QTest::keyClick(&form(), Qt::Key_F1);
     QVERIFY(!surface()->isRunning());
     QVERIFY(allBlack(view->grab().toImage()));
+    QTest::keyClick(&form(), Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = form().findChild<ClockPanelMenu*>()->shownMenu();
+    QVERIFY(menu);
+    QAction* blankItem = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->shortcut() == QKeySequence(u"B"_s))
+            blankItem = action;
+    QVERIFY(blankItem && blankItem->isEnabled() && blankItem->isChecked());
+    menu->close();
     QTest::keyClick(&form(), Qt::Key_Period);
     QVERIFY(!allBlack(view->grab().toImage()));
     QCOMPARE(view->clockText(), u"00 : 25"_s);
