@@ -7,6 +7,7 @@
 #include "TimerUnit_2_1/signal_schedule.h"
 #include "TimerUnit_2_1/speech_ranges.h"
 #include "TimerUnit_2_1/timer_surface.h"
+#include "keys/program_keys.h"
 #include "platform/button_face.h"
 #include "platform/clock.h"
 #include "platform/design_dpi_style.h"
@@ -27,13 +28,6 @@
 #include <QVBoxLayout>
 
 TForm1* Form1 = nullptr;
-
-namespace {
-// The window's command keys: a control bound to the window's keys passes these to it.
-bool isCommandKey(int key) {
-    return key >= Qt::Key_F1 && key <= Qt::Key_F4;
-}
-} // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent) {
@@ -203,12 +197,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && m_keyBound.contains(watched)) {
         // A bound control hands the command keys to the window and keeps them from going further:
         // the window sees each key once, whether it came to a control or to the window itself.
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (isCommandKey(key)) {
+        // The window's command keys are F1 to F4 and the clicker's page keys that stand for F1 and F2.
+        const int command = timerCommandKey(static_cast<QKeyEvent*>(event)->key());
+        if (command) {
             event->accept();
-            FormKeyDown(key);
+            FormKeyDown(command);
             return true;
         }
+    } else if (event->type() == QEvent::KeyPress && watched == m_scroll->viewport()) {
+        // A page key a control left unhandled is a clicker's where its F key does nothing, never a
+        // scroll of the window.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+            return true;
     } else if (event->type() == QEvent::Resize && watched == Panel2)
         Label1->setGeometry(Panel2->contentsRect()); // the clock always fills its panel
     else if (event->type() == QEvent::Resize && watched == m_scroll->viewport())
@@ -221,7 +222,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     // control left unhandled passes through here on its way up and is no command.
     QWidget* focused = focusWidget();
     if (!focused || focused == this)
-        FormKeyDown(event->key());
+        FormKeyDown(timerCommandKey(event->key()));
     QWidget::keyPressEvent(event);
 }
 

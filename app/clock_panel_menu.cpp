@@ -4,6 +4,7 @@
 #include "agenda/agenda_switch.h"
 #include "keys/program_keys.h"
 #include "lectern_page/lectern_page_switch.h"
+#include "speaker_view/speaker_view.h"
 #include "speaker_view/speaker_view_switch.h"
 
 ClockPanelMenu::ClockPanelMenu(TimerSurface* timer, SpeakerViewSwitch* speakerView,
@@ -52,6 +53,14 @@ void ClockPanelMenu::popUp(const QPoint& globalPos) {
                                       [timer = m_timer] { timer->correctClock(-clockCorrectionStep); });
     back->setEnabled(running);
     back->setShortcuts(programKeys(ProgramKey::ClockBack));
+    // The open speaker view black and back, as a clicker's blank button does.
+    m_menu->addSeparator();
+    QAction* blank =
+        m_menu->addAction(tr("&Blank speaker view"), m_speakerView, &SpeakerViewSwitch::toggleBlank);
+    blank->setCheckable(true);
+    blank->setChecked(m_speakerView->view() && m_speakerView->view()->isBlanked());
+    blank->setEnabled(m_speakerView->isOpen());
+    blank->setShortcuts(programKeys(ProgramKey::BlankSpeakerView));
     m_menu->addSeparator();
     // For a speaker who cannot rely on the colour; its key, N, is the view's own.
     QAction* marks = m_menu->addAction(tr("Signal names and shapes on the speaker view"), m_speakerView,

@@ -49,6 +49,8 @@ Keymap::Keymap(TimerSurface* timer, SpeakerViewSwitch* speakerView, LecternPageS
     // The clock panel's menu belongs to the main window; elsewhere these keys open the focused
     // control's own menu.
     bind(ProgramKey::FeaturesMenu, Qt::WindowShortcut, [timer] { timer->requestClockPanelMenu(); });
+    bind(ProgramKey::BlankSpeakerView, Qt::ApplicationShortcut,
+         [speakerView] { speakerView->toggleBlank(); });
     qApp->installEventFilter(this);
 }
 
@@ -82,12 +84,22 @@ bool Keymap::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
         return false;
-    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    const auto* key = static_cast<QKeyEvent*>(event);
+    QKeyCombination combination = key->keyCombination();
+    // A key the window system names only by its text (as the shortcuts find it too).
+    if ((combination.key() == Qt::Key(0) || combination.key() == Qt::Key_unknown) && !key->text().isEmpty())
+        combination = QKeyCombination(combination.keyboardModifiers(),
+                                      Qt::Key(key->text().front().toUpper().unicode()));
+    const QKeySequence pressed(combination);
     for (int i = 0; i < m_actions.size(); ++i) {
         if (!m_actions[i]->shortcuts().contains(pressed))
             continue;
         const bool windowsOwn = isTimerCommand(ProgramKey(i)) && widget->window() == m_timer->window();
-        if ((leftToTextFields(ProgramKey(i)) && keysTypeInto(widget)) || windowsOwn) {
+        // The blank keys are a letter and a full stop: wherever they are typed, they are text.
+        const bool typed = ProgramKey(i) == ProgramKey::BlankSpeakerView
+                               ? takesAsText(widget, key)
+                               : leftToTextFields(ProgramKey(i)) && keysTypeInto(widget);
+        if (typed || windowsOwn) {
             event->accept();
             return true;
         }

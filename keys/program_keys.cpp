@@ -1,7 +1,9 @@
 #include "keys/program_keys.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,10 +11,11 @@
 
 QList<QKeySequence> programKeys(ProgramKey function) {
     switch (function) {
+    // A presenter's clicker sends Page Down for its forward button and Page Up for its back one.
     case ProgramKey::StartStop:
-        return {Qt::Key_F1};
+        return {Qt::Key_F1, Qt::Key_PageDown};
     case ProgramKey::Reset:
-        return {Qt::Key_F2};
+        return {Qt::Key_F2, Qt::Key_PageUp};
     case ProgramKey::CountDown:
         return {Qt::Key_F3};
     case ProgramKey::NextRange:
@@ -36,8 +39,22 @@ QList<QKeySequence> programKeys(ProgramKey function) {
     // The keys every desktop opens a context menu with, for the clock panel's menu.
     case ProgramKey::FeaturesMenu:
         return {QKeyCombination(Qt::ShiftModifier, Qt::Key_F10), Qt::Key_Menu};
+    // A clicker's blank button, and the keys presentation programs blank their screen with.
+    case ProgramKey::BlankSpeakerView:
+        return {Qt::Key_B, Qt::Key_Period};
     }
     return {};
+}
+
+int timerCommandKey(int key) {
+    static constexpr std::pair<ProgramKey, int> commands[] = {{ProgramKey::StartStop, Qt::Key_F1},
+                                                              {ProgramKey::Reset, Qt::Key_F2},
+                                                              {ProgramKey::CountDown, Qt::Key_F3},
+                                                              {ProgramKey::NextRange, Qt::Key_F4}};
+    for (const auto& [function, commandKey] : commands)
+        if (programKeys(function).contains(QKeySequence(key)))
+            return commandKey;
+    return 0;
 }
 
 bool keysTypeInto(const QWidget* focus) {
@@ -48,4 +65,15 @@ bool keysTypeInto(const QWidget* focus) {
     return qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus) ||
            qobject_cast<const QTextEdit*>(focus) || qobject_cast<const QPlainTextEdit*>(focus) ||
            qobject_cast<const QKeySequenceEdit*>(focus);
+}
+
+bool takesAsText(const QWidget* focus, const QKeyEvent* key) {
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(focus)) {
+        if (!view->editTriggers().testFlag(QAbstractItemView::AnyKeyPressed))
+            return false;
+        const QString text = key->text();
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        return plain && !text.isEmpty() && text.front().isLetterOrNumber();
+    }
+    return keysTypeInto(focus);
 }

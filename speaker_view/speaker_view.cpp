@@ -196,8 +196,20 @@ void SpeakerView::followBar() {
     update(QRect(qMin(before, after), strip.top(), qAbs(after - before), strip.height()));
 }
 
+void SpeakerView::setBlanked(bool blanked) {
+    if (blanked == m_blanked)
+        return;
+    m_blanked = blanked;
+    m_clock->setVisible(!blanked);
+    update();
+}
+
 void SpeakerView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    if (m_blanked) {
+        painter.fillRect(event->rect(), Qt::black);
+        return;
+    }
     painter.fillRect(event->rect(), backgroundColor());
     if (m_barShown) {
         const QRect strip = barStrip();

@@ -62,6 +62,10 @@ public:
     static constexpr Qt::Key signalMarksKey = Qt::Key_N;
     static constexpr Qt::Key staysOnTopKey = Qt::Key_T;
 
+    // Black all over, clock and bar hidden, until unblanked.
+    void setBlanked(bool blanked);
+    bool isBlanked() const { return m_blanked; }
+
 signals:
     void signalMarksShownChanged(bool shown);
     // F5 on the view: the switch closes it.
@@ -93,4 +97,5 @@ private:
     bool m_marksShown = false;
     bool m_barShown = false;
     double m_barFraction = 0;
+    bool m_blanked = false;
 };

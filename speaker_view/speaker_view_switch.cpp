@@ -52,8 +52,15 @@ void SpeakerViewSwitch::setSignalMarksShown(bool shown) {
 }
 
 void SpeakerViewSwitch::close() {
-    if (m_view)
-        m_view->hide();
+    if (!m_view)
+        return;
+    m_view->hide();
+    m_view->setBlanked(false);
+}
+
+void SpeakerViewSwitch::toggleBlank() {
+    if (isOpen())
+        m_view->setBlanked(!m_view->isBlanked());
 }
 
 void SpeakerViewSwitch::toggle() {

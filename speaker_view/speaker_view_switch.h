@@ -27,6 +27,9 @@ public:
     void open();
     void close();
     void toggle();
+    // The open view black and back, as a presentation program blanks its screen (B or the full
+    // stop, a clicker's blank button); a closed view has nothing to blank, and opens unblanked.
+    void toggleBlank();
 
 private:
     TimerSurface* m_timer;

@@ -2,7 +2,8 @@
 // main window, the agenda, the speaker view and the lectern page's window; a text field or the
 // agenda's cell editor keeps the keys it types and edits with; the agenda's table, focused, takes
 // no command key as an edit; Shift+F10 and the menu key open the clock panel's menu with every
-// feature's key beside it.
+// feature's key beside it. A presenter's clicker: Page Down and Page Up act as F1 and F2 wherever
+// those act, and B and the full stop blank the speaker view wherever they type no text.
 
 #include "agenda/agenda_model.h"
 #include "agenda/agenda_switch.h"
@@ -17,6 +18,8 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QtTest>
@@ -96,6 +99,13 @@ private slots:
     void theMenuKeysOpenTheFeaturesMenu_data();
     void theMenuKeysOpenTheFeaturesMenu();
     void noKeyActsUnderAModalWindow();
+    void clickerPageKeysActAsF1AndF2_data();
+    void clickerPageKeysActAsF1AndF2();
+    void thePageKeysInACellEditorLeaveTheTimer();
+    void thePageKeysScrollNoWindow();
+    void blankKeysBlankTheSpeakerView_data();
+    void blankKeysBlankTheSpeakerView();
+    void theBlankedViewIsBlackAndComesBack();
 
 private:
     TForm1& form() { return m_program->form(); }
@@ -145,9 +155,14 @@ QWidget* TestKeymap::activate(const QString& where) {
     } else if (where == lecternPage) {
         pageSwitch()->open();
         window = target = pageSwitch()->window();
+    } else if (where == mainWindow) {
+        window = target = &form();
     } else {
-        window = &form();
-        target = where == mainWindow ? &form() : form().findChild<QWidget*>(where);
+        // A control of the main window, or of the agenda (its own, beside the table).
+        target = form().findChild<QWidget*>(where);
+        if (!target && agendaSwitch()->window())
+            target = agendaSwitch()->window()->findChild<QWidget*>(where);
+        window = target ? target->window() : nullptr;
     }
     if (!window || !target)
         return nullptr;
@@ -246,6 +261,8 @@ void TestKeymap::theCellEditorTypesTheKeys_data() {
     QTest::newRow("F4") << u"F4"_s << u"Ana"_s;
     QTest::newRow("Ctrl+Up") << u"Ctrl+Up"_s << u"Ana"_s;
     QTest::newRow("Ctrl+Down") << u"Ctrl+Down"_s << u"Ana"_s;
+    QTest::newRow("B") << u"B"_s << u"Anab"_s;
+    QTest::newRow(".") << u"."_s << u"Ana."_s;
 }
 
 void TestKeymap::theCellEditorTypesTheKeys() {
@@ -351,7 +368,7 @@ void TestKeymap::theMenuKeysOpenTheFeaturesMenu() {
             shown << action->shortcut();
     const QList<QKeySequence> keys = {QKeySequence(u"F5"_s), QKeySequence(u"F6"_s), QKeySequence(u"F7"_s),
                                       QKeySequence(u"F8"_s), QKeySequence(u"Ctrl+Up"_s),
-                                      QKeySequence(u"Ctrl+Down"_s),
+                                      QKeySequence(u"Ctrl+Down"_s), QKeySequence(u"B"_s),
                                       // The view's signal names: N is a key of the view alone.
                                       QKeySequence()};
     QCOMPARE(shown, keys);
@@ -372,6 +389,184 @@ void TestKeymap::noKeyActsUnderAModalWindow() {
     const Seen now = seen();
     QVERIFY(!now.running && !now.viewOpen && !now.pageOpen);
     QCOMPARE(now.currentRow, -1);
+}
+
+void TestKeymap::clickerPageKeysActAsF1AndF2_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("key");
+    // Before the key: the clock at rest, running for 20 s, or run for 20 s and stopped.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("clock");
+    const QString rest = u"00 : 00"_s;
+    const QString twenty = u"00 : 20"_s;
+    // Where F1 and F2 act: the main window, its controls that take the keys, the agenda's table
+    // and buttons, the speaker view, the lectern page's window.
+    for (const char* where : {"Form1", "StartB", "StopB", "Button2", "PlaySounds", "Recordtimes",
+                              "button0608", "agenda", "addRow", "speaker view", "lectern page"}) {
+        const QString w = QString::fromLatin1(where);
+        QTest::addRow("%s PgDown starts", where) << w << u"PgDown"_s << u"rest"_s << true << rest;
+        QTest::addRow("%s PgUp", where) << w << u"PgUp"_s << u"stopped"_s << false << rest;
+        // The report's button, the check boxes and the ranges are disabled while the clock runs.
+        if (QByteArrayView(where).startsWith("button") || w == u"Button2" || w == u"PlaySounds" ||
+            w == u"Recordtimes")
+            continue;
+        QTest::addRow("%s PgDown stops", where) << w << u"PgDown"_s << u"running"_s << false << twenty;
+        QTest::addRow("%s PgUp running", where) << w << u"PgUp"_s << u"running"_s << true << twenty;
+    }
+    // Where F1 and F2 do nothing, Page Down and Page Up do nothing either: the main window's
+    // controls that take no function keys, and the spin edits, where the page keys step the value.
+    for (const char* where : {"CDown", "BitBtn1", "Button1", "ColorButton", "PostSpinEdit", "grace"}) {
+        const QString w = QString::fromLatin1(where);
+        for (const char* key : {"F1", "PgDown"})
+            QTest::addRow("%s %s", where, key) << w << QString::fromLatin1(key) << u"rest"_s << false << rest;
+        for (const char* key : {"F2", "PgUp"})
+            QTest::addRow("%s %s", where, key)
+                << w << QString::fromLatin1(key) << u"stopped"_s << false << twenty;
+    }
+}
+
+void TestKeymap::clickerPageKeysActAsF1AndF2() {
+    QFETCH(QString, where);
+    QFETCH(QString, key);
+    QFETCH(QString, before);
+    openAgendaWithRows();
+    if (before != u"rest") {
+        surface()->command(Qt::Key_F1);
+        m_program->seconds(20);
+    }
+    if (before == u"stopped")
+        surface()->command(Qt::Key_F1);
+    QWidget* target = activate(where);
+    QVERIFY(target);
+    const QKeyCombination pressed = combination(key);
+    QTest::keyClick(target, pressed.key(), pressed.keyboardModifiers());
+    QTEST(surface()->isRunning(), "running");
+    QTEST(surface()->clockText(), "clock");
+    QVERIFY(agendaSwitch()->isOpen());
+}
+
+void TestKeymap::thePageKeysInACellEditorLeaveTheTimer() {
+    AgendaWindow* window = openAgendaWithRows();
+    surface()->command(Qt::Key_F1);
+    m_program->seconds(20);
+    QVERIFY(activate(agenda));
+    for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+        table()->edit(window->model()->index(0, AgendaModel::NameColumn));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClick(editor, key);
+        QVERIFY(surface()->isRunning());
+        QCOMPARE(surface()->clockText(), u"00 : 20"_s);
+        QCOMPARE(window->model()->index(0, AgendaModel::NameColumn).data().toString(), u"Ana"_s);
+    }
+}
+
+void TestKeymap::thePageKeysScrollNoWindow() {
+    // A main window smaller than its controls scrolls; a page key left by CntDown moves nothing.
+    form().resize(400, 300);
+    auto* scroll = form().findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    QVERIFY(activate(u"CDown"_s));
+    const int top = scroll->verticalScrollBar()->value();
+    for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageDown}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(scroll->verticalScrollBar()->value(), top);
+    }
+    QVERIFY(!surface()->isRunning());
+}
+
+void TestKeymap::blankKeysBlankTheSpeakerView_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("blanked");
+    // Where nothing takes typed text, both keys blank the view.
+    for (const char* where :
+         {"Form1", "StartB", "CDown", "ColorButton", "addRow", "speaker view", "lectern page"})
+        for (const char* key : {"B", "."})
+            QTest::addRow("%s %s", where, key)
+                << QString::fromLatin1(where) << QString::fromLatin1(key) << true;
+    // The agenda's table starts editing a cell with a letter, and a spin edit types: B stays theirs.
+    // The table takes no full stop, which blanks from it.
+    QTest::newRow("agenda B") << agenda << u"B"_s << false;
+    QTest::newRow("agenda .") << agenda << u"."_s << true;
+    QTest::newRow("PostSpinEdit B") << u"PostSpinEdit"_s << u"B"_s << false;
+    QTest::newRow("grace .") << u"grace"_s << u"."_s << false;
+    // With a modifier the key is another one.
+    QTest::newRow("Form1 Ctrl+B") << mainWindow << u"Ctrl+B"_s << false;
+}
+
+void TestKeymap::blankKeysBlankTheSpeakerView() {
+    QFETCH(QString, where);
+    QFETCH(QString, key);
+    QFETCH(bool, blanked);
+    AgendaWindow* window = openAgendaWithRows();
+    viewSwitch()->open();
+    QWidget* target = activate(where);
+    QVERIFY(target);
+    if (where == agenda)
+        table()->setCurrentIndex(window->model()->index(1, AgendaModel::NameColumn));
+    const QKeyCombination pressed = combination(key);
+    QTest::keyClick(target, pressed.key(), pressed.keyboardModifiers());
+    QCOMPARE(viewSwitch()->view()->isBlanked(), blanked);
+    if (where == agenda && !blanked) {
+        // The letter began the name's editor instead.
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), u"b"_s);
+        return;
+    }
+    // Pressed again, the key brings the view back.
+    QTest::keyClick(target, pressed.key(), pressed.keyboardModifiers());
+    QVERIFY(!viewSwitch()->view()->isBlanked());
+}
+
+void TestKeymap::theBlankedViewIsBlackAndComesBack() {
+    // A closed view has nothing to blank: B leaves it closed, and it opens showing the clock.
+    QVERIFY(activate(mainWindow));
+    QTest::keyClick(&form(), Qt::Key_B);
+    QVERIFY(!viewSwitch()->isOpen());
+    surface()->command(Qt::Key_F1);
+    m_program->seconds(20);
+    viewSwitch()->open();
+    SpeakerView* view = viewSwitch()->view();
+    QVERIFY(view && !view->isBlanked());
+    const QImage shown = view->grab().toImage();
+    const auto allBlack = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != QColor(Qt::black))
+                    return false;
+        return true;
+    };
+    QVERIFY(!allBlack(shown));
+    QTest::keyClick(&form(), Qt::Key_Period);
+    QVERIFY(allBlack(view->grab().toImage()));
+    // The clock runs on under the black: F1 still stops it, and the menu shows the view blanked.
+    m_program->seconds(5);
+    QTest::keyClick(&form(), Qt::Key_F1);
+    QVERIFY(!surface()->isRunning());
+    QVERIFY(allBlack(view->grab().toImage()));
+    QTest::keyClick(&form(), Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = form().findChild<ClockPanelMenu*>()->shownMenu();
+    QVERIFY(menu);
+    QAction* blankItem = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->shortcut() == QKeySequence(u"B"_s))
+            blankItem = action;
+    QVERIFY(blankItem && blankItem->isEnabled() && blankItem->isChecked());
+    menu->close();
+    QTest::keyClick(&form(), Qt::Key_Period);
+    QVERIFY(!allBlack(view->grab().toImage()));
+    QCOMPARE(view->clockText(), u"00 : 25"_s);
+    // Closed blanked, the view opens again with the clock.
+    QTest::keyClick(&form(), Qt::Key_B);
+    QVERIFY(view->isBlanked());
+    viewSwitch()->close();
+    viewSwitch()->open();
+    QVERIFY(!view->isBlanked());
+    QVERIFY(!allBlack(view->grab().toImage()));
 }
 
 QTEST_MAIN(TestKeymap)

@@ -515,6 +515,10 @@ play the sound for that light.</source>
         <translation>إرجاع الساعة 5 ث (&amp;B)</translation>
     </message>
     <message>
+        <source>&amp;Blank speaker view</source>
+        <translation>&amp;تعتيم عرض المتحدث</translation>
+    </message>
+    <message>
         <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
         <translation>انقر بالزر الأيمن أو Shift+F10: عرض المتحدث، صفحة المنصة، جدول الأعمال، تصحيح الساعة</translation>
     </message>

@@ -499,6 +499,10 @@ play the sound for that light.</source>
         <translation>Uhr 5 s &amp;zurück</translation>
     </message>
     <message>
+        <source>&amp;Blank speaker view</source>
+        <translation>Rednersicht sch&amp;warz</translation>
+    </message>
+    <message>
         <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
         <translation>Rechtsklick oder Umschalt+F10: Rednersicht, Pultseite, Agenda, Uhrkorrektur</translation>
     </message>

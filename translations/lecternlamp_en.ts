@@ -499,6 +499,10 @@ play the sound for that light.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Blank speaker view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
         <translation type="unfinished"></translation>
     </message>

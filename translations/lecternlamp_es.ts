@@ -499,6 +499,10 @@ play the sound for that light.</source>
         <translation>&amp;Retrasar el cronómetro 5 s</translation>
     </message>
     <message>
+        <source>&amp;Blank speaker view</source>
+        <translation>&amp;Oscurecer la vista del orador</translation>
+    </message>
+    <message>
         <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
         <translation>Clic derecho o Mayús+F10: vista del orador, página del atril, orden del día, corrección del cronómetro</translation>
     </message>

@@ -495,6 +495,10 @@ play the sound for that light.</source>
         <translation>時計を5秒戻す(&amp;B)</translation>
     </message>
     <message>
+        <source>&amp;Blank speaker view</source>
+        <translation>スピーカー表示を黒くする(&amp;B)</translation>
+    </message>
+    <message>
         <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
         <translation>右クリックまたは Shift+F10: スピーカー表示、演台ページ、アジェンダ、時計の補正</translation>
     </message>

@@ -499,6 +499,10 @@ play the sound for that light.</source>
         <translation>Atra&amp;sar o cronômetro 5 s</translation>
     </message>
     <message>
+        <source>&amp;Blank speaker view</source>
+        <translation>&amp;Escurecer a visão do orador</translation>
+    </message>
+    <message>
         <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
         <translation>Clique com o botão direito ou Shift+F10: visão do orador, página da tribuna, pauta, correção do cronômetro</translation>
     </message>

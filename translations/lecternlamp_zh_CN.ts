@@ -495,6 +495,10 @@ play the sound for that light.</source>
         <translation>计时减少 5 秒(&amp;B)</translation>
     </message>
     <message>
+        <source>&amp;Blank speaker view</source>
+        <translation>讲者视图黑屏(&amp;B)</translation>
+    </message>
+    <message>
         <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
         <translation>右键单击或按 Shift+F10：讲者视图、讲台页面、议程、计时校正</translation>
     </message>

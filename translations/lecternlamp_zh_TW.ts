@@ -495,6 +495,10 @@ play the sound for that light.</source>
         <translation>計時減去 5 秒(&amp;B)</translation>
     </message>
     <message>
+        <source>&amp;Blank speaker view</source>
+        <translation>講者畫面變黑(&amp;B)</translation>
+    </message>
+    <message>
         <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
         <translation>按滑鼠右鍵或 Shift+F10：講者畫面、講台頁面、議程、計時校正</translation>
     </message>
