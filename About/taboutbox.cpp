@@ -22,6 +22,23 @@ namespace {
 const QColor clBlue(0, 0, 255);
 const QColor clSkyBlue(166, 202, 240);
 
+// A label sized to its caption from its designed corner. The layout's own captions keep the
+// design's auto-size, the text's advance (its blanks included) by the font's full height; only a
+// translation takes the room its letters' ink needs, which can move the caption by a pixel.
+void sizeToCaption(QLabel* label, const QString& designText) {
+    if (label->text() != designText) {
+        fitLabelToText(label);
+        return;
+    }
+    const QFontMetrics metrics(label->font());
+    const QRect designed = label->geometry();
+    const int width = metrics.horizontalAdvance(label->text());
+    // From the right corner under a right-to-left language, where the place of no width stands.
+    const int left =
+        label->layoutDirection() == Qt::RightToLeft ? designed.right() + 1 - width : designed.x();
+    label->setGeometry(left, designed.y(), width, metrics.height());
+}
+
 } // namespace
 
 // The window's texts are translated in the context "AboutWindow", which tells translators where
@@ -60,28 +77,34 @@ void TAboutBox::createControls() {
     ProgramIcon->setScaledContents(true); // stretched to the control, proportions not kept
 
     const QFont headingFont = layoutFont(QStringLiteral("MS Sans Serif"), scaled(15), true);
-    const auto makeHeading = [&](const QString& name, const QString& text, int top) {
+    // Each heading with its text as the layout writes it (the same when it is not translated).
+    const auto makeHeading = [&](const QString& name, const QString& text, const QString& designText,
+                                 int top) {
         auto* label = new QLabel(text, Panel1);
         label->setTextFormat(Qt::PlainText);
         label->setFont(headingFont);
         place(label, name, 128, top, 0, 0);
-        fitLabelToText(label);
+        sizeToCaption(label, designText);
         return label;
     };
-    ProductName = makeHeading(QStringLiteral("ProductName"), QStringLiteral("Lecternlamp"), 16);
-    Version =
-        makeHeading(QStringLiteral("Version"),
-                    QCoreApplication::translate("AboutWindow", "Version %1").arg(QStringLiteral("2.3")), 40);
-    Copyright = makeHeading(QStringLiteral("Copyright"), copyrightNotice(), 64);
+    const QString product = QStringLiteral("Lecternlamp");
+    ProductName = makeHeading(QStringLiteral("ProductName"), product, product, 16);
+    const QString version = QStringLiteral("2.3");
+    static constexpr const char* versionText = QT_TRANSLATE_NOOP("AboutWindow", "Version %1");
+    Version = makeHeading(QStringLiteral("Version"),
+                          QCoreApplication::translate("AboutWindow", versionText).arg(version),
+                          QLatin1String(versionText).arg(version), 40);
+    Copyright = makeHeading(QStringLiteral("Copyright"), copyrightNotice(), copyrightNotice(), 64);
 
     //: The link to the author's web site; keep a blank at each end, they pad the underline.
-    JvLabel1 = new LinkLabel(QCoreApplication::translate("AboutWindow", " Visit Me Online "), Panel1);
+    static constexpr const char* linkText = QT_TRANSLATE_NOOP("AboutWindow", " Visit Me Online ");
+    JvLabel1 = new LinkLabel(QCoreApplication::translate("AboutWindow", linkText), Panel1);
     JvLabel1->setFont(layoutFont(QStringLiteral("MS Sans Serif"), scaled(12), true, true));
     QPalette linkPalette = JvLabel1->palette();
     linkPalette.setColor(QPalette::WindowText, clBlue);
     JvLabel1->setPalette(linkPalette);
     place(JvLabel1, QStringLiteral("JvLabel1"), 128, 88, 0, 0);
-    fitLabelToText(JvLabel1);
+    sizeToCaption(JvLabel1, QLatin1String(linkText));
     connect(JvLabel1, &LinkLabel::clicked, this, &TAboutBox::JvLabel1Click);
 
     Memo1 = new QPlainTextEdit(Panel1);

@@ -3,7 +3,10 @@
 #include "TimerUnit_2_1/speech_ranges.h"
 #include "agenda/agenda_range.h"
 
+#include "agenda/agenda_undo_step.h"
+
 #include <QFont>
+#include <QUndoStack>
 
 namespace {
 
@@ -14,14 +17,80 @@ bool sameRole(const QString& a, const QString& b) {
     return !left.isEmpty() && left.compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+// Steps kept for undo: a whole meeting's changes, with room to spare, and a bound on what the
+// copies of a long agenda may hold.
+constexpr int undoSteps = 500;
+
 } // namespace
 
+AgendaModel::Change::Change(AgendaModel* model, const QString& name, Joining joining)
+    : m_model(model)
+    , m_name(name)
+    , m_joining(joining)
+    , m_currentBefore(0)
+    , m_outer(model->m_changeDepth++ == 0) {
+    if (m_outer) {
+        m_before = model->state();
+        m_currentBefore = model->currentId();
+    }
+}
+
+AgendaModel::Change::~Change() {
+    --m_model->m_changeDepth;
+    if (!m_outer || (m_before.ids == m_model->m_ids && m_before.rows == m_model->m_rows))
+        return;
+    m_model->m_undo->push(
+        new AgendaUndoStep(m_model, m_name, m_joining, std::move(m_before), m_currentBefore));
+}
+
 AgendaModel::AgendaModel(QObject* parent)
-    : QAbstractTableModel(parent) {}
+    : QAbstractTableModel(parent)
+    , m_undo(new QUndoStack(this)) {
+    m_undo->setUndoLimit(undoSteps);
+}
+
+AgendaModel::~AgendaModel() {
+    // The stack clears itself as it goes, telling of every step it drops; its listeners, the
+    // window's undo buttons among them, may be going already.
+    m_undo->blockSignals(true);
+}
+
+quint64 AgendaModel::currentId() const {
+    return m_current >= 0 && m_current < m_ids.size() ? m_ids[m_current] : 0;
+}
+
+QList<quint64> AgendaModel::newIds(qsizetype count) {
+    QList<quint64> ids;
+    for (qsizetype i = 0; i < count; ++i)
+        ids.append(m_nextId++);
+    return ids;
+}
+
+void AgendaModel::restore(const State& state, quint64 currentId) {
+    const quint64 live = this->currentId();
+    auto rowOf = [&state](quint64 id) { return id == 0 ? -1 : int(state.ids.indexOf(id)); };
+    const int current = rowOf(live) >= 0 ? rowOf(live) : rowOf(currentId);
+    if (state.ids == m_ids) {
+        // The same rows in the same order: their cells change, the table keeps its selection.
+        m_rows = state.rows;
+        if (!m_rows.isEmpty())
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnTotal - 1));
+        setCurrentRow(current);
+        return;
+    }
+    beginResetModel();
+    m_rows = state.rows;
+    m_ids = state.ids;
+    m_current = current;
+    endResetModel();
+    emit currentRowChanged(m_current);
+}
 
 void AgendaModel::setAgendaRows(const QList<AgendaRow>& rows) {
+    const Change change(this, tr("opening of the agenda"));
     beginResetModel();
     m_rows = rows;
+    m_ids = newIds(rows.size());
     m_current = -1;
     endResetModel();
     emit currentRowChanged(m_current);
@@ -30,10 +99,14 @@ void AgendaModel::setAgendaRows(const QList<AgendaRow>& rows) {
 void AgendaModel::insertAgendaRows(int position, const QList<AgendaRow>& rows) {
     if (rows.isEmpty())
         return;
+    const Change change(this, tr("paste"));
     position = qBound(0, position, int(m_rows.size()));
     beginInsertRows(QModelIndex(), position, position + int(rows.size()) - 1);
-    for (qsizetype i = 0; i < rows.size(); ++i)
+    const QList<quint64> ids = newIds(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
         m_rows.insert(position + i, rows[i]);
+        m_ids.insert(position + i, ids[i]);
+    }
     endInsertRows();
     if (m_current >= position)
         setCurrentRow(m_current + int(rows.size()));
@@ -58,6 +131,7 @@ void AgendaModel::setCurrentRow(int row) {
 void AgendaModel::setTiming(int row, const AgendaTiming& timing) {
     if (row < 0 || row >= rowCount())
         return;
+    const Change change(this, tr("recorded time"), Joining::Timing);
     m_rows[row].timing = timing;
     emitRowChanged(row, TimeColumn, QualifiedColumn);
 }
@@ -65,6 +139,7 @@ void AgendaModel::setTiming(int row, const AgendaTiming& timing) {
 void AgendaModel::setName(int row, const QString& name) {
     if (row < 0 || row >= rowCount() || m_rows[row].name == name)
         return;
+    const Change change(this, tr("name given at the prompt"), Joining::PromptName);
     m_rows[row].name = name;
     emitRowChanged(row, NameColumn, NameColumn);
 }
@@ -190,12 +265,19 @@ Qt::ItemFlags AgendaModel::flags(const QModelIndex& index) const {
 bool AgendaModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || index.row() >= rowCount())
         return false;
-    AgendaRow& row = m_rows[index.row()];
-    if (index.column() == NoGraceColumn && role == Qt::CheckStateRole)
+    if (index.column() == NoGraceColumn && role == Qt::CheckStateRole) {
+        const Change change(this, tr("change of \"no grace below\""));
         return setNoGraceBelow(index.row(), value.toInt() == Qt::Checked);
+    }
     if (role != Qt::EditRole)
         return false;
     const QString text = value.toString();
+    const QString names[] = {tr("edit of name"), tr("edit of role"), tr("edit of range")};
+    if (index.column() > RangeColumn)
+        return false;
+    const Change change(this, names[index.column()]);
+    // Taken after the change's copy of the rows, which the row's detaching leaves as it was.
+    AgendaRow& row = m_rows[index.row()];
     switch (index.column()) {
     case NameColumn:
         row.name = text;
@@ -248,6 +330,7 @@ bool AgendaModel::setNoGraceBelow(int changed, bool noGraceBelow) {
 bool AgendaModel::insertRows(int row, int count, const QModelIndex& parent) {
     if (parent.isValid() || row < 0 || row > rowCount() || count < 1)
         return false;
+    const Change change(this, tr("new row"));
     insertAgendaRows(row, QList<AgendaRow>(count));
     return true;
 }
@@ -255,8 +338,10 @@ bool AgendaModel::insertRows(int row, int count, const QModelIndex& parent) {
 bool AgendaModel::removeRows(int row, int count, const QModelIndex& parent) {
     if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount())
         return false;
+    const Change change(this, tr("removal of row"));
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     m_rows.remove(row, count);
+    m_ids.remove(row, count);
     endRemoveRows();
     if (m_current >= row + count)
         setCurrentRow(m_current - count);
@@ -275,13 +360,18 @@ bool AgendaModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int c
     // Moving a block to its own place, or into itself, is no move.
     if (destinationChild >= sourceRow && destinationChild <= sourceRow + count)
         return false;
+    const Change change(this, tr("move of row"));
     if (!beginMoveRows(QModelIndex(), sourceRow, sourceRow + count - 1, QModelIndex(), destinationChild))
         return false;
     const QList<AgendaRow> moved = m_rows.mid(sourceRow, count);
+    const QList<quint64> movedIds = m_ids.mid(sourceRow, count);
     m_rows.remove(sourceRow, count);
+    m_ids.remove(sourceRow, count);
     const int insertAt = destinationChild > sourceRow ? destinationChild - count : destinationChild;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         m_rows.insert(insertAt + i, moved[i]);
+        m_ids.insert(insertAt + i, movedIds[i]);
+    }
     // The current speaker stays the same speaker.
     int current = m_current;
     if (current >= sourceRow && current < sourceRow + count)

@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QList>
 
+class QUndoStack;
+
 // The meeting's agenda as the agenda window's table shows it: a row a speaker, with the planning
 // columns the timer edits (name, role, range, "no grace below") and what the clock gave once the
 // speaker was timed (time with its corrections, last signal and, under contest rules, whether it
@@ -25,6 +27,49 @@ public:
     static constexpr int columnTotal = QualifiedColumn + 1;
 
     explicit AgendaModel(QObject* parent = nullptr);
+    ~AgendaModel() override;
+
+    // The rows and the speakers' identities, which stay with a row when it moves, so that the
+    // current speaker is the same speaker again after an undo.
+    struct State {
+        QList<AgendaRow> rows;
+        QList<quint64> ids;
+    };
+
+    // How a step joins the one before it on the undo stack.
+    enum class Joining {
+        // A step of its own.
+        None,
+        // A speech's time at Stop, which the name confirmed at the prompt after it joins.
+        Timing,
+        // The name confirmed at the prompt: part of the time recorded just before.
+        PromptName
+    };
+
+    // Makes the changes from its construction to its end one step of the undo stack under a name
+    // ("paste"); changes made inside another's are the outer one's.
+    class Change {
+    public:
+        Change(AgendaModel* model, const QString& name, Joining joining = Joining::None);
+        ~Change();
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+
+    private:
+        AgendaModel* m_model;
+        QString m_name;
+        Joining m_joining;
+        State m_before;
+        quint64 m_currentBefore;
+        bool m_outer;
+    };
+
+    QUndoStack* undoStack() const { return m_undo; }
+    State state() const { return {m_rows, m_ids}; }
+    // Puts rows and identities back as a step had them; the current speaker stays current where
+    // the rows still hold them, or else becomes the one the state held.
+    void restore(const State& state, quint64 currentId);
+    quint64 currentId() const;
 
     const QList<AgendaRow>& agendaRows() const { return m_rows; }
     // Replaces every row; no row is current after.
@@ -68,8 +113,14 @@ private:
     QString qualifiedText(const AgendaRow& row) const;
     bool setNoGraceBelow(int row, bool noGraceBelow);
     void emitRowChanged(int row, int firstColumn = 0, int lastColumn = columnTotal - 1);
+    QList<quint64> newIds(qsizetype count);
 
     QList<AgendaRow> m_rows;
+    // One for each row, in the same order.
+    QList<quint64> m_ids;
+    quint64 m_nextId = 1;
+    QUndoStack* m_undo;
+    int m_changeDepth = 0;
     int m_current = -1;
     MeetingRules m_rules;
 };

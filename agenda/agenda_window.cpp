@@ -4,7 +4,9 @@
 #include "TimerUnit_2_1/timer_surface.h"
 #include "agenda/agenda_file.h"
 #include "agenda/agenda_model.h"
+#include "agenda/agenda_placement.h"
 #include "agenda/agenda_range.h"
+#include "agenda/agenda_table.h"
 #include "agenda/overtime_signal.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock_digits.h"
@@ -12,9 +14,11 @@
 #include "platform/file_dialog_start.h"
 #include "platform/left_to_right_delegate.h"
 #include "platform/left_to_right_run.h"
-#include "platform/window_placement.h"
+#include "platform/modal_window.h"
+#include "platform/screen_room.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,21 +27,19 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTableView>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
-
-// The agenda's table, telling whether a cell is being edited.
-class AgendaTable : public QTableView {
-public:
-    bool isEditing() const { return state() == EditingState; }
-};
 
 namespace {
 
@@ -70,6 +72,28 @@ QPushButton* button(const QString& objectName, const QString& text) {
     b->setAutoDefault(false);
     return b;
 }
+
+// A button that shows an undo action's text ("Undo edit of name") and works it.
+QToolButton* undoButton(QAction* action) {
+    auto* b = new QToolButton;
+    b->setObjectName(action->objectName());
+    b->setDefaultAction(action);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+// Centres a file dialog on the screen as the program's modal windows are: Qt centres it over the
+// agenda, which may stand low beside the main window, and on a 720-pixel screen it ran off the
+// bottom.
+class CentredOnScreen : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            placeModalWindow(static_cast<QWidget*>(watched), static_cast<QShowEvent*>(event));
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 QString signedSeconds(int seconds) {
     return seconds > 0   ? u'+' + QString::number(seconds)
@@ -111,8 +135,6 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed);
     m_table->setWordWrap(false);
     // Each column as wide as its header or the widest text it usually holds, measured once: sizing
     // to the contents would measure every row of a long agenda at each change. The name takes
@@ -157,6 +179,8 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    setUpUndo();
+
     auto* rowButtons = new QHBoxLayout;
     for (QPushButton* b : {m_add, m_remove, m_up, m_down, m_paste})
         rowButtons->addWidget(b);
@@ -178,6 +202,8 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_status, 1);
+    bottom->addWidget(undoButton(m_undo));
+    bottom->addWidget(undoButton(m_redo));
     bottom->addWidget(m_next);
 
     auto* layout = new QVBoxLayout(this);
@@ -185,7 +211,18 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     layout->addLayout(rowButtons);
     layout->addLayout(rulesRow);
     layout->addLayout(bottom);
-    resize(fontMetrics().averageCharWidth() * 110, fontMetrics().height() * 24);
+    // As wide as its rows of buttons and its table's columns with room for a usual name, by the
+    // sizes their texts and controls ask for in this language, and as high as two dozen lines of
+    // text; never larger than the screen it opens on leaves it.
+    int tableWidth = 2 * m_table->frameWidth() + m_table->verticalHeader()->sizeHint().width() +
+                     m_table->verticalScrollBar()->sizeHint().width() +
+                     metrics.horizontalAdvance(QStringLiteral("Alexandra Montgomery-Smith"));
+    for (const auto& [column, text] : usual)
+        tableWidth += column == AgendaModel::QualifiedColumn ? 0 : m_table->columnWidth(column);
+    const QSize controls = layout->sizeHint();
+    const QSize wanted(qMax(controls.width(), tableWidth),
+                       qMax(controls.height(), fontMetrics().height() * 24));
+    resize(clientSizeOnScreen(this, wanted));
 
     // Filled before their change signals are connected.
     followRules(m_overtime->rules());
@@ -235,17 +272,87 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     updateButtons();
 }
 
+AgendaWindow::~AgendaWindow() {
+    // A cell's editor, closed as the window's children go, still hands its text to the model, and
+    // the table's selection empties: none of the window, half gone by then, may hear of it.
+    m_model->disconnect(this);
+    m_model->undoStack()->disconnect(this);
+    m_table->selectionModel()->disconnect(this);
+}
+
+void AgendaWindow::setUpUndo() {
+    QUndoStack* steps = m_model->undoStack();
+    m_undo = new QAction(this);
+    m_undo->setObjectName(QStringLiteral("undo"));
+    m_undo->setShortcuts(QKeySequence::Undo);
+    m_redo = new QAction(this);
+    m_redo->setObjectName(QStringLiteral("redo"));
+    // Ctrl+Shift+Z as on Linux desktops and Ctrl+Y as Windows users expect, on every system.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redoKeys.contains(key))
+            redoKeys.append(key);
+    m_redo->setShortcuts(redoKeys);
+    for (QAction* action : {m_undo, m_redo}) {
+        // A cell being edited keeps Ctrl+Z for its own text: the editor claims the key first.
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    auto nameUndo = [this](const QString& step) {
+        m_undo->setText(step.isEmpty() ? tr("Undo")
+                                       : tr("Undo %1", "what is undone, such as \"edit of name\"").arg(step));
+    };
+    auto nameRedo = [this](const QString& step) {
+        m_redo->setText(step.isEmpty() ? tr("Redo")
+                                       : tr("Redo %1", "what is redone, such as \"edit of name\"").arg(step));
+    };
+    nameUndo(steps->undoText());
+    nameRedo(steps->redoText());
+    m_undo->setEnabled(steps->canUndo());
+    m_redo->setEnabled(steps->canRedo());
+    connect(steps, &QUndoStack::undoTextChanged, this, nameUndo);
+    connect(steps, &QUndoStack::redoTextChanged, this, nameRedo);
+    connect(steps, &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
+    connect(steps, &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+    connect(m_undo, &QAction::triggered, this, [this, steps] {
+        steps->undo();
+        followUndo();
+    });
+    connect(m_redo, &QAction::triggered, this, [this, steps] {
+        steps->redo();
+        followUndo();
+    });
+}
+
+void AgendaWindow::followUndo() {
+    // Times brought back may be lost by the next opening as well as those just taken.
+    for (const AgendaRow& row : m_model->agendaRows())
+        if (row.timing)
+            m_unsavedTimes = true;
+    updateButtons();
+}
+
 QString AgendaWindow::statusText() const {
     return m_status->text();
 }
 
 void AgendaWindow::showEvent(QShowEvent* event) {
-    // Centred at the first showing; afterwards it stays where the timer put it.
-    if (!event->spontaneous() && !m_placed) {
+    // Beside the main window at the first showing; afterwards back where the timer left it.
+    if (!event->spontaneous()) {
+        if (!m_placed)
+            placeAgenda(this, m_timer);
+        else if (m_leftAt.isValid())
+            setGeometry(m_leftAt);
         m_placed = true;
-        centreOnScreen(this);
     }
     QDialog::showEvent(event);
+}
+
+void AgendaWindow::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous())
+        m_leftAt = geometry();
+    QDialog::hideEvent(event);
 }
 
 void AgendaWindow::showStatus(const QString& text) {
@@ -397,6 +504,7 @@ QString AgendaWindow::chooseFile(const QString& caption, bool saving, const QStr
     // last file's name for the run only.
     QFileDialog dialog(this, caption);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.installEventFilter(new CentredOnScreen(&dialog));
     startFileDialog(dialog);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -444,10 +552,13 @@ void AgendaWindow::openAgenda() {
     }
     if (!mayReplaceRows())
         return;
-    m_model->setAgendaRows(read.rows);
+    const QString shortName = QFileInfo(fileName).fileName();
+    {
+        const AgendaModel::Change change(m_model, tr("opening of \"%1\"").arg(shortName));
+        m_model->setAgendaRows(read.rows);
+    }
     m_unsavedTimes = false;
     m_lastFile = fileName;
-    const QString shortName = QFileInfo(fileName).fileName();
     showStatus(tr("%n row(s) read from \"%1\".", nullptr, int(read.rows.size())).arg(shortName));
     if (read.problems.isEmpty())
         return;

@@ -7,9 +7,11 @@
 class AgendaModel;
 class AgendaTable;
 class OvertimeSignal;
+class QAction;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QHideEvent;
 class QShowEvent;
 class QSpinBox;
 class TimerSurface;
@@ -22,12 +24,14 @@ struct TimedSpeech;
 // land on the current row at Stop, and the name confirmed at the prompt becomes the row's. It sets
 // the meeting's rules (contest or club, the grace) and moves the running clock by five seconds
 // either way. The agenda is read from and saved to a CSV file, pasted from a spreadsheet, and the
-// timed meeting exported. It belongs to the main window and stays above it, without blocking it;
-// the program's keys (app/keymap.h) work on it as on the main window.
+// timed meeting exported; every change to its rows can be undone and redone (Ctrl+Z, Ctrl+Shift+Z
+// or Ctrl+Y) for the run. It opens beside the main window, belongs to it and stays above it,
+// without blocking it; the program's keys (app/keymap.h) work on it as on the main window.
 class AgendaWindow : public QDialog {
     Q_OBJECT
 public:
     AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime);
+    ~AgendaWindow() override;
 
     AgendaModel* model() const { return m_model; }
     QString statusText() const;
@@ -41,8 +45,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void setUpUndo();
+    // After an undo or redo.
+    void followUndo();
     void addRow();
     void removeRow();
     void moveRow(int by);
@@ -82,8 +90,12 @@ private:
     QPushButton* m_clockBack;
     QPushButton* m_clockForward;
     QLabel* m_status;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
     // Times taken since the rows were last opened, saved or exported.
     bool m_unsavedTimes = false;
     bool m_placed = false;
+    // Where the window was when it was last hidden: it comes back there.
+    QRect m_leftAt;
     QString m_lastFile;
 };

@@ -52,6 +52,13 @@ void ClockPanelMenu::popUp(const QPoint& globalPos) {
                                       [timer = m_timer] { timer->correctClock(-clockCorrectionStep); });
     back->setEnabled(running);
     back->setShortcuts(programKeys(ProgramKey::ClockBack));
+    m_menu->addSeparator();
+    // For a speaker who cannot rely on the colour; its key, N, is the view's own.
+    QAction* marks = m_menu->addAction(tr("Signal names and shapes on the speaker view"), m_speakerView,
+                                       [view = m_speakerView](bool on) { view->setSignalMarksShown(on); });
+    marks->setObjectName(QStringLiteral("SignalMarksAction"));
+    marks->setCheckable(true);
+    marks->setChecked(m_speakerView->signalMarksShown());
     // The keys are the keymap's (app/keymap.h), here only shown: the menu's own items take no key.
     for (QAction* action : m_menu->actions()) {
         action->setShortcutContext(Qt::WidgetShortcut);

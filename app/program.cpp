@@ -14,6 +14,7 @@
 #include "report/tform2.h"
 #include "speaker_view/speaker_view_switch.h"
 
+#include <QAction>
 #include <QGuiApplication>
 
 void nameApplication() {
@@ -35,7 +36,10 @@ Program::Program() {
     lecternPage->followOvertime(overtime);
     auto* agenda = new AgendaSwitch(surface, overtime);
     new ClockPanelMenu(surface, speakerView, lecternPage, agenda);
-    new Keymap(surface, speakerView, lecternPage, agenda);
+    auto* keymap = new Keymap(surface, speakerView, lecternPage, agenda);
+    // A button's F8 or clock correction by HTTP does what the key does, through the keymap's action.
+    QObject::connect(lecternPage, &LecternPageSwitch::programKeyRequested, keymap,
+                     [keymap](ProgramKey function) { keymap->action(function)->trigger(); });
 }
 
 Program::~Program() {

@@ -62,8 +62,15 @@ QList<QTranslator*> installTranslations(const QStringList& languages) {
         const QLocale language(name);
         if (language.language() == QLocale::English)
             return installed;
-        QTranslator* program =
-            install(catalogueLanguage(language), QStringLiteral("lecternlamp"), QStringLiteral(":/i18n"));
+        QLocale catalogue = catalogueLanguage(language);
+        QTranslator* program = install(catalogue, QStringLiteral("lecternlamp"), QStringLiteral(":/i18n"));
+        // Portuguese without a catalogue of its country's own reads Brazil's, far nearer to a reader
+        // in Portugal, Angola or Mozambique than English (without this, "pt-PT" alone found no
+        // catalogue while "pt-PT, pt" found Brazil's through "pt").
+        if (!program && language.language() == QLocale::Portuguese) {
+            catalogue = QLocale(QLocale::Portuguese, QLocale::Brazil);
+            program = install(catalogue, QStringLiteral("lecternlamp"), QStringLiteral(":/i18n"));
+        }
         if (!program)
             continue;
         installed << program;
@@ -71,7 +78,7 @@ QList<QTranslator*> installTranslations(const QStringList& languages) {
             useFallbackFamilies(languageFallbackFamilies(language));
         // Qt's own dialogs (the file and print dialogs, the message box's buttons) in the same
         // language, where the system has their translation.
-        if (QTranslator* qt = install(catalogueLanguage(language), QStringLiteral("qtbase"),
+        if (QTranslator* qt = install(catalogue, QStringLiteral("qtbase"),
                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             installed << qt;
         return installed;

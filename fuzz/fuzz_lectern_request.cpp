@@ -35,7 +35,7 @@ QByteArray rest(FuzzInput& input) {
 void route(FuzzInput& input) {
     static const LecternRouter router({viewKey, controlKey}, files);
     const std::uint8_t flags = input.byte();
-    const auto method = LecternMethod(flags % 3);
+    const auto method = LecternMethod(flags % 4);
     const bool hasBody = flags & 4;
     const QByteArray path = rest(input);
     const LecternRoute route = router.route(method, path, hasBody);
@@ -51,9 +51,19 @@ void route(FuzzInput& input) {
         FUZZ_EXPECT(route.answer == LecternRoute::Answer::Forbidden);
         return;
     }
+    // A button's command: the control key, POST, and a name of one segment; a body is the web
+    // server's to measure.
+    if (segments.size() >= 3 && segments[2] == "command") {
+        if (role == LecternRole::View)
+            FUZZ_EXPECT(route.answer == LecternRoute::Answer::Forbidden);
+        if (route.answer == LecternRoute::Answer::Command)
+            FUZZ_EXPECT(role == LecternRole::Control && method == LecternMethod::Post &&
+                        segments.size() == 4 && segments[3] == route.command);
+        return;
+    }
     if (hasBody)
         FUZZ_EXPECT(route.answer == LecternRoute::Answer::PayloadTooLarge);
-    else if (method == LecternMethod::Other)
+    else if (method == LecternMethod::Other || method == LecternMethod::Post)
         FUZZ_EXPECT(route.answer == LecternRoute::Answer::MethodNotAllowed);
     if (route.answer == LecternRoute::Answer::File) {
         FUZZ_EXPECT(files.contains(route.file));

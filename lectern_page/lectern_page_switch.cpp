@@ -52,8 +52,16 @@ void LecternPageSwitch::open() {
         // finds no one.
         QPointer<LecternPageSwitch> self(this);
         events.command = [self](int key) {
-            if (self && self->m_service)
+            if (!self || !self->m_service)
+                return;
+            if (key >= Qt::Key_F1 && key <= Qt::Key_F4) {
                 self->m_timer->command(key);
+                return;
+            }
+            for (ProgramKey function :
+                 {ProgramKey::NextSpeaker, ProgramKey::ClockForward, ProgramKey::ClockBack})
+                if (programKeys(function).contains(QKeySequence(QKeyCombination::fromCombined(key))))
+                    emit self->programKeyRequested(function);
         };
         events.devicesChanged = [self] {
             if (self && self->m_service && self->m_window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keys/program_keys.h"
 #include "lectern_page/lectern_plugin_loader.h"
 
 #include <QObject>
@@ -40,6 +41,11 @@ public:
 
     void open();
     void close();
+
+signals:
+    // A button asked by HTTP for one of the program's keys that are no command of the timer (F8,
+    // Ctrl+Up, Ctrl+Down): the program (app/) runs the keymap's action for it.
+    void programKeyRequested(ProgramKey function);
 
 private:
     void stopSharing();

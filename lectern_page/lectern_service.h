@@ -20,8 +20,9 @@ public:
 
     // What the server tells the program, each on the GUI thread as it happens.
     struct Events {
-        // A control page asked for F1, F2, F3 or F4 (a Qt::Key); a repeat of a command already run,
-        // or one beyond the connection's rate, never comes here.
+        // A control page asked for F1, F2, F3 or F4 (a Qt::Key), or a button's command by HTTP for
+        // one of those, F8 or Ctrl+Up / Ctrl+Down (a Qt key combination, toCombined()); a repeat of
+        // a command already run, or one beyond the rate, never comes here.
         std::function<void(int key)> command;
         // A page connected or went away.
         std::function<void()> devicesChanged;

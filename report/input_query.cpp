@@ -3,6 +3,7 @@
 #include "platform/modal_window.h"
 #include "platform/release_memory.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QLineEdit>
 
@@ -13,6 +14,14 @@ InputQueryDialog::InputQueryDialog(const QString& caption, const QString& prompt
     setWindowTitle(caption);
     setInputMode(QInputDialog::TextInput);
     setLabelText(prompt);
+    // Qt's own words, without the access keys a desktop's theme adds: Enter and Escape answer the
+    // prompt, and a key marked inside an Arabic word (GNOME's Arabic "Cancel" has it) parts the
+    // word's joined letters.
+    // The context is Qt's catalogue's, named through a variable so that the program's catalogues
+    // do not take the words in.
+    static constexpr char qtButtons[] = "QPlatformTheme";
+    setOkButtonText(QCoreApplication::translate(qtButtons, "OK"));
+    setCancelButtonText(QCoreApplication::translate(qtButtons, "Cancel"));
     setTextValue(value.left(maxLength));
     if (auto* edit = findChild<QLineEdit*>())
         edit->setMaxLength(maxLength);

@@ -2,6 +2,7 @@
 
 #include "TimerUnit_2_1/timer_surface.h"
 #include "agenda/overtime_signal.h"
+#include "speaker_view/signal_mark.h"
 #include "speaker_view/speaker_clock_label.h"
 #include "speaker_view/speaker_view_placement.h"
 
@@ -170,8 +171,11 @@ void SpeakerView::placeClock() {
         m_clock->setFont(font);
     QRect place(QPoint(0, 0), m_clock->inkSize());
     place.moveCenter(rect().center());
-    if (place != m_clock->geometry())
+    if (place != m_clock->geometry()) {
         m_clock->setGeometry(place);
+        if (m_marksShown)
+            update(); // the mark sits above the clock
+    }
 }
 
 void SpeakerView::followBar() {
@@ -200,6 +204,8 @@ void SpeakerView::paintEvent(QPaintEvent* event) {
         const QRect filled(strip.topLeft(), QSize(qRound(strip.width() * m_barFraction), strip.height()));
         painter.fillRect(filled & event->rect(), m_timer->barColor());
     }
+    if (m_marksShown && event->rect().intersects(signalMarkRect()))
+        paintSignalMark(painter, signalMarkRect(), m_signal, signalMarkName(), textColor());
 }
 
 void SpeakerView::resizeEvent(QResizeEvent* event) {
@@ -221,6 +227,10 @@ void SpeakerView::keyPressEvent(QKeyEvent* event) {
         toggleFullScreen();
     else if (key == Qt::Key_Escape && isFullScreen())
         leaveFullScreen();
+    else if (key == signalMarksKey && event->modifiers() == Qt::NoModifier)
+        setSignalMarksShown(!m_marksShown);
+    else if (key == staysOnTopKey && event->modifiers() == Qt::NoModifier && !isFullScreen())
+        setStaysOnTop(!staysOnTop());
     else
         QWidget::keyPressEvent(event);
 }

@@ -16,7 +16,8 @@ class SpeakerClockLabel;
 // colour changes. In overtime (the meeting's rules say when) the red flashes: lit for the first
 // half of each second, black for the second. F1 to F4 act as on the main window with no control
 // focused; + and − move the running clock by 5 seconds; F11 and a double-click toggle
-// full-screen, Escape leaves it.
+// full-screen, Escape leaves it. Its context menu (and N, T) shows the signal's name and shape
+// beside the colour (speaker_view_options.cpp) and keeps the window above the others.
 class SpeakerView : public QWidget {
     Q_OBJECT
 public:
@@ -45,7 +46,24 @@ public:
     void showFullScreenOn(QScreen* screen);
     void leaveFullScreen();
 
+    // The signal's name and a shape of its own above the clock, for a speaker who cannot rely on
+    // the colour; off at first.
+    bool signalMarksShown() const { return m_marksShown; }
+    void setSignalMarksShown(bool shown);
+    // The mark's place (empty while none is drawn), and its name in the reader's language.
+    QRect signalMarkRect() const;
+    QString signalMarkName() const;
+    // Kept above other windows (for a timer sharing the window in an online meeting); the window
+    // keeps its place and size.
+    bool staysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+    void setStaysOnTop(bool onTop);
+
+    // The keys on the view for the two, shown in its context menu.
+    static constexpr Qt::Key signalMarksKey = Qt::Key_N;
+    static constexpr Qt::Key staysOnTopKey = Qt::Key_T;
+
 signals:
+    void signalMarksShownChanged(bool shown);
     // F5 on the view: the switch closes it.
     void closeRequested();
 
@@ -54,6 +72,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void followSignal();
@@ -71,6 +90,7 @@ private:
     // The clock text's shape (its digits as "0") and the window size it was last placed for.
     QString m_placedShape;
     QSize m_placedFor;
+    bool m_marksShown = false;
     bool m_barShown = false;
     double m_barFraction = 0;
 };

@@ -35,9 +35,20 @@ void SpeakerViewSwitch::open() {
     if (!m_view) {
         m_view = new SpeakerView(m_timer, m_overtime);
         connect(m_view, &SpeakerView::closeRequested, this, &SpeakerViewSwitch::close);
+        m_view->setSignalMarksShown(m_marksShown);
     }
     if (!m_view->isVisible())
         placeSpeakerView(m_view, m_timer);
+}
+
+bool SpeakerViewSwitch::signalMarksShown() const {
+    return m_view ? m_view->signalMarksShown() : m_marksShown;
+}
+
+void SpeakerViewSwitch::setSignalMarksShown(bool shown) {
+    m_marksShown = shown;
+    if (m_view)
+        m_view->setSignalMarksShown(shown);
 }
 
 void SpeakerViewSwitch::close() {

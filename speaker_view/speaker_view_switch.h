@@ -20,6 +20,10 @@ public:
     SpeakerView* view() const { return m_view; }
     bool isOpen() const;
 
+    // The view's signal names and shapes (SpeakerView::setSignalMarksShown), also before it opens.
+    bool signalMarksShown() const;
+    void setSignalMarksShown(bool shown);
+
     void open();
     void close();
     void toggle();
@@ -28,4 +32,5 @@ private:
     TimerSurface* m_timer;
     OvertimeSignal* m_overtime;
     SpeakerView* m_view = nullptr;
+    bool m_marksShown = false;
 };

@@ -4,6 +4,7 @@
 #include "About/help_text.h"
 #include "About/link_label.h"
 #include "About/web_links.h"
+#include "app/translations.h"
 #include "platform/fonts.h"
 #include "support/program_fixture.h"
 #include "support/skip_or_fail.h"
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
 
@@ -69,6 +71,8 @@ private slots:
     void placesAndSizes_data();
     void placesAndSizes();
     void labelsShowTheirWholeText();
+    void englishHeadingsAreDrawnAsDesigned_data();
+    void englishHeadingsAreDrawnAsDesigned();
     void windowSettings();
     void linkLabelLooksTheSameUnderTheMouse();
 
@@ -304,6 +308,56 @@ void TestAbout::labelsShowTheirWholeText() {
     // The link label's blanks are part of it: the click area reaches past the visible words.
     const QFontMetrics linkMetrics(AboutBox->JvLabel1->font());
     QVERIFY(AboutBox->JvLabel1->width() > linkMetrics.horizontalAdvance(QStringLiteral("Visit Me Online")));
+}
+
+void TestAbout::englishHeadingsAreDrawnAsDesigned_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("corner");
+    QTest::newRow("ProductName") << "ProductName"
+                                 << "Lecternlamp" << QPoint(128, 16);
+    QTest::newRow("Version") << "Version"
+                             << "Version 2.3" << QPoint(128, 40);
+    QTest::newRow("Copyright") << "Copyright" << copyrightNotice() << QPoint(128, 64);
+    QTest::newRow("JvLabel1") << "JvLabel1"
+                              << " Visit Me Online " << QPoint(128, 88);
+}
+
+void TestAbout::englishHeadingsAreDrawnAsDesigned() {
+    // The window in English is the design to the pixel: each heading an auto-sized label at its
+    // designed corner, as wide as its text's advance (its blanks too) and as high as its font, the
+    // text drawn from the label's left edge, centred down. A label made so is the reference.
+    if (AboutBox->logicalDpiX() != 96)
+        skipOrFailInCi("a screen of 96 dots per inch (QT_FONT_DPI is set?); the design is laid out for it");
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(QPoint, corner);
+    m_fixture.reset();
+    QList<QTranslator*> english = installTranslations({QStringLiteral("en")});
+    const auto removeEnglish = qScopeGuard([&english] {
+        for (QTranslator* translator : std::as_const(english)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    });
+    QVERIFY(!english.isEmpty());
+    m_fixture = std::make_unique<ProgramFixture>();
+    auto* label = AboutBox->findChild<QLabel*>(control);
+    QVERIFY(label);
+    QCOMPARE(label->text(), caption);
+    const QFontMetrics metrics(label->font());
+    QCOMPARE(label->geometry(), QRect(corner, QSize(metrics.horizontalAdvance(caption), metrics.height())));
+
+    QLabel reference(caption);
+    reference.setTextFormat(Qt::PlainText);
+    reference.setFont(label->font());
+    reference.setPalette(label->palette());
+    reference.resize(metrics.horizontalAdvance(caption), metrics.height());
+    // Compared as colours: a child's grab may keep an alpha channel that a window's has not.
+    const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(drawn.size(), expected.size());
+    QVERIFY2(drawn == expected, qPrintable(control + u" is not drawn as the designed label draws it"_s));
 }
 
 void TestAbout::windowSettings() {

@@ -1,13 +1,20 @@
 // Every caption of every language fits its control: the main window, the about window and the
 // report window keep their fixed places in every language, so a translated caption must be drawn
-// whole where the English one is, neither clipped nor running past its control. Measured with the
+// whole where the English one is, neither clipped nor running past its control; the agenda, the
+// name prompt and the lectern page's window are laid out to their captions, which must then fit
+// too. No caption marks its access key inside a word whose letters join (Arabic), where the
+// underline would part them. Measured with the
 // font metrics of the controls' own fonts (and the fall-back fonts the text shapes with), as the
 // style lays the captions out; run at the screen's dots per inch that CTest gives (96 and 144).
 // The English captions are the design: drawn in the look-alike of Tahoma, a few overhang their
 // controls by a pixel of a letter's edge, and a translation may take as much room as they do.
 
+#include "agenda/agenda_switch.h"
+#include "agenda/agenda_window.h"
 #include "app/translations.h"
+#include "lectern_page/lectern_page_window.h"
 #include "platform/bit_btn.h"
+#include "report/input_query.h"
 #include "support/program_fixture.h"
 
 #include <QCheckBox>
@@ -65,8 +72,12 @@ Misfit oneLineMisfit(const QWidget* control, const QString& text, const QRect& r
     if (text.isEmpty())
         return {};
     const QFontMetrics metrics(control->font());
-    const QRect ink = metrics.tightBoundingRect(text);
     const int advance = metrics.horizontalAdvance(text);
+    QRect ink = metrics.tightBoundingRect(text);
+    // A layout gives a caption the room of its advance, as Qt measures a control's size: the
+    // antialiased edge of a last letter past it is the font's, and the test's measure is the advance.
+    if (control->parentWidget() && control->parentWidget()->layout())
+        ink.setLeft(0), ink.setRight(advance - 1);
     const Qt::Alignment across = QStyle::visualAlignment(control->layoutDirection(), alignment);
     int x = room.left();
     if (across & Qt::AlignRight)
@@ -103,8 +114,39 @@ Misfit wrappedMisfit(const QWidget* control, const QString& text, const QRect& r
     return {};
 }
 
+// Whether caption marks its access key on a letter of a script whose letters join (Arabic): the
+// underline parts the word's letters, each drawn alone, and the word no longer reads (nor fits).
+bool keyInsideJoinedWord(const QString& caption) {
+    const auto joins = [](QChar c) {
+        return c.joiningType() == QChar::Joining_Dual || c.joiningType() == QChar::Joining_Right ||
+               c.joiningType() == QChar::Joining_Causing;
+    };
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != u'&')
+            continue;
+        if (caption.at(i + 1) == u'&') {
+            ++i; // a drawn ampersand
+            continue;
+        }
+        if (joins(caption.at(i + 1)) || (i > 0 && joins(caption.at(i - 1))))
+            return true;
+    }
+    return false;
+}
+
+// The text a control marks its access key in, or none.
+QString keyedCaption(const QWidget* control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy())
+        return label->text();
+    return {};
+}
+
 // What does not fit of control's caption; empty when it fits or the control shows no caption.
 Misfit captionMisfit(const QWidget* control) {
+    if (const QString keyed = keyedCaption(control); keyInsideJoinedWord(keyed))
+        return misfit(control, keyed, u"with its key inside a word"_s, 1, 0);
     if (const auto* box = qobject_cast<const WrapCheckBox*>(control))
         return wrappedMisfit(control, drawnText(box->text()), captionArea(box, QStyle::SE_CheckBoxContents));
     const Qt::Alignment besideIndicator = Qt::AlignLeft | Qt::AlignVCenter;
@@ -133,9 +175,11 @@ Misfit captionMisfit(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
         if (label->text().isEmpty())
             return {};
-        return label->wordWrap() ? wrappedMisfit(control, label->text(), label->contentsRect())
-                                 : oneLineMisfit(control, label->text(), label->contentsRect(),
-                                                 label->alignment(), label->rect());
+        // A label that gives its key to a buddy draws no ampersand.
+        const QString text = label->buddy() ? drawnText(label->text()) : label->text();
+        return label->wordWrap()
+                   ? wrappedMisfit(control, text, label->contentsRect())
+                   : oneLineMisfit(control, text, label->contentsRect(), label->alignment(), label->rect());
     }
     return {};
 }
@@ -147,9 +191,19 @@ struct WindowFit {
     QHash<QString, QString> places; // "A runs into B": the places of A and B
 };
 
+// A control's name, or for one a layout places unnamed, its kind and its place among its
+// parent's children, the same in every language.
+QString nameOf(const QWidget* control) {
+    if (!control->objectName().isEmpty())
+        return control->objectName();
+    const QObject* parent = control->parent();
+    return u"%1 %2"_s.arg(QString::fromLatin1(control->metaObject()->className()))
+        .arg(parent ? parent->children().indexOf(const_cast<QWidget*>(control)) : 0);
+}
+
 QString describe(const QWidget* control) {
     const QRect place = control->geometry();
-    return u"%1 (%2,%3 %4×%5)"_s.arg(control->objectName())
+    return u"%1 (%2,%3 %4×%5)"_s.arg(nameOf(control))
         .arg(place.x())
         .arg(place.y())
         .arg(place.width())
@@ -167,10 +221,10 @@ WindowFit measure(QWidget* window) {
         control->ensurePolished();
         captioned << control;
         if (const Misfit misfit = captionMisfit(control); !misfit.fits())
-            fit.captions.insert(control->objectName(), misfit);
+            fit.captions.insert(nameOf(control), misfit);
         const QWidget* parent = control->parentWidget();
         if (!parent->rect().contains(control->geometry()))
-            fit.places.insert(control->objectName() + u" stands out of "_s + parent->objectName(),
+            fit.places.insert(nameOf(control) + u" stands out of "_s + nameOf(parent),
                               describe(control) + u" in "_s + describe(parent));
     }
     for (const QWidget* control : std::as_const(captioned)) {
@@ -179,16 +233,26 @@ WindowFit measure(QWidget* window) {
             if (other != control && other->isVisibleTo(window) && control->isVisibleTo(window) &&
                 control->geometry().intersects(other->geometry()) &&
                 !other->geometry().contains(control->geometry()))
-                fit.places.insert(control->objectName() + u" runs into "_s + other->objectName(),
+                fit.places.insert(nameOf(control) + u" runs into "_s + nameOf(other),
                                   describe(control) + u", "_s + describe(other));
         }
     }
     return fit;
 }
 
-// The program's windows of fixed places, by name: the main window, the about and report windows.
-QList<QWidget*> fixedWindows(ProgramFixture& fixture) {
-    return {&fixture.form(), AboutBox, Form2};
+// The program's windows: the main window, the about and report windows at their fixed places; the
+// agenda, the name prompt and the lectern page's window as their layouts size them, shown.
+QList<QWidget*> programWindows(ProgramFixture& fixture) {
+    TForm1& form = fixture.form();
+    auto* agenda = form.findChild<AgendaSwitch*>();
+    agenda->open();
+    auto* prompt = new InputQueryDialog(QCoreApplication::translate("NamePrompt", "Record Time"),
+                                        QCoreApplication::translate("NamePrompt", "Enter Spearker's Name"),
+                                        u"Alexandra Montgomery-Smith"_s, &form);
+    prompt->show();
+    auto* lectern = new LecternPageWindow(&form);
+    lectern->show();
+    return {&form, AboutBox, Form2, agenda->window(), prompt, lectern};
 }
 } // namespace
 
@@ -209,7 +273,7 @@ private:
 void TestCaptionFit::initTestCase() {
     m_installed = installTranslations({u"en"_s});
     ProgramFixture fixture;
-    for (QWidget* window : fixedWindows(fixture)) {
+    for (QWidget* window : programWindows(fixture)) {
         const WindowFit fit = measure(window);
         for (auto misfit = fit.captions.cbegin(); misfit != fit.captions.cend(); ++misfit)
             m_english.insert(window->objectName() + u'/' + misfit.key(), misfit.value());
@@ -246,12 +310,15 @@ void TestCaptionFit::captionsFitTheirControls() {
     ProgramFixture fixture;
     const int dpi = fixture.form().logicalDpiY();
     QStringList found;
-    for (QWidget* window : fixedWindows(fixture)) {
+    for (QWidget* window : programWindows(fixture)) {
         const WindowFit fit = measure(window);
         for (auto misfit = fit.captions.cbegin(); misfit != fit.captions.cend(); ++misfit) {
             const Misfit english = m_english.value(window->objectName() + u'/' + misfit.key());
             const Misfit& translated = misfit.value();
-            if (english.fits() || english.what != translated.what || english.needed < translated.needed)
+            if (english.fits() && translated.available == 0)
+                found << u"%1's %2 \"%3\" marks its key inside a word: put it after the word, \"(&X)\""_s.arg(
+                    window->objectName(), misfit.key(), translated.text);
+            else if (english.fits() || english.what != translated.what || english.needed < translated.needed)
                 found << u"%1's %2 \"%3\": the text is %4 px %5, the control has %6 px"_s.arg(
                     window->objectName(), misfit.key(), translated.text, QString::number(translated.needed),
                     translated.what, QString::number(translated.available));

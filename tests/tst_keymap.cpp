@@ -349,9 +349,11 @@ void TestKeymap::theMenuKeysOpenTheFeaturesMenu() {
     for (QAction* action : menu->actions())
         if (!action->isSeparator())
             shown << action->shortcut();
-    const QList<QKeySequence> keys = {QKeySequence(u"F5"_s),      QKeySequence(u"F6"_s),
-                                      QKeySequence(u"F7"_s),      QKeySequence(u"F8"_s),
-                                      QKeySequence(u"Ctrl+Up"_s), QKeySequence(u"Ctrl+Down"_s)};
+    const QList<QKeySequence> keys = {QKeySequence(u"F5"_s), QKeySequence(u"F6"_s), QKeySequence(u"F7"_s),
+                                      QKeySequence(u"F8"_s), QKeySequence(u"Ctrl+Up"_s),
+                                      QKeySequence(u"Ctrl+Down"_s),
+                                      // The view's signal names: N is a key of the view alone.
+                                      QKeySequence()};
     QCOMPARE(shown, keys);
     // A key of the menu's, typed while it is open, acts once: the speaker view opens.
     QTest::keyClick(menu, Qt::Key_F5);

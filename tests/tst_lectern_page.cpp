@@ -90,6 +90,7 @@ private slots:
     void pagesGetEachChangeOnceWithinTheEvent();
     void overtimeGoesOutWithTheState();
     void commandsTakeTheFunctionKeysPath();
+    void buttonsMoveTheClockThroughTheKeymap();
     void devicesConnectedAreCounted();
     void sharingEnds_data();
     void sharingEnds();
@@ -259,6 +260,26 @@ void TestLecternPage::commandsTakeTheFunctionKeysPath() {
     command(Qt::Key_F5);
     command(Qt::Key_Escape);
     QVERIFY(!surface->isRunning());
+}
+
+void TestLecternPage::buttonsMoveTheClockThroughTheKeymap() {
+    // A button's Ctrl+Up and Ctrl+Down by HTTP reach the program's keymap as the keys do: five
+    // seconds on the running clock, each way.
+    QVERIFY(openWithF6());
+    TimerSurface* surface = m_program->form().surface();
+    const auto command = m_service->events.command;
+    command(Qt::Key_F1);
+    m_program->seconds(20);
+    command(QKeyCombination(Qt::ControlModifier, Qt::Key_Up).toCombined());
+    QCOMPARE(surface->clockText(), QStringLiteral("00 : 25"));
+    command(QKeyCombination(Qt::ControlModifier, Qt::Key_Down).toCombined());
+    command(QKeyCombination(Qt::ControlModifier, Qt::Key_Down).toCombined());
+    QCOMPARE(surface->clockText(), QStringLiteral("00 : 15"));
+    // Other keys, with Ctrl or without, do nothing.
+    command(QKeyCombination(Qt::ControlModifier, Qt::Key_F1).toCombined());
+    command(QKeyCombination(Qt::ShiftModifier, Qt::Key_Up).toCombined());
+    QVERIFY(surface->isRunning());
+    QCOMPARE(surface->clockText(), QStringLiteral("00 : 15"));
 }
 
 void TestLecternPage::devicesConnectedAreCounted() {

@@ -60,11 +60,23 @@ void TestTranslations::firstTranslatedLanguageIsSpoken_data() {
         << QStringList{u"it-IT"_s, u"it"_s, u"de-DE"_s, u"de"_s} << u"de"_s;
     QTest::newRow("German of Austria") << QStringList{u"de-AT"_s, u"de"_s} << u"de"_s;
     QTest::newRow("Spanish of Mexico") << QStringList{u"es-MX"_s, u"es"_s} << u"es"_s;
+    // Latin America reads Spain's Spanish, whether or not the system names plain Spanish after it
+    // (the lists are Qt 6.4's uiLanguages() under the variables named).
+    QTest::newRow("LANG=es_MX.UTF-8 alone") << QStringList{u"es-MX"_s, u"es-Latn-MX"_s} << u"es"_s;
+    QTest::newRow("LANGUAGE=es_AR:es")
+        << QStringList{u"es-AR"_s, u"es-Latn-AR"_s, u"es"_s, u"es-Latn-ES"_s, u"es-ES"_s} << u"es"_s;
     QTest::newRow("Arabic") << QStringList{u"ar-EG"_s, u"ar"_s} << u"ar"_s;
     QTest::newRow("Japanese") << QStringList{u"ja-JP"_s, u"ja"_s} << u"ja"_s;
     QTest::newRow("Brazilian Portuguese") << QStringList{u"pt-BR"_s, u"pt"_s} << u"pt_BR"_s;
-    // The system names Portugal's Portuguese alone: it has no translation yet, so English.
-    QTest::newRow("Portuguese of Portugal") << QStringList{u"pt-PT"_s} << QString();
+    // Portuguese of every country reads Brazil's, however the system names it: alone, or with
+    // plain Portuguese after it (the lists are Qt 6.4's uiLanguages() under the variables named).
+    QTest::newRow("LANGUAGE=pt_PT:pt")
+        << QStringList{u"pt-PT"_s, u"pt-Latn-PT"_s, u"pt"_s, u"pt-Latn-BR"_s, u"pt-BR"_s} << u"pt_BR"_s;
+    QTest::newRow("LANG=pt_PT.UTF-8 alone") << QStringList{u"pt-PT"_s, u"pt-Latn-PT"_s} << u"pt_BR"_s;
+    QTest::newRow("LANGUAGE=pt") << QStringList{u"pt"_s, u"pt-Latn-BR"_s, u"pt-BR"_s} << u"pt_BR"_s;
+    QTest::newRow("Portuguese of Angola") << QStringList{u"pt-AO"_s, u"pt-Latn-AO"_s} << u"pt_BR"_s;
+    QTest::newRow("Portuguese of Portugal, then French")
+        << QStringList{u"pt-PT"_s, u"fr-FR"_s, u"fr"_s} << u"pt_BR"_s;
     QTest::newRow("Simplified Chinese") << QStringList{u"zh-Hans-CN"_s, u"zh-CN"_s} << u"zh_CN"_s;
     QTest::newRow("Traditional Chinese") << QStringList{u"zh-Hant-TW"_s, u"zh-TW"_s} << u"zh_TW"_s;
     QTest::newRow("Chinese of Hong Kong") << QStringList{u"zh-Hant-HK"_s, u"zh-HK"_s} << u"zh_TW"_s;

@@ -206,48 +206,92 @@ play the sound for that light.</source>
         <source>Qualified</source>
         <translation>مؤهَّل</translation>
     </message>
+    <message>
+        <source>opening of the agenda</source>
+        <translation>فتح جدول الأعمال</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>recorded time</source>
+        <translation>الوقت المسجَّل</translation>
+    </message>
+    <message>
+        <source>name given at the prompt</source>
+        <translation>الاسم المُدخل في نافذة الاسم</translation>
+    </message>
+    <message>
+        <source>change of &quot;no grace below&quot;</source>
+        <translation>تغيير «بلا سماح دون الأدنى»</translation>
+    </message>
+    <message>
+        <source>edit of name</source>
+        <translation>تعديل الاسم</translation>
+    </message>
+    <message>
+        <source>edit of role</source>
+        <translation>تعديل الدور</translation>
+    </message>
+    <message>
+        <source>edit of range</source>
+        <translation>تعديل النطاق</translation>
+    </message>
+    <message>
+        <source>new row</source>
+        <translation>صف جديد</translation>
+    </message>
+    <message>
+        <source>removal of row</source>
+        <translation>إزالة صف</translation>
+    </message>
+    <message>
+        <source>move of row</source>
+        <translation>نقل صف</translation>
+    </message>
 </context>
 <context>
     <name>AgendaWindow</name>
     <message>
         <source>&amp;Next speaker</source>
-        <translation>المتحدث ال&amp;تالي</translation>
+        <translation>المتحدث التالي (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>إ&amp;ضافة</translation>
+        <translation>إضافة (&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation>إ&amp;زالة</translation>
+        <translation>إزالة (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation>لأ&amp;على</translation>
+        <translation>لأعلى (&amp;U)</translation>
     </message>
     <message>
         <source>Do&amp;wn</source>
-        <translation>لأ&amp;سفل</translation>
+        <translation>لأسفل (&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;لصق</translation>
+        <translation>لصق (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation>&amp;فتح…</translation>
+        <translation>فتح… (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation>&amp;حفظ…</translation>
+        <translation>حفظ… (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation>ت&amp;صدير…</translation>
+        <translation>تصدير… (&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Contest rules</source>
-        <translation>&amp;قواعد المسابقة</translation>
+        <translation>قواعد المسابقة (&amp;C)</translation>
     </message>
     <message>
         <source>−5 s</source>
@@ -287,7 +331,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>&amp;Grace:</source>
-        <translation>&amp;مهلة السماح:</translation>
+        <translation>مهلة السماح (&amp;G):</translation>
     </message>
     <message>
         <source>Clock:</source>
@@ -425,28 +469,50 @@ play the sound for that light.</source>
         <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
         <translation>يقدّم الساعة الجارية 5 ثوانٍ إلى الأمام (Ctrl+Up)</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>what is undone, such as &quot;edit of name&quot;</comment>
+        <translation>تراجع: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>what is redone, such as &quot;edit of name&quot;</comment>
+        <translation>إعادة: %1</translation>
+    </message>
+    <message>
+        <source>opening of &quot;%1&quot;</source>
+        <translation>فتح «%1»</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
     <message>
         <source>&amp;Speaker view</source>
-        <translation>&amp;عرض المتحدث</translation>
+        <translation>عرض المتحدث (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Lectern page on phones…</source>
-        <translation>&amp;صفحة المنصة على الهواتف…</translation>
+        <translation>صفحة المنصة على الهواتف… (&amp;L)</translation>
     </message>
     <message>
         <source>Meeting &amp;agenda…</source>
-        <translation>&amp;جدول أعمال الاجتماع…</translation>
+        <translation>جدول أعمال الاجتماع… (&amp;A)</translation>
     </message>
     <message>
         <source>Clock &amp;forward 5 s</source>
-        <translation>&amp;تقديم الساعة 5 ث</translation>
+        <translation>تقديم الساعة 5 ث (&amp;F)</translation>
     </message>
     <message>
         <source>Clock &amp;back 5 s</source>
-        <translation>&amp;إرجاع الساعة 5 ث</translation>
+        <translation>إرجاع الساعة 5 ث (&amp;B)</translation>
     </message>
     <message>
         <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
@@ -454,7 +520,11 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>&amp;Next speaker</source>
-        <translation>ال&amp;متحدث التالي</translation>
+        <translation>المتحدث التالي (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation>أسماء الإشارات وأشكالها في عرض المتحدث</translation>
     </message>
 </context>
 <context>
@@ -571,7 +641,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>إعادة الضبط</translation>
+        <translation>تصفير</translation>
     </message>
     <message>
         <source>Count-down</source>
@@ -620,7 +690,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>&amp;Network:</source>
-        <translation>ال&amp;شبكة:</translation>
+        <translation>الشبكة (&amp;N):</translation>
     </message>
     <message>
         <source>Speaker&apos;s view</source>
@@ -900,6 +970,29 @@ play the sound for that light.</source>
     <message>
         <source>none</source>
         <translation>بلا لون</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation>أسماء الإشارات وأشكالها</translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
+        <translation>إبقاء &amp;فوق النوافذ الأخرى</translation>
     </message>
 </context>
 </TS>

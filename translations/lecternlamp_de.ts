@@ -192,7 +192,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>No grace below</source>
-        <translation>Ohne Toleranz unter Min.</translation>
+        <translation>Min. ohne Toleranz</translation>
     </message>
     <message>
         <source>Time</source>
@@ -205,6 +205,50 @@ play the sound for that light.</source>
     <message>
         <source>Qualified</source>
         <translation>Qualifiziert</translation>
+    </message>
+    <message>
+        <source>opening of the agenda</source>
+        <translation>Öffnen der Agenda</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>recorded time</source>
+        <translation>aufgezeichnete Zeit</translation>
+    </message>
+    <message>
+        <source>name given at the prompt</source>
+        <translation>Name aus dem Namensdialog</translation>
+    </message>
+    <message>
+        <source>change of &quot;no grace below&quot;</source>
+        <translation>Änderung von „Ohne Toleranz unter Min.“</translation>
+    </message>
+    <message>
+        <source>edit of name</source>
+        <translation>Bearbeitung des Namens</translation>
+    </message>
+    <message>
+        <source>edit of role</source>
+        <translation>Bearbeitung der Rolle</translation>
+    </message>
+    <message>
+        <source>edit of range</source>
+        <translation>Bearbeitung des Zeitrahmens</translation>
+    </message>
+    <message>
+        <source>new row</source>
+        <translation>neue Zeile</translation>
+    </message>
+    <message>
+        <source>removal of row</source>
+        <translation>Entfernen der Zeile</translation>
+    </message>
+    <message>
+        <source>move of row</source>
+        <translation>Verschieben der Zeile</translation>
     </message>
 </context>
 <context>
@@ -409,6 +453,28 @@ play the sound for that light.</source>
         <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
         <translation>Stellt die laufende Uhr um 5 Sekunden vor (Strg+Hoch)</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>what is undone, such as &quot;edit of name&quot;</comment>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>what is redone, such as &quot;edit of name&quot;</comment>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>opening of &quot;%1&quot;</source>
+        <translation>Öffnen von „%1“</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -439,6 +505,10 @@ play the sound for that light.</source>
     <message>
         <source>&amp;Next speaker</source>
         <translation>&amp;Nächster Redner</translation>
+    </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation>Signalnamen und -formen in der Rednersicht</translation>
     </message>
 </context>
 <context>
@@ -563,7 +633,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Next range</source>
-        <translation>Nächster Bereich</translation>
+        <translation>Nächster Zeitrahmen</translation>
     </message>
     <message>
         <source>%1–%2 min</source>
@@ -880,6 +950,29 @@ play the sound for that light.</source>
     <message>
         <source>none</source>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation>Signal&amp;namen und -formen</translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
+        <translation>Über anderen Fenstern &amp;halten</translation>
     </message>
 </context>
 </TS>

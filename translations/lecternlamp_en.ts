@@ -206,6 +206,50 @@ play the sound for that light.</source>
         <source>Qualified</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>opening of the agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recorded time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name given at the prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change of &quot;no grace below&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>edit of name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>edit of role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>edit of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removal of row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move of row</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AgendaWindow</name>
@@ -409,6 +453,28 @@ play the sound for that light.</source>
         <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>what is undone, such as &quot;edit of name&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>what is redone, such as &quot;edit of name&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opening of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -438,6 +504,10 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>&amp;Next speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -879,6 +949,29 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -206,6 +206,50 @@ play the sound for that light.</source>
         <source>Qualified</source>
         <translation>Válido</translation>
     </message>
+    <message>
+        <source>opening of the agenda</source>
+        <translation>apertura del orden del día</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>pegado</translation>
+    </message>
+    <message>
+        <source>recorded time</source>
+        <translation>tiempo registrado</translation>
+    </message>
+    <message>
+        <source>name given at the prompt</source>
+        <translation>nombre indicado en la ventana del nombre</translation>
+    </message>
+    <message>
+        <source>change of &quot;no grace below&quot;</source>
+        <translation>cambio de «Sin margen bajo el mín.»</translation>
+    </message>
+    <message>
+        <source>edit of name</source>
+        <translation>edición del nombre</translation>
+    </message>
+    <message>
+        <source>edit of role</source>
+        <translation>edición del rol</translation>
+    </message>
+    <message>
+        <source>edit of range</source>
+        <translation>edición del intervalo</translation>
+    </message>
+    <message>
+        <source>new row</source>
+        <translation>fila nueva</translation>
+    </message>
+    <message>
+        <source>removal of row</source>
+        <translation>eliminación de fila</translation>
+    </message>
+    <message>
+        <source>move of row</source>
+        <translation>movimiento de fila</translation>
+    </message>
 </context>
 <context>
     <name>AgendaWindow</name>
@@ -409,6 +453,28 @@ play the sound for that light.</source>
         <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
         <translation>Adelanta 5 segundos el cronómetro en marcha (Ctrl+Arriba)</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>what is undone, such as &quot;edit of name&quot;</comment>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>what is redone, such as &quot;edit of name&quot;</comment>
+        <translation>Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>opening of &quot;%1&quot;</source>
+        <translation>apertura de «%1»</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -439,6 +505,10 @@ play the sound for that light.</source>
     <message>
         <source>&amp;Next speaker</source>
         <translation>&amp;Siguiente orador</translation>
+    </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation>Nombres y formas de las señales en la vista del orador</translation>
     </message>
 </context>
 <context>
@@ -555,7 +625,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reiniciar</translation>
+        <translation>Poner a cero</translation>
     </message>
     <message>
         <source>Count-down</source>
@@ -880,6 +950,29 @@ play the sound for that light.</source>
     <message>
         <source>none</source>
         <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation>&amp;Nombres y formas de las señales</translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
+        <translation>Mantener &amp;encima de otras ventanas</translation>
     </message>
 </context>
 </TS>

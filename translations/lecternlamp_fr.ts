@@ -25,7 +25,7 @@ supports sounds and applause.</source>
     <message>
         <source>Usage is very simple - simply select a time step and press [Start].  
 Pressing [Start] resets the timer.</source>
-        <translation>L&apos;utilisation est très simple : choisissez une plage de temps et appuyez sur [Démarrer]. Appuyer sur [Démarrer] remet le chronomètre à zéro.</translation>
+        <translation>L&apos;utilisation est très simple&#xa0;: choisissez une plage de temps et appuyez sur [Démarrer]. Appuyer sur [Démarrer] remet le chronomètre à zéro.</translation>
     </message>
     <message>
         <source>Each time step shows the minimum and maximum times for that range. 
@@ -40,7 +40,7 @@ red light will light and if sound is enabled an end tone will sound.  Also if
 sound is enabled, applause will sound when the counter reaches the 
 maximum time plus the seconds entered in PMA (Post Maximum 
 Applause).  By default this is set to 15 seconds. </source>
-        <translation>Chaque plage indique la durée minimale et la durée maximale de l&apos;intervention. Par exemple, les Sujets improvisés ont la plage « 01 - 02 minutes » : l&apos;orateur doit parler au moins une minute et au plus deux minutes. Quand le chronomètre atteint 1 minute, le voyant vert s&apos;allume et, si le son est activé, un bip de 1 kHz retentit. À mi-chemin entre la durée minimale et la durée maximale (ici 1 minute 30 secondes), le voyant jaune s&apos;allume et, si le son est activé, un bip de 2 kHz retentit. Quand la durée maximale est atteinte (ici 2 minutes), le voyant rouge s&apos;allume et, si le son est activé, un signal de fin retentit. Toujours si le son est activé, des applaudissements retentissent quand le chronomètre atteint la durée maximale plus les secondes indiquées dans APM (Applaudissements Post-Maximum). Par défaut, APM vaut 15 secondes.</translation>
+        <translation>Chaque plage indique la durée minimale et la durée maximale de l&apos;intervention. Par exemple, les Sujets improvisés ont la plage «&#xa0;01 - 02 minutes&#xa0;»&#xa0;: l&apos;orateur doit parler au moins une minute et au plus deux minutes. Quand le chronomètre atteint 1 minute, le voyant vert s&apos;allume et, si le son est activé, un bip de 1 kHz retentit. À mi-chemin entre la durée minimale et la durée maximale (ici 1 minute 30 secondes), le voyant jaune s&apos;allume et, si le son est activé, un bip de 2 kHz retentit. Quand la durée maximale est atteinte (ici 2 minutes), le voyant rouge s&apos;allume et, si le son est activé, un signal de fin retentit. Toujours si le son est activé, des applaudissements retentissent quand le chronomètre atteint la durée maximale plus les secondes indiquées dans APM (Applaudissements Post-Maximum). Par défaut, APM vaut 15 secondes.</translation>
     </message>
     <message>
         <source>Record Times: If this is checked you will be prompted for a Speakers 
@@ -50,11 +50,11 @@ time will be added to the Timer Report. Press the T-Report button to view
 the complete Timer Report and to Print or Save it.  Target times are shown 
 after the actual time as  [min/max].  The Time Report window is &apos;active&apos; so 
 text can be added or edited before printing/saving.</source>
-        <translation>Noter temps : si cette case est cochée, le nom de l&apos;orateur vous est demandé chaque fois que vous appuyez sur Arrêter. Le nom de l&apos;orateur et le temps affiché sont ajoutés au rapport du chronométreur. Le bouton Rapport affiche le rapport complet, pour l&apos;imprimer ou l&apos;enregistrer. Les durées visées suivent le temps réalisé sous la forme [min/max]. Le texte du rapport est modifiable : vous pouvez y ajouter ou y corriger du texte avant de l&apos;imprimer ou de l&apos;enregistrer.</translation>
+        <translation>Noter temps&#xa0;: si cette case est cochée, le nom de l&apos;orateur vous est demandé chaque fois que vous appuyez sur Arrêter. Le nom de l&apos;orateur et le temps affiché sont ajoutés au rapport du chronométreur. Le bouton Rapport affiche le rapport complet, pour l&apos;imprimer ou l&apos;enregistrer. Les durées visées suivent le temps réalisé sous la forme [min/max]. Le texte du rapport est modifiable&#xa0;: vous pouvez y ajouter ou y corriger du texte avant de l&apos;imprimer ou de l&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Hints: </source>
-        <translation>Astuces :</translation>
+        <translation>Astuces&#xa0;:</translation>
     </message>
     <message>
         <source>[F1] - Starts &amp; Stops Timer</source>
@@ -66,7 +66,7 @@ text can be added or edited before printing/saving.</source>
     </message>
     <message>
         <source>[F3] - Starts 10 second count down timer, if timer is stopped</source>
-        <translation>[F3] - Lance un compte à rebours de 10 secondes si le chronomètre est arrêté</translation>
+        <translation>[F3] - Lance un décompte de 10 secondes si le chronomètre est arrêté</translation>
     </message>
     <message>
         <source>[F4] - Moves Timer Steps</source>
@@ -88,7 +88,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Email and Suggestions (and/or any positive comments) are welcomed. </source>
-        <translation>Vos courriels et suggestions (et vos compliments !) sont les bienvenus.</translation>
+        <translation>Vos courriels et suggestions (et vos compliments&#x202f;!) sont les bienvenus.</translation>
     </message>
     <message>
         <source>About</source>
@@ -116,27 +116,27 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>the range &quot;%1&quot; is not a range of minutes such as &quot;5 - 7&quot;</source>
-        <translation>la plage « %1 » n&apos;est pas une plage de minutes comme « 5 - 7 »</translation>
+        <translation>la plage «&#xa0;%1&#xa0;» n&apos;est pas une plage de minutes comme «&#xa0;5 - 7&#xa0;»</translation>
     </message>
     <message>
         <source>the seconds &quot;%1&quot; are not a whole number of seconds</source>
-        <translation>les secondes « %1 » ne sont pas un nombre entier de secondes</translation>
+        <translation>les secondes «&#xa0;%1&#xa0;» ne sont pas un nombre entier de secondes</translation>
     </message>
     <message>
         <source>the time &quot;%1&quot; is not a time such as &quot;05:42&quot;</source>
-        <translation>le temps « %1 » n&apos;est pas un temps comme « 05:42 »</translation>
+        <translation>le temps «&#xa0;%1&#xa0;» n&apos;est pas un temps comme «&#xa0;05:42&#xa0;»</translation>
     </message>
     <message>
         <source>the signal &quot;%1&quot; is not one of none, green, yellow or red</source>
-        <translation>le signal « %1 » n&apos;est ni none, ni green, ni yellow, ni red</translation>
+        <translation>le signal «&#xa0;%1&#xa0;» n&apos;est ni none, ni green, ni yellow, ni red</translation>
     </message>
     <message>
         <source>the correction &quot;%1&quot; is not a number of seconds such as &quot;+10&quot; or &quot;-5&quot;</source>
-        <translation>la correction « %1 » n&apos;est pas un nombre de secondes comme « +10 » ou « -5 »</translation>
+        <translation>la correction «&#xa0;%1&#xa0;» n&apos;est pas un nombre de secondes comme «&#xa0;+10&#xa0;» ou «&#xa0;-5&#xa0;»</translation>
     </message>
     <message>
         <source>the start &quot;%1&quot; is not a date and time such as &quot;2024-05-17 19:30:00&quot;</source>
-        <translation>le début « %1 » n&apos;est pas une date et une heure comme « 2024-05-17 19:30:00 »</translation>
+        <translation>le début «&#xa0;%1&#xa0;» n&apos;est pas une date et une heure comme «&#xa0;2024-05-17 19:30:00&#xa0;»</translation>
     </message>
     <message>
         <source>the file is larger than %1 MiB</source>
@@ -206,6 +206,50 @@ play the sound for that light.</source>
         <source>Qualified</source>
         <translation>Qualifié</translation>
     </message>
+    <message>
+        <source>opening of the agenda</source>
+        <translation>ouverture de l’ordre du jour</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>collage</translation>
+    </message>
+    <message>
+        <source>recorded time</source>
+        <translation>temps enregistré</translation>
+    </message>
+    <message>
+        <source>name given at the prompt</source>
+        <translation>nom saisi dans la fenêtre du nom</translation>
+    </message>
+    <message>
+        <source>change of &quot;no grace below&quot;</source>
+        <translation>changement de «&#xa0;Sans marge sous le min.&#xa0;»</translation>
+    </message>
+    <message>
+        <source>edit of name</source>
+        <translation>modification du nom</translation>
+    </message>
+    <message>
+        <source>edit of role</source>
+        <translation>modification du rôle</translation>
+    </message>
+    <message>
+        <source>edit of range</source>
+        <translation>modification de la plage</translation>
+    </message>
+    <message>
+        <source>new row</source>
+        <translation>nouvelle ligne</translation>
+    </message>
+    <message>
+        <source>removal of row</source>
+        <translation>suppression de ligne</translation>
+    </message>
+    <message>
+        <source>move of row</source>
+        <translation>déplacement de ligne</translation>
+    </message>
 </context>
 <context>
     <name>AgendaWindow</name>
@@ -259,7 +303,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Lecternlamp agenda</source>
-        <translation>Lecternlamp : ordre du jour</translation>
+        <translation>Lecternlamp&#xa0;: ordre du jour</translation>
     </message>
     <message>
         <source>Table Topics</source>
@@ -287,19 +331,19 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>&amp;Grace:</source>
-        <translation>&amp;Tolérance :</translation>
+        <translation>&amp;Tolérance&#xa0;:</translation>
     </message>
     <message>
         <source>Clock:</source>
-        <translation>Chronomètre :</translation>
+        <translation>Chronomètre&#xa0;:</translation>
     </message>
     <message>
         <source>Clock corrected: %1 s since Start.</source>
-        <translation>Chronomètre corrigé : %1 s depuis le départ.</translation>
+        <translation>Chronomètre corrigé&#xa0;: %1 s depuis le départ.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a range: type a preset such as &quot;05 - 07 minutes&quot;, minutes such as &quot;3 - 4&quot; (a minimum up to 60, a maximum up to 120), or nothing for the main window&apos;s range.</source>
-        <translation>« %1 » n&apos;est pas une plage : saisissez une plage prédéfinie comme « 05 - 07 minutes », des minutes comme « 3 - 4 » (un minimum jusqu&apos;à 60, un maximum jusqu&apos;à 120), ou rien pour garder la plage de la fenêtre principale.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une plage&#xa0;: saisissez une plage prédéfinie comme «&#xa0;05 - 07 minutes&#xa0;», des minutes comme «&#xa0;3 - 4&#xa0;» (un minimum jusqu&apos;à 60, un maximum jusqu&apos;à 120), ou rien pour garder la plage de la fenêtre principale.</translation>
     </message>
     <message>
         <source>The range of %1 could not be selected on the main window.</source>
@@ -307,15 +351,15 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Next: %1, %2.</source>
-        <translation>Suivant : %1, %2.</translation>
+        <translation>Suivant&#xa0;: %1, %2.</translation>
     </message>
     <message>
         <source>Next: %1, on the range the main window shows.</source>
-        <translation>Suivant : %1, sur la plage affichée dans la fenêtre principale.</translation>
+        <translation>Suivant&#xa0;: %1, sur la plage affichée dans la fenêtre principale.</translation>
     </message>
     <message>
         <source>Line %1 not read: %2.</source>
-        <translation>Ligne %1 non lue : %2.</translation>
+        <translation>Ligne %1 non lue&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Agendas (*.csv *.txt)</source>
@@ -327,7 +371,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>The times of this meeting have not been saved or exported. Replace the agenda and lose them?</source>
-        <translation>Les temps de cette réunion n&apos;ont été ni enregistrés ni exportés. Remplacer l&apos;ordre du jour et les perdre ?</translation>
+        <translation>Les temps de cette réunion n&apos;ont été ni enregistrés ni exportés. Remplacer l&apos;ordre du jour et les perdre&#x202f;?</translation>
     </message>
     <message>
         <source>Open agenda</source>
@@ -335,19 +379,19 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;ouvrir « %1 ». %2</translation>
+        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than %2 MB: it is no agenda</source>
-        <translation>« %1 » dépasse %2 Mo : ce n&apos;est pas un ordre du jour</translation>
+        <translation>«&#xa0;%1&#xa0;» dépasse %2 Mo&#xa0;: ce n&apos;est pas un ordre du jour</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;enregistrer « %1 ». %2</translation>
+        <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>agenda.csv</source>
@@ -359,7 +403,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Agenda saved to &quot;%1&quot;.</source>
-        <translation>Ordre du jour enregistré dans « %1 ».</translation>
+        <translation>Ordre du jour enregistré dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>meeting.csv</source>
@@ -371,7 +415,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Meeting exported to &quot;%1&quot;.</source>
-        <translation>Réunion exportée dans « %1 ».</translation>
+        <translation>Réunion exportée dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s) pasted.</source>
@@ -383,8 +427,8 @@ play the sound for that light.</source>
     <message numerus="yes">
         <source>%n row(s) read from &quot;%1&quot;.</source>
         <translation>
-            <numerusform>%n ligne lue dans « %1 ».</numerusform>
-            <numerusform>%n lignes lues dans « %1 ».</numerusform>
+            <numerusform>%n ligne lue dans «&#xa0;%1&#xa0;».</numerusform>
+            <numerusform>%n lignes lues dans «&#xa0;%1&#xa0;».</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -397,8 +441,8 @@ play the sound for that light.</source>
     <message numerus="yes">
         <source>%n line(s) of &quot;%1&quot; could not be read; the agenda has the rows of the others.</source>
         <translation>
-            <numerusform>%n ligne de « %1 » n&apos;a pas pu être lue ; l&apos;ordre du jour garde les autres.</numerusform>
-            <numerusform>%n lignes de « %1 » n&apos;ont pas pu être lues ; l&apos;ordre du jour garde les autres.</numerusform>
+            <numerusform>%n ligne de «&#xa0;%1&#xa0;» n&apos;a pas pu être lue&#x202f;; l&apos;ordre du jour garde les autres.</numerusform>
+            <numerusform>%n lignes de «&#xa0;%1&#xa0;» n&apos;ont pas pu être lues&#x202f;; l&apos;ordre du jour garde les autres.</numerusform>
         </translation>
     </message>
     <message>
@@ -408,6 +452,28 @@ play the sound for that light.</source>
     <message>
         <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
         <translation>Avance de 5 secondes le chronomètre en marche (Ctrl+Haut)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>what is undone, such as &quot;edit of name&quot;</comment>
+        <translation>Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>what is redone, such as &quot;edit of name&quot;</comment>
+        <translation>Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>opening of &quot;%1&quot;</source>
+        <translation>ouverture de «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -434,11 +500,15 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
-        <translation>Clic droit ou Maj+F10 : vue de l&apos;orateur, page du pupitre, ordre du jour, correction du chronomètre</translation>
+        <translation>Clic droit ou Maj+F10&#xa0;: vue de l&apos;orateur, page du pupitre, ordre du jour, correction du chronomètre</translation>
     </message>
     <message>
         <source>&amp;Next speaker</source>
         <translation>Orateur &amp;suivant</translation>
+    </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation>Noms et formes des signaux sur la vue de l&apos;orateur</translation>
     </message>
 </context>
 <context>
@@ -454,12 +524,12 @@ play the sound for that light.</source>
     <message>
         <source>The print server did not take the report for printer &quot;%1&quot;: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 what the print server answered.</extracomment>
-        <translation>Le serveur d&apos;impression n&apos;a pas accepté le rapport pour l&apos;imprimante « %1 » : %2</translation>
+        <translation>Le serveur d&apos;impression n&apos;a pas accepté le rapport pour l&apos;imprimante «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the reason the system gives.</extracomment>
-        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
@@ -491,7 +561,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>The lectern page could not be loaded: %1</source>
-        <translation>La page du pupitre n&apos;a pas pu être chargée : %1</translation>
+        <translation>La page du pupitre n&apos;a pas pu être chargée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -512,7 +582,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>This address has expired: scan the new code</source>
-        <translation>Cette adresse a expiré : scannez le nouveau code</translation>
+        <translation>Cette adresse a expiré&#xa0;: scannez le nouveau code</translation>
     </message>
     <message>
         <source>No signal</source>
@@ -521,7 +591,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Too many taps: wait a moment</source>
-        <translation>Trop d&apos;appuis : patientez un instant</translation>
+        <translation>Trop d&apos;appuis&#xa0;: patientez un instant</translation>
     </message>
     <message>
         <source>This address can only show the timer</source>
@@ -559,7 +629,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Count-down</source>
-        <translation>Compte à rebours</translation>
+        <translation>Décompte</translation>
     </message>
     <message>
         <source>Next range</source>
@@ -596,7 +666,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Lecternlamp lectern page</source>
-        <translation>Lecternlamp : page du pupitre</translation>
+        <translation>Lecternlamp&#xa0;: page du pupitre</translation>
     </message>
     <message>
         <source>Network</source>
@@ -604,7 +674,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>&amp;Network:</source>
-        <translation>&amp;Réseau :</translation>
+        <translation>&amp;Réseau&#xa0;:</translation>
     </message>
     <message>
         <source>Speaker&apos;s view</source>
@@ -612,7 +682,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Open it on the phone or tablet at the lectern; a tap makes it full-screen.</source>
-        <translation>À ouvrir sur le téléphone ou la tablette du pupitre ; un appui la met en plein écran.</translation>
+        <translation>À ouvrir sur le téléphone ou la tablette du pupitre&#x202f;; un appui la met en plein écran.</translation>
     </message>
     <message>
         <source>Control</source>
@@ -620,11 +690,11 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Runs the timer: give it only to the one who times the meeting.</source>
-        <translation>Pilote le chronomètre : ne la confiez qu&apos;au chronométreur de la réunion.</translation>
+        <translation>Pilote le chronomètre&#xa0;: ne la confiez qu&apos;au chronométreur de la réunion.</translation>
     </message>
     <message>
         <source>Overlay for a streaming tool on this computer:</source>
-        <translation>Incrustation pour un logiciel de diffusion sur cet ordinateur :</translation>
+        <translation>Incrustation pour un logiciel de diffusion sur cet ordinateur&#xa0;:</translation>
     </message>
     <message>
         <source>No device connected</source>
@@ -632,7 +702,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>This computer is on no network, so no phone can reach the pages: join the room&apos;s network (or a phone&apos;s hotspot). Until then the pages open only on this computer.</source>
-        <translation>Cet ordinateur n&apos;est relié à aucun réseau, aucun téléphone ne peut donc atteindre les pages : rejoignez le réseau de la salle (ou le point d&apos;accès d&apos;un téléphone). D&apos;ici là, les pages ne s&apos;ouvrent que sur cet ordinateur.</translation>
+        <translation>Cet ordinateur n&apos;est relié à aucun réseau, aucun téléphone ne peut donc atteindre les pages&#xa0;: rejoignez le réseau de la salle (ou le point d&apos;accès d&apos;un téléphone). D&apos;ici là, les pages ne s&apos;ouvrent que sur cet ordinateur.</translation>
     </message>
     <message>
         <source>The timer is shared on this computer&apos;s network, on port %1. Devices on the same network open the pages below.</source>
@@ -662,11 +732,11 @@ play the sound for that light.</source>
     <name>LecternServer</name>
     <message>
         <source>The lectern page cannot listen on port %1: %2</source>
-        <translation>La page du pupitre ne peut pas écouter sur le port %1 : %2</translation>
+        <translation>La page du pupitre ne peut pas écouter sur le port %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The lectern page cannot listen on any port from %1 to %2: %3</source>
-        <translation>La page du pupitre ne peut écouter sur aucun port de %1 à %2 : %3</translation>
+        <translation>La page du pupitre ne peut écouter sur aucun port de %1 à %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -740,7 +810,7 @@ play the sound for that light.</source>
     <message>
         <source>CntDown</source>
         <extracomment>Count down: starts a count-down of ten seconds.</extracomment>
-        <translation>Rebours</translation>
+        <translation>Décompte</translation>
     </message>
     <message>
         <source>15 - 20 minutes</source>
@@ -858,7 +928,7 @@ play the sound for that light.</source>
     <name>SpeakerView</name>
     <message>
         <source>Lecternlamp speaker view</source>
-        <translation>Lecternlamp : vue de l&apos;orateur</translation>
+        <translation>Lecternlamp&#xa0;: vue de l&apos;orateur</translation>
     </message>
     <message>
         <source>Speaker view</source>
@@ -880,6 +950,29 @@ play the sound for that light.</source>
     <message>
         <source>none</source>
         <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation>&amp;Noms et formes des signaux</translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
+        <translation>Garder &amp;au-dessus des autres fenêtres</translation>
     </message>
 </context>
 </TS>

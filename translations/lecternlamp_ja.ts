@@ -62,7 +62,7 @@ text can be added or edited before printing/saving.</source>
     </message>
     <message>
         <source>[F2] - Reset Timer to Zero if it is stopped</source>
-        <translation>[F2] - 停止中ならタイマーを0に戻します</translation>
+        <translation>[F2] - 停止中ならタイマーを0にリセットします</translation>
     </message>
     <message>
         <source>[F3] - Starts 10 second count down timer, if timer is stopped</source>
@@ -206,6 +206,50 @@ play the sound for that light.</source>
         <source>Qualified</source>
         <translation>資格あり</translation>
     </message>
+    <message>
+        <source>opening of the agenda</source>
+        <translation>アジェンダを開く操作</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>recorded time</source>
+        <translation>記録した時間</translation>
+    </message>
+    <message>
+        <source>name given at the prompt</source>
+        <translation>名前入力で確定した名前</translation>
+    </message>
+    <message>
+        <source>change of &quot;no grace below&quot;</source>
+        <translation>「最短側の猶予なし」の変更</translation>
+    </message>
+    <message>
+        <source>edit of name</source>
+        <translation>名前の編集</translation>
+    </message>
+    <message>
+        <source>edit of role</source>
+        <translation>役割の編集</translation>
+    </message>
+    <message>
+        <source>edit of range</source>
+        <translation>時間範囲の編集</translation>
+    </message>
+    <message>
+        <source>new row</source>
+        <translation>新しい行</translation>
+    </message>
+    <message>
+        <source>removal of row</source>
+        <translation>行の削除</translation>
+    </message>
+    <message>
+        <source>move of row</source>
+        <translation>行の移動</translation>
+    </message>
 </context>
 <context>
     <name>AgendaWindow</name>
@@ -263,7 +307,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Table Topics</source>
-        <translation>テーブルトピックス</translation>
+        <translation>即興スピーチ</translation>
     </message>
     <message>
         <source>Agenda</source>
@@ -405,6 +449,28 @@ play the sound for that light.</source>
         <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
         <translation>動いている時計を5秒進めます（Ctrl+Up）</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>what is undone, such as &quot;edit of name&quot;</comment>
+        <translation>元に戻す: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>what is redone, such as &quot;edit of name&quot;</comment>
+        <translation>やり直す: %1</translation>
+    </message>
+    <message>
+        <source>opening of &quot;%1&quot;</source>
+        <translation>「%1」を開く操作</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -435,6 +501,10 @@ play the sound for that light.</source>
     <message>
         <source>&amp;Next speaker</source>
         <translation>次のスピーカー(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation>スピーカー表示に信号の名前と形を表示</translation>
     </message>
 </context>
 <context>
@@ -559,7 +629,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Next range</source>
-        <translation>次の時間枠</translation>
+        <translation>次の時間範囲</translation>
     </message>
     <message>
         <source>%1–%2 min</source>
@@ -875,6 +945,29 @@ play the sound for that light.</source>
     <message>
         <source>none</source>
         <translation>なし</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation>信号の名前と形(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
+        <translation>常に手前に表示(&amp;A)</translation>
     </message>
 </context>
 </TS>

@@ -206,6 +206,50 @@ play the sound for that light.</source>
         <source>Qualified</source>
         <translation>Qualificado</translation>
     </message>
+    <message>
+        <source>opening of the agenda</source>
+        <translation>abertura da pauta</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>colagem</translation>
+    </message>
+    <message>
+        <source>recorded time</source>
+        <translation>tempo registrado</translation>
+    </message>
+    <message>
+        <source>name given at the prompt</source>
+        <translation>nome informado na janela do nome</translation>
+    </message>
+    <message>
+        <source>change of &quot;no grace below&quot;</source>
+        <translation>mudança de “Sem tolerância abaixo do mín.”</translation>
+    </message>
+    <message>
+        <source>edit of name</source>
+        <translation>edição do nome</translation>
+    </message>
+    <message>
+        <source>edit of role</source>
+        <translation>edição da função</translation>
+    </message>
+    <message>
+        <source>edit of range</source>
+        <translation>edição da faixa</translation>
+    </message>
+    <message>
+        <source>new row</source>
+        <translation>nova linha</translation>
+    </message>
+    <message>
+        <source>removal of row</source>
+        <translation>remoção de linha</translation>
+    </message>
+    <message>
+        <source>move of row</source>
+        <translation>movimentação de linha</translation>
+    </message>
 </context>
 <context>
     <name>AgendaWindow</name>
@@ -409,6 +453,28 @@ play the sound for that light.</source>
         <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
         <translation>Adianta em 5 segundos o cronômetro em andamento (Ctrl+Cima)</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>what is undone, such as &quot;edit of name&quot;</comment>
+        <translation>Desfazer: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>what is redone, such as &quot;edit of name&quot;</comment>
+        <translation>Refazer: %1</translation>
+    </message>
+    <message>
+        <source>opening of &quot;%1&quot;</source>
+        <translation>abertura de “%1”</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -439,6 +505,10 @@ play the sound for that light.</source>
     <message>
         <source>&amp;Next speaker</source>
         <translation>Pró&amp;ximo orador</translation>
+    </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation>Nomes e formas dos sinais na visão do orador</translation>
     </message>
 </context>
 <context>
@@ -880,6 +950,29 @@ play the sound for that light.</source>
     <message>
         <source>none</source>
         <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation>&amp;Nomes e formas dos sinais</translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
+        <translation>Manter &amp;acima das outras janelas</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@ supports sounds and applause.</source>
     <message>
         <source>Usage is very simple - simply select a time step and press [Start].  
 Pressing [Start] resets the timer.</source>
-        <translation>使用非常简单：只需选择一个时间范围，然后按 [开始]。按 [开始] 会将计时器重置。</translation>
+        <translation>使用非常简单：只需选择一个时间范围，然后按 [开始]。按 [开始] 会将计时器归零。</translation>
     </message>
     <message>
         <source>Each time step shows the minimum and maximum times for that range. 
@@ -205,6 +205,50 @@ play the sound for that light.</source>
     <message>
         <source>Qualified</source>
         <translation>合格</translation>
+    </message>
+    <message>
+        <source>opening of the agenda</source>
+        <translation>打开议程</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>recorded time</source>
+        <translation>记录的时间</translation>
+    </message>
+    <message>
+        <source>name given at the prompt</source>
+        <translation>在姓名提示中确认的姓名</translation>
+    </message>
+    <message>
+        <source>change of &quot;no grace below&quot;</source>
+        <translation>更改“低于最短时间不宽限”</translation>
+    </message>
+    <message>
+        <source>edit of name</source>
+        <translation>编辑姓名</translation>
+    </message>
+    <message>
+        <source>edit of role</source>
+        <translation>编辑角色</translation>
+    </message>
+    <message>
+        <source>edit of range</source>
+        <translation>编辑时间范围</translation>
+    </message>
+    <message>
+        <source>new row</source>
+        <translation>新行</translation>
+    </message>
+    <message>
+        <source>removal of row</source>
+        <translation>删除行</translation>
+    </message>
+    <message>
+        <source>move of row</source>
+        <translation>移动行</translation>
     </message>
 </context>
 <context>
@@ -405,6 +449,28 @@ play the sound for that light.</source>
         <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
         <translation>将正在进行的计时增加 5 秒（Ctrl+Up）</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>what is undone, such as &quot;edit of name&quot;</comment>
+        <translation>撤销：%1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>what is redone, such as &quot;edit of name&quot;</comment>
+        <translation>重做：%1</translation>
+    </message>
+    <message>
+        <source>opening of &quot;%1&quot;</source>
+        <translation>打开“%1”</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -435,6 +501,10 @@ play the sound for that light.</source>
     <message>
         <source>&amp;Next speaker</source>
         <translation>下一位讲者(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation>在讲者视图中显示信号名称和形状</translation>
     </message>
 </context>
 <context>
@@ -551,7 +621,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>重置</translation>
+        <translation>归零</translation>
     </message>
     <message>
         <source>Count-down</source>
@@ -559,7 +629,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Next range</source>
-        <translation>下一时段</translation>
+        <translation>下一个时间范围</translation>
     </message>
     <message>
         <source>%1–%2 min</source>
@@ -875,6 +945,29 @@ play the sound for that light.</source>
     <message>
         <source>none</source>
         <translation>无</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation>信号名称和形状(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
+        <translation>保持在其他窗口之上(&amp;A)</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@ supports sounds and applause.</source>
     <message>
         <source>Usage is very simple - simply select a time step and press [Start].  
 Pressing [Start] resets the timer.</source>
-        <translation>使用方式非常簡單：只要選擇一個時間範圍，再按下 [開始] 即可。按下 [開始] 會重設計時器。</translation>
+        <translation>使用方式非常簡單：只要選擇一個時間範圍，再按下 [開始] 即可。按下 [開始] 會將計時器歸零。</translation>
     </message>
     <message>
         <source>Each time step shows the minimum and maximum times for that range. 
@@ -205,6 +205,50 @@ play the sound for that light.</source>
     <message>
         <source>Qualified</source>
         <translation>合格</translation>
+    </message>
+    <message>
+        <source>opening of the agenda</source>
+        <translation>開啟議程</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>recorded time</source>
+        <translation>記錄的時間</translation>
+    </message>
+    <message>
+        <source>name given at the prompt</source>
+        <translation>在姓名提示中確認的姓名</translation>
+    </message>
+    <message>
+        <source>change of &quot;no grace below&quot;</source>
+        <translation>變更「不足最短時間不寬限」</translation>
+    </message>
+    <message>
+        <source>edit of name</source>
+        <translation>編輯姓名</translation>
+    </message>
+    <message>
+        <source>edit of role</source>
+        <translation>編輯角色</translation>
+    </message>
+    <message>
+        <source>edit of range</source>
+        <translation>編輯時間範圍</translation>
+    </message>
+    <message>
+        <source>new row</source>
+        <translation>新列</translation>
+    </message>
+    <message>
+        <source>removal of row</source>
+        <translation>移除列</translation>
+    </message>
+    <message>
+        <source>move of row</source>
+        <translation>移動列</translation>
     </message>
 </context>
 <context>
@@ -405,6 +449,28 @@ play the sound for that light.</source>
         <source>Moves the running clock forward by 5 seconds (Ctrl+Up)</source>
         <translation>將進行中的計時加上 5 秒（Ctrl+Up）</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <comment>what is undone, such as &quot;edit of name&quot;</comment>
+        <translation>復原：%1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <comment>what is redone, such as &quot;edit of name&quot;</comment>
+        <translation>重做：%1</translation>
+    </message>
+    <message>
+        <source>opening of &quot;%1&quot;</source>
+        <translation>開啟「%1」</translation>
+    </message>
 </context>
 <context>
     <name>ClockPanelMenu</name>
@@ -435,6 +501,10 @@ play the sound for that light.</source>
     <message>
         <source>&amp;Next speaker</source>
         <translation>下一位講者(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Signal names and shapes on the speaker view</source>
+        <translation>在講者畫面中顯示訊號名稱與形狀</translation>
     </message>
 </context>
 <context>
@@ -551,7 +621,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Reset</source>
-        <translation>重設</translation>
+        <translation>歸零</translation>
     </message>
     <message>
         <source>Count-down</source>
@@ -559,7 +629,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Next range</source>
-        <translation>下一時段</translation>
+        <translation>下一個時間範圍</translation>
     </message>
     <message>
         <source>%1–%2 min</source>
@@ -875,6 +945,29 @@ play the sound for that light.</source>
     <message>
         <source>none</source>
         <translation>無</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <translation>綠</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <translation>黃</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <translation>紅</translation>
+    </message>
+    <message>
+        <source>Signal &amp;names and shapes</source>
+        <translation>訊號名稱與形狀(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Keep &amp;above other windows</source>
+        <translation>保持在其他視窗之上(&amp;A)</translation>
     </message>
 </context>
 </TS>

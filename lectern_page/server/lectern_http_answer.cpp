@@ -1,5 +1,6 @@
 #include "lectern_page/server/lectern_http_answer.h"
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -49,6 +50,7 @@ QByteArray lecternAnswer(const LecternRoute& route, bool headOnly, bool close,
                       {{"Upgrade", "websocket"}, {"Connection", "Upgrade"}});
     case Answer::Forbidden:
         return lecternForbiddenAnswer(headOnly);
+    case Answer::Command: // answered by the web server itself, never as a page
     case Answer::NotFound:
         return answer("404 Not Found", plainText, "Not Found", headOnly, close);
     case Answer::MethodNotAllowed:
@@ -63,6 +65,35 @@ QByteArray lecternAnswer(const LecternRoute& route, bool headOnly, bool close,
 QByteArray lecternBusyAnswer(const QByteArray& page, bool headOnly) {
     return answer("503 Service Unavailable", "text/html; charset=utf-8", page, headOnly, true,
                   {{"Retry-After", "10"}});
+}
+
+QByteArray lecternCommandAnswer(const LecternCommandAnswer& command, bool headOnly) {
+    static const std::array<std::pair<int, const char*>, 8> reasons{{
+        {200, "OK"},
+        {403, "Forbidden"},
+        {404, "Not Found"},
+        {405, "Method Not Allowed"},
+        {413, "Payload Too Large"},
+        {429, "Too Many Requests"},
+        {503, "Service Unavailable"},
+        {500, "Internal Server Error"},
+    }};
+    QByteArray line = QByteArray::number(command.status);
+    for (const auto& [status, reason] : reasons)
+        if (status == command.status)
+            line += QByteArray(" ") + reason;
+    const QByteArray type = "application/json; charset=utf-8";
+    const bool close = command.status != 200;
+    if (command.status == 405)
+        return answer(line, type, command.json, headOnly, close, {{"Allow", "POST"}});
+    if (command.retryAfterSeconds > 0)
+        return answer(line, type, command.json, headOnly, close,
+                      {{"Retry-After", QByteArray::number(command.retryAfterSeconds)}});
+    return answer(line, type, command.json, headOnly, close);
+}
+
+LecternCommandAnswer lecternCommandRefusal(int status, QByteArrayView error) {
+    return {status, R"({"ok":false,"error":")" + error.toByteArray() + "\"}"};
 }
 
 QByteArray lecternForbiddenAnswer(bool headOnly) {

@@ -16,5 +16,17 @@ using LecternPageFiles = QHash<QString, QByteArray>;
 QByteArray lecternAnswer(const LecternRoute& route, bool headOnly, bool close, const LecternPageFiles& files);
 // 503 with `page`, the busy page in the program's language, when there is no room for one more.
 QByteArray lecternBusyAnswer(const QByteArray& page, bool headOnly);
+// What a button's command is answered: its status and JSON body, `{"ok":true,"command":…}` or
+// `{"ok":false,"error":…}`; a 429 says when to try again.
+struct LecternCommandAnswer {
+    int status = 503;
+    QByteArray json;
+    int retryAfterSeconds = 0;
+};
+// The whole HTTP answer of `command`, always closing the connection after a refusal.
+QByteArray lecternCommandAnswer(const LecternCommandAnswer& command, bool headOnly);
+// `{"ok":false,"error":ERROR}` with `status`.
+LecternCommandAnswer lecternCommandRefusal(int status, QByteArrayView error);
+
 // 403 "Forbidden", for a Host or an Origin that is none of this server's.
 QByteArray lecternForbiddenAnswer(bool headOnly);

@@ -26,6 +26,10 @@ struct LecternLimits {
     std::chrono::milliseconds silentFor{20'000};
     // The largest message (and frame) a page may send.
     quint64 maxMessageBytes = 1024;
+    // The largest body a button's command may carry (Companion sends none, or a few bytes); and how
+    // long its request waits for the timer to run it before it is answered 503.
+    qint64 maxCommandBodyBytes = 1024;
+    std::chrono::milliseconds commandDeadline{2'000};
     // A socket that sends more messages that are no command than this is closed.
     int maxBadMessages = 16;
 

@@ -1,5 +1,7 @@
 #include "lectern_page/server/lectern_router.h"
 
+#include "lectern_page/server/lectern_http_command.h"
+
 #include <array>
 #include <utility>
 
@@ -7,6 +9,7 @@ namespace {
 constexpr QByteArrayView socketPage = "socket";
 constexpr std::array htmlPages{QByteArrayView("view"), QByteArrayView("overlay"), QByteArrayView("control")};
 constexpr QByteArrayView controlPage = "control";
+constexpr QByteArrayView commandPrefix = "/command/";
 
 // The first segment of the path and what follows it (empty, or starting with '/').
 std::pair<QByteArrayView, QByteArrayView> firstSegment(QByteArrayView path) {
@@ -38,32 +41,44 @@ LecternRoute LecternRouter::route(LecternMethod method, QByteArrayView path, boo
     using Answer = LecternRoute::Answer;
     const LecternRole role = roleOf(path);
     if (role == LecternRole::None)
-        return {Answer::Forbidden, role, {}};
+        return {Answer::Forbidden, role, {}, {}};
+    if (const QByteArrayView rest = firstSegment(path).second; rest.startsWith(commandPrefix)) {
+        if (role != LecternRole::Control)
+            return {Answer::Forbidden, role, {}, {}};
+        const std::optional<LecternHttpCommand> command =
+            lecternHttpCommand(rest.sliced(commandPrefix.size()));
+        if (!command)
+            return {Answer::NotFound, role, {}, {}};
+        const QByteArray name = command->name.toByteArray();
+        if (method != LecternMethod::Post)
+            return {Answer::MethodNotAllowed, role, {}, name};
+        return {Answer::Command, role, {}, name};
+    }
     if (hasBody)
-        return {Answer::PayloadTooLarge, role, {}};
-    if (method == LecternMethod::Other)
-        return {Answer::MethodNotAllowed, role, {}};
+        return {Answer::PayloadTooLarge, role, {}, {}};
+    if (method == LecternMethod::Other || method == LecternMethod::Post)
+        return {Answer::MethodNotAllowed, role, {}, {}};
 
     QByteArrayView page = firstSegment(path).second;
     if (!page.startsWith('/') || page.sliced(1).contains('/'))
-        return {Answer::NotFound, role, {}};
+        return {Answer::NotFound, role, {}, {}};
     page = page.sliced(1);
     if (page == socketPage)
-        return {Answer::Socket, role, {}};
+        return {Answer::Socket, role, {}, {}};
     for (QByteArrayView html : htmlPages) {
         if (page != html)
             continue;
         if (page == controlPage && role != LecternRole::Control)
-            return {Answer::Forbidden, role, {}};
+            return {Answer::Forbidden, role, {}, {}};
         const QString file = QString::fromLatin1(html) + u".html";
         if (!m_files.contains(file))
-            return {Answer::NotFound, role, {}};
-        return {Answer::File, role, file};
+            return {Answer::NotFound, role, {}, {}};
+        return {Answer::File, role, file, {}};
     }
     const QString file = QString::fromUtf8(page);
     if (file.endsWith(u".html", Qt::CaseInsensitive) || !m_files.contains(file))
-        return {Answer::NotFound, role, {}};
-    return {Answer::File, role, file};
+        return {Answer::NotFound, role, {}, {}};
+    return {Answer::File, role, file, {}};
 }
 
 QByteArray LecternRouter::contentType(const QString& file) {

@@ -9,7 +9,7 @@
 // Who holds the key a request came with.
 enum class LecternRole { None, View, Control };
 
-enum class LecternMethod { Get, Head, Other };
+enum class LecternMethod { Get, Head, Post, Other };
 
 // What the server does with one request.
 struct LecternRoute {
@@ -20,10 +20,14 @@ struct LecternRoute {
         NotFound,         // 404: a key, but no such page
         MethodNotAllowed, // 405: neither GET nor HEAD
         PayloadTooLarge,  // 413: the request carries a body
+        Command,          // run `command`, a button's POST with the control key
     };
     Answer answer = Answer::Forbidden;
     LecternRole role = LecternRole::None;
     QString file;
+    // The command's name for Command; for MethodNotAllowed, set when the path is a command's (whose
+    // method is POST alone).
+    QByteArray command;
 
     friend bool operator==(const LecternRoute&, const LecternRoute&) = default;
 };
@@ -32,6 +36,8 @@ struct LecternRoute {
 // (compared in constant time), the second names the page. The view, overlay and control pages are
 // "<page>.html" among the files; any other file of the pages that is not HTML is served under its
 // own name. Anything after the second segment, or a query's absence, changes nothing but the page.
+// "/{control key}/command/NAME" is a button's command: POST alone, a small body allowed (the web
+// server checks its size), a view key refused.
 class LecternRouter {
 public:
     LecternRouter(LecternKeys keys, QStringList files);

@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <future>
 
 namespace {
 const QString resourceFolder = QStringLiteral(":/lectern/web");
@@ -63,6 +64,22 @@ std::optional<QString> LecternServer::start(quint16 port, int portsToTry) {
         },
         [post, hub](std::shared_ptr<LecternPeer> peer) { post([hub, peer] { hub->heard(peer); }); },
         [post, hub](std::shared_ptr<LecternPeer> peer) { post([hub, peer] { hub->remove(peer); }); },
+        [post, hub, deadline = m_limits.commandDeadline](QByteArray name, int key) {
+            auto promise = std::make_shared<std::promise<LecternCommandAnswer>>();
+            std::future<LecternCommandAnswer> answer = promise->get_future();
+            post([hub, name, key, promise] {
+                hub->runButtonCommand(name, key,
+                                      [promise](LecternCommandAnswer given) { promise->set_value(given); });
+            });
+            // Waited for with a deadline: the GUI thread may be stopping the server, which waits for
+            // this thread; a hub gone before its answer leaves the promise broken.
+            try {
+                if (answer.wait_for(deadline) == std::future_status::ready)
+                    return answer.get();
+            } catch (const std::future_error&) {
+            }
+            return lecternCommandRefusal(503, "not running");
+        },
     };
     const LecternPageFiles files = pageFiles();
     QString lastError;

@@ -115,6 +115,33 @@ void LecternSocketHub::received(const std::shared_ptr<LecternPeer>& socket, cons
     }
 }
 
+void LecternSocketHub::runButtonCommand(const QByteArray& name, int key,
+                                        std::function<void(LecternCommandAnswer)> done) {
+    if (!m_buttonRate.take(m_nowMs())) {
+        qCInfo(lcLectern, "Refused a button's command over the rate");
+        LecternCommandAnswer answer = lecternCommandRefusal(429, "rate");
+        answer.retryAfterSeconds = 1;
+        done(answer);
+        return;
+    }
+    const auto answer = [this, name, done = std::move(done)] {
+        QJsonObject answer{{u"ok"_s, true}, {u"command"_s, QString::fromLatin1(name)}};
+        const QJsonObject state = QJsonDocument::fromJson(m_state).object();
+        for (const QString& field : {u"running"_s, u"clock"_s, u"signal"_s})
+            if (state.contains(field))
+                answer.insert(field, state.value(field));
+        done({200, json(answer)});
+    };
+    // Posted before the command runs, as Stop may open the name prompt and not return until it is
+    // answered (its own event loop runs the posted calls meanwhile); and posted once more from
+    // there, so that the state the command changed, which the program publishes at the end of the
+    // command's event, goes out before the answer reads it.
+    QMetaObject::invokeMethod(
+        this, [this, answer] { QMetaObject::invokeMethod(this, answer, Qt::QueuedConnection); },
+        Qt::QueuedConnection);
+    emit command(key);
+}
+
 void LecternSocketHub::heard(const std::shared_ptr<LecternPeer>& socket) {
     if (Peer* peer = find(socket.get()))
         peer->lastHeardMs = m_sinceStart.elapsed();

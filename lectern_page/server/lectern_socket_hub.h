@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lectern_page/server/lectern_command_guard.h"
+#include "lectern_page/server/lectern_http_answer.h"
 #include "lectern_page/server/lectern_limits.h"
 #include "lectern_page/server/lectern_router.h"
 
@@ -31,6 +32,10 @@ public:
     // The page's connection has ended.
     void remove(const std::shared_ptr<LecternPeer>& peer);
 
+    // A button's command by HTTP: runs `key` within the rate all buttons share (the control socket's
+    // figures), and gives `done` its answer once the state the command changed has been published.
+    void runButtonCommand(const QByteArray& name, int key, std::function<void(LecternCommandAnswer)> done);
+
     void publish(const QByteArray& stateJson);
     // Closes every socket, telling each page the server is going away.
     void closeAll();
@@ -57,6 +62,8 @@ private:
     LecternLimits m_limits;
     std::function<qint64()> m_nowMs;
     LecternCommandGuard m_guard;
+    // One for every button together: a button opens a connection for each press.
+    LecternRateLimit m_buttonRate = LecternCommandGuard::connectionRate();
     QElapsedTimer m_sinceStart;
     QByteArray m_state;
     // When the last state or "alive" went out to every page.

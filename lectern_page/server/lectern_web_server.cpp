@@ -1,6 +1,7 @@
 #include "lectern_page/server/lectern_web_server.h"
 
 #include "lectern_page/server/lectern_host_rules.h"
+#include "lectern_page/server/lectern_http_command.h"
 #include "lectern_page/server/lectern_log.h"
 #include "lectern_page/server/lectern_network_addresses.h"
 #include "lectern_page/server/lectern_peer.h"
@@ -63,6 +64,12 @@ void write(mg_connection* connection, const QByteArray& bytes) {
 void writeClose(mg_connection* connection, quint16 code) {
     const char payload[2] = {char(code >> 8), char(code & 0xff)};
     mg_websocket_write(connection, MG_WEBSOCKET_OPCODE_CONNECTION_CLOSE, payload, 2);
+}
+
+// Whether the path is a button's command's, "/{anything}/command/…": its refusals are JSON.
+bool isCommandPath(QByteArrayView path) {
+    const qsizetype second = path.indexOf('/', 1);
+    return path.startsWith('/') && second > 0 && path.sliced(second).startsWith("/command/");
 }
 
 qint64 nowMs() {
@@ -216,10 +223,16 @@ int LecternWebServer::answer(mg_connection* connection, Connection& state) {
         mg_disable_connection_keep_alive(connection);
         return status;
     };
+    const char* rawPath = request->local_uri_raw ? request->local_uri_raw : request->request_uri;
+    const bool commandPath = isCommandPath(rawPath);
+    const auto forbidden = [&] {
+        return commandPath ? lecternCommandAnswer(lecternCommandRefusal(403, "forbidden"), headOnly)
+                           : lecternForbiddenAnswer(headOnly);
+    };
     const char* host = mg_get_header(connection, "Host");
     if (!host || !hostAllowed(host)) {
         qCInfo(lcLectern, "Answered 403 Forbidden to a Host of none of this machine's addresses");
-        return closing(lecternForbiddenAnswer(headOnly), 403);
+        return closing(forbidden(), 403);
     }
     const bool chunked = mg_get_header(connection, "Transfer-Encoding") != nullptr;
     const long long length = request->content_length;
@@ -231,10 +244,10 @@ int LecternWebServer::answer(mg_connection* connection, Connection& state) {
         mg_disable_connection_keep_alive(connection);
         return 413;
     }
-    const char* rawPath = request->local_uri_raw ? request->local_uri_raw : request->request_uri;
-    const LecternMethod method = headOnly                                           ? LecternMethod::Head
-                                 : std::strcmp(request->request_method, "GET") == 0 ? LecternMethod::Get
-                                                                                    : LecternMethod::Other;
+    const LecternMethod method = headOnly                                            ? LecternMethod::Head
+                                 : std::strcmp(request->request_method, "GET") == 0  ? LecternMethod::Get
+                                 : std::strcmp(request->request_method, "POST") == 0 ? LecternMethod::Post
+                                                                                     : LecternMethod::Other;
     const LecternRoute route = m_router.route(method, rawPath, chunked || length > 0);
     if (route.role != LecternRole::None && !state.ticket.admitted) {
         state.ticket.address = normalAddress(request->remote_addr, &state.ticket.loopback);
@@ -243,6 +256,8 @@ int LecternWebServer::answer(mg_connection* connection, Connection& state) {
             return closing(lecternBusyAnswer(m_busyPage, headOnly), 503);
         }
     }
+    if (commandPath && route.role != LecternRole::None)
+        return answerCommand(connection, route, host);
     // As civetweb tells an upgrade: both headers, whatever their case.
     const bool upgrade =
         headerHas(connection, "Connection", "upgrade") && headerHas(connection, "Upgrade", "websocket");
@@ -258,6 +273,8 @@ int LecternWebServer::answer(mg_connection* connection, Connection& state) {
     using Answer = LecternRoute::Answer;
     if (route.answer != Answer::File && route.answer != Answer::Socket)
         qCInfo(lcLectern, "Answered a request with a refusal (%d)", int(route.answer));
+    if (route.answer == Answer::Forbidden)
+        return closing(forbidden(), 403);
     const bool close =
         upgrade || route.answer == Answer::PayloadTooLarge || route.answer == Answer::Forbidden;
     const QByteArray bytes = lecternAnswer(route, headOnly, close, m_files);
@@ -266,6 +283,57 @@ int LecternWebServer::answer(mg_connection* connection, Connection& state) {
         return closing(bytes, status);
     write(connection, bytes);
     return status;
+}
+
+int LecternWebServer::answerCommand(mg_connection* connection, const LecternRoute& route, const char* host) {
+    const mg_request_info* request = mg_get_request_info(connection);
+    const bool headOnly = std::strcmp(request->request_method, "HEAD") == 0;
+    const auto send = [&](const LecternCommandAnswer& answer) {
+        write(connection, lecternCommandAnswer(answer, headOnly));
+        if (answer.status != 200)
+            mg_disable_connection_keep_alive(connection);
+        return answer.status;
+    };
+    using Answer = LecternRoute::Answer;
+    switch (route.answer) {
+    case Answer::Command:
+        break;
+    case Answer::NotFound:
+        return send(lecternCommandRefusal(404, "unknown command"));
+    case Answer::MethodNotAllowed:
+        return send(lecternCommandRefusal(405, "use POST"));
+    default:
+        return send(lecternCommandRefusal(403, "forbidden"));
+    }
+    // A page of another site may post a form here from a visitor's browser (text/plain needs no
+    // preflight): every browser sends its Origin with a POST, and only the server's own passes.
+    // A button (Companion, curl) sends none.
+    const char* origin = mg_get_header(connection, "Origin");
+    const char* fetchSite = mg_get_header(connection, "Sec-Fetch-Site");
+    const bool otherSite =
+        fetchSite && std::strcmp(fetchSite, "same-origin") != 0 && std::strcmp(fetchSite, "none") != 0;
+    if (!lecternOriginAllowed(origin ? origin : "", origin != nullptr, host) || otherSite) {
+        qCInfo(lcLectern, "Answered 403 Forbidden to a command from another site");
+        return send(lecternCommandRefusal(403, "forbidden"));
+    }
+    const long long length = request->content_length;
+    if (mg_get_header(connection, "Transfer-Encoding") || length > m_limits.maxCommandBodyBytes) {
+        qCInfo(lcLectern, "Answered 413 to a command with a body over %lld bytes",
+               static_cast<long long>(m_limits.maxCommandBodyBytes));
+        return send(lecternCommandRefusal(413, "body too large"));
+    }
+    // The body says nothing: read and let go, so that the connection may carry the next request.
+    char discard[256];
+    for (long long left = std::max(length, 0LL); left > 0;) {
+        const int got = mg_read(connection, discard, size_t(std::min<long long>(left, sizeof discard)));
+        if (got <= 0)
+            break;
+        left -= got;
+    }
+    const std::optional<LecternHttpCommand> command = lecternHttpCommand(route.command);
+    if (!command || !m_sockets.command)
+        return send(lecternCommandRefusal(404, "unknown command"));
+    return send(m_sockets.command(route.command, command->key));
 }
 
 bool LecternWebServer::hostAllowed(QByteArrayView host) {

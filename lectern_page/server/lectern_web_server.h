@@ -29,6 +29,9 @@ public:
         std::function<void(std::shared_ptr<LecternPeer>, QByteArray text)> message;
         std::function<void(std::shared_ptr<LecternPeer>)> heard;
         std::function<void(std::shared_ptr<LecternPeer>)> closed;
+        // A button's command, `name` standing for `key`: runs it on the GUI thread and returns its
+        // answer, waiting for it at most the limits' commandDeadline.
+        std::function<LecternCommandAnswer(QByteArray name, int key)> command;
     };
 
     LecternWebServer(const LecternLimits& limits, LecternRouter router, LecternPageFiles files,
@@ -59,6 +62,7 @@ private:
 
     static LecternWebServer* serverOf(const mg_connection* connection);
     int answer(mg_connection* connection, Connection& state);
+    int answerCommand(mg_connection* connection, const LecternRoute& route, const char* host);
     bool hostAllowed(QByteArrayView host);
 
     const LecternLimits m_limits;

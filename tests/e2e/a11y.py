@@ -144,7 +144,10 @@ def main():
                 if node is top or not (node.name or node.getRoleName() == "scroll bar") or \
                         not node.getState().contains(pyatspi.STATE_SHOWING):
                     continue
-                e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                try:
+                    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                except NotImplementedError:
+                    continue  # a part of a control with no place of its own (a table's header text)
                 print("%s\t%s\t%d %d %d %d" % (node.getRoleName(), node.name, e.x - x, e.y - y,
                                                 e.width, e.height))
             return
