@@ -9,8 +9,11 @@
 #include "agenda/agenda_table.h"
 #include "agenda/overtime_signal.h"
 #include "platform/ansi_codec.h"
+#include "platform/clock_digits.h"
 #include "platform/error_box.h"
 #include "platform/file_dialog_start.h"
+#include "platform/left_to_right_delegate.h"
+#include "platform/left_to_right_run.h"
 #include "platform/modal_window.h"
 #include "platform/screen_room.h"
 
@@ -152,6 +155,10 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
                                     metrics.averageCharWidth() * 3);
     }
     m_table->horizontalHeader()->setSectionResizeMode(AgendaModel::NameColumn, QHeaderView::Stretch);
+    // Times and ranges read as the clock does in a right-to-left language.
+    auto* leftToRight = new LeftToRightDelegate(m_table);
+    m_table->setItemDelegateForColumn(AgendaModel::RangeColumn, leftToRight);
+    m_table->setItemDelegateForColumn(AgendaModel::TimeColumn, leftToRight);
     m_table->setAccessibleName(tr("Agenda"));
 
     m_next->setToolTip(tr("Makes the next row the speaker's and selects its range (F8)"));
@@ -161,6 +168,10 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     m_grace->setRange(0, MeetingRules::maxGraceSeconds);
     m_grace->setSuffix(tr(" s"));
     m_grace->setAccessibleName(tr("Grace"));
+    useClockDigits(m_grace);
+    // The sign before the number, as the time column writes a correction.
+    showLeftToRight(m_clockBack);
+    showLeftToRight(m_clockForward);
     // The keys as the program's keymap binds them (keys/program_keys.h).
     m_clockBack->setToolTip(tr("Moves the running clock back by 5 seconds (Ctrl+Down)"));
     m_clockForward->setToolTip(tr("Moves the running clock forward by 5 seconds (Ctrl+Up)"));

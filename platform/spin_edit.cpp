@@ -1,5 +1,7 @@
 #include "platform/spin_edit.h"
 
+#include "platform/clock_digits.h"
+
 #include <QRegularExpression>
 
 #include <limits>
@@ -30,6 +32,8 @@ int spinEditValueFromText(const QString& text, int minimum, int maximum) {
 SpinEdit::SpinEdit(QWidget* parent)
     : QSpinBox(parent) {
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    // The digits the rule above reads, and the clock's.
+    useClockDigits(this);
 }
 
 QValidator::State SpinEdit::validate(QString&, int&) const {

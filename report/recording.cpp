@@ -22,9 +22,11 @@ void RecordSpeakerTime() {
     Form1->SpeakerName = name;
     Form2->Memo1->appendLine(QStringLiteral("  "));
     // The clock and the range are read again: a count-down may have moved on, or even started the
-    // clock, while the prompt was open.
-    Form2->Memo1->appendLine(
-        recordLine(Form1->SpeakerName, Form1->clockText(), Form1->MinSecs, Form1->MaxSecs));
+    // clock, while the prompt was open. The clock is shown as a left-to-right run, as it reads in the
+    // main window.
+    const QString clock = Form1->clockText();
+    const QString line = recordLine(Form1->SpeakerName, clock, Form1->MinSecs, Form1->MaxSecs);
+    Form2->Memo1->appendLine(line, line.lastIndexOf(clock + QStringLiteral("  [")), clock.size());
     emit Form1->speakerTimeRecorded(Form1->SpeakerName);
 }
 

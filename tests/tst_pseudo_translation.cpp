@@ -87,7 +87,9 @@ const QString speakerName = u"Ada Okafor"_s;
 // Whether a piece of text may show untranslated: digits and their marks (the clock, times, ranges'
 // numbers), the names (the program's with its version) and the addresses.
 bool showsAsItIs(const QString& piece) {
-    static const QRegularExpression numbers(u"^[\\d\\s:.,+\\-\u2212/()\\[\\]%\u25b6\u2026<>]*$"_s);
+    // Direction marks are no words: they only set which way a time reads.
+    static const QRegularExpression numbers(
+        u"^[\\d\\s:.,+\\-\u2212/()\\[\\]%\u25b6\u2026<>\u200e\u2066-\u2069]*$"_s);
     static const QRegularExpression address(u"(https?|wss?)://|^\\d{1,3}(\\.\\d{1,3}){3}(:\\d+)?$"_s);
     static const QRegularExpression nameAndVersion(u"^Lecternlamp \\d+\\.\\d+$"_s);
     QString trimmed = piece.trimmed();
@@ -258,7 +260,7 @@ void TestPseudoTranslation::namePromptAndTheReportItFills() {
     form().StopB->click();
     QCOMPARE(script.answered(), 1);
     // The report's line holds the name, the time and the range: numbers and a name.
-    const QString report = Form2->Memo1->toPlainText();
+    const QString report = Form2->Memo1->plainText();
     QVERIFY2(report.contains(speakerName + u"  -->  01 : 05"_s), qPrintable(report));
     found << escapes(Form2);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));

@@ -264,12 +264,30 @@
     fitClock();
   }
 
+  // The range in the translation's words, its numbers from the first to the last one read left to
+  // right as the clock does (an Arabic page would otherwise show 5–7 as 7–5).
+  function setRange(range) {
+    const text = range ? TEXTS.range.replace('%1', range.min).replace('%2', range.max) : '';
+    const element = byId('range');
+    if (!element || element.textContent === text)
+      return;
+    const numbers = /[0-9](?:.*[0-9])?/.exec(text);
+    if (!numbers) {
+      element.textContent = text;
+      return;
+    }
+    const run = document.createElement('span');
+    run.dir = 'ltr';
+    run.textContent = numbers[0];
+    element.replaceChildren(text.slice(0, numbers.index), run, text.slice(numbers.index + numbers[0].length));
+  }
+
   function renderControl(live) {
     const lamp = byId('lamp');
     lamp.style.backgroundColor = live && state.signal !== 'none' ? colourOf(state.colour) : '';
     setText('signal-name', live ? signalName(state.signal) : '');
     const range = live && state.range ? state.range : null;
-    setText('range', range ? TEXTS.range.replace('%1', range.min).replace('%2', range.max) : '');
+    setRange(range);
     setText('start-stop', live && state.running ? TEXTS.stop : TEXTS.start);
     for (const button of document.querySelectorAll('button[data-command]'))
       button.disabled = !live;

@@ -17,7 +17,11 @@ Usage: a11y.py clock         prints the clock text
                              default the English title) shows, one a line, each after the page it
                              opens: "view URL", "control URL", "overlay URL"
        a11y.py texts         prints the text of each shown text box of the program (the report's
-                             memo among them), one after the other
+                             memo among them), one after the other, without the direction marks
+                             that no screen reader speaks
+       a11y.py drawn TEXT    prints the characters of TEXT where the first shown text box that holds
+                             it draws them, in their order from the left by their extents, spaces
+                             left out: "00:02" is a clock drawn as it reads
        a11y.py checked       prints, one a line, the name of each checked radio button and check box
                              shown in the main window
        a11y.py table WINDOW  prints the table of the shown top-level window titled WINDOW, a row a
@@ -36,6 +40,9 @@ Imported, it gives the other readers of the bus the program (program()) and its 
 import sys
 
 import pyatspi
+
+# Left-to-right mark and the direction isolates: they set which way a run reads, and are not heard.
+DIRECTION_MARKS = dict.fromkeys([0x200E, 0x2066, 0x2067, 0x2068, 0x2069])
 
 
 def program():
@@ -184,8 +191,23 @@ def main():
         for node in nodes(app):
             if node.getRoleName() == "text" and node.getState().contains(pyatspi.STATE_SHOWING):
                 text = node.queryText()
-                print(text.getText(0, text.characterCount))
+                print(text.getText(0, text.characterCount).translate(DIRECTION_MARKS))
         return
+    elif what == "drawn":
+        for node in nodes(app):
+            if node.getRoleName() != "text" or not node.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            text = node.queryText()
+            at = text.getText(0, text.characterCount).find(sys.argv[2])
+            if at < 0:
+                continue
+            drawn = []
+            for i in range(at, at + len(sys.argv[2])):
+                if not sys.argv[2][i - at].isspace():
+                    x, _, width, _ = text.getCharacterExtents(i, pyatspi.DESKTOP_COORDS)
+                    drawn.append((x + width / 2, sys.argv[2][i - at]))
+            print("".join(c for _, c in sorted(drawn)))
+            return
     elif what == "name":
         if any(n.name == sys.argv[2] for n in nodes(app)):
             print("present")

@@ -265,6 +265,40 @@ check_report_window() {
     [ -z "$h" ] || expect enough_of "$shot" "${w}x${h}+$((rx + x))+$((ry + y))" 30 black "the report heading's letters"
 }
 
+# A speaker timed for two seconds with Record Times checked and named $1, in the language's
+# writing, before the report window opens.
+record_speaker() {
+    local name=$1 record prompt
+    record=$(translated "$LANG_CODE" MainWindow "Record Times")
+    prompt=$(translated "$LANG_CODE" NamePrompt "Record Time")
+    [ "$(a11y press "$record")" = pressed ] || fail "$LANG_NAME: no '$record' to check"
+    [ "$(a11y press "$(translated "$LANG_CODE" MainWindow Start)")" = pressed ] || fail "$LANG_NAME: no Start to press"
+    wait_until '[ "$(a11y clock)" = "00 : 02" ]' 10 || fail "$LANG_NAME: the clock did not run to 00 : 02: $(a11y clock)"
+    [ "$(a11y press "$(translated "$LANG_CODE" MainWindow Stop)")" = pressed ] || fail "$LANG_NAME: no Stop to press"
+    wait_until "xdotool search --onlyvisible --name '^$prompt\$' >/dev/null 2>&1" 10 \
+        || fail "$LANG_NAME: no name prompt '$prompt' after Stop"
+    xdotool type --delay 50 "$name"
+    wait_until "a11y texts | grep -xF '$name' >/dev/null" 5 || fail "$LANG_NAME: the name prompt holds '$(a11y texts)', not '$name'"
+    xdotool key Return
+    wait_until "! xdotool search --onlyvisible --name '^$prompt\$' >/dev/null 2>&1" 5 \
+        || fail "$LANG_NAME: the name prompt stayed open"
+}
+
+# The report window shows the entry of record_speaker's $1 with its clock drawn as the main window
+# draws it, the minutes at the left of the seconds ("00 : 02" drawn as 0, 0, :, 0, 2 from the left),
+# by the characters' extents as AT-SPI reads them, whichever way the language reads.
+check_recorded_time() {
+    local name=$1 entry time drawn
+    wait_until "a11y texts | grep -F '  $name  -->  00 : 0' >/dev/null" 5 \
+        || fail "$LANG_NAME: the report lacks the entry of $name: $(a11y texts)"
+    # Stopped at 00 : 02, or a second or two on while AT-SPI pressed Stop.
+    entry=$(a11y texts | grep -F "  $name  -->  00 : 0" | head -n 1)
+    time=$(sed -E 's/.*-->  ([0-9]+ : [0-9]+)  \[.*/\1/' <<<"$entry")
+    [[ $time =~ ^00\ :\ 0[2-4]$ ]] || fail "$LANG_NAME: the report's entry '$entry' holds no time of 00 : 02 to 00 : 04"
+    drawn=$(a11y drawn "$time")
+    [ "$drawn" = "${time// /}" ] || fail "$LANG_NAME: the report's entry draws the clock $time from the left as '$drawn'"
+}
+
 # One run of the program in language $1 ($2 its name in the messages), $3 1 when it reads right
 # to left; the program ends when its windows have been checked.
 check_language() {
@@ -275,7 +309,9 @@ check_language() {
         || fail "$LANG_NAME: the trace names no $LANG_CODE catalogue: $(grep ' translation ' "$LECTERNLAMP_TRACE" | tr '\n' ' ')"
     check_main_window
     check_about_window
+    expect record_speaker "$NAME"
     check_report_window
+    expect check_recorded_time "$NAME"
     kill "$APP_PID"
     wait_until "e2e_gone $APP_PID" 10 || fail "$LANG_NAME: the program did not end"
     # The next run's program must be the only one AT-SPI reads.
@@ -284,7 +320,7 @@ check_language() {
 
 start_xvfb
 start_accessibility
-check_language ja Japanese 0
-check_language ar Arabic 1
+NAME=さくら check_language ja Japanese 0
+NAME=مريم check_language ar Arabic 1
 [ "$FAILED" = 0 ] || fail "$FAILED expectations not met (above)"
 echo "languages: Japanese and Arabic captions at their places, Arabic mirrored, lamps green to red from the left"

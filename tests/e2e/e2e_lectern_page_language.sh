@@ -68,15 +68,38 @@ browser get control range && [[ $BROWSER_ANSWER =~ ^[0-9]+–[0-9]+ ]] \
 browser click control start-stop || fail "no $START on the control page: $BROWSER_ANSWER"
 wait_for_trace ' start$' 5 || fail "the page's $START did not start the clock"
 browser wait control startStop "$STOP" 3 || fail "the page does not offer $STOP: $BROWSER_ANSWER"
+# Stopped at ten seconds, the clock reads "00 : 10" (or a second on) on every page, as the main
+# window shows it: the minutes at the left of the seconds, whatever the page's direction.
+browser wait control clock "00 : 10" 15 || fail "the control page's clock did not reach 00 : 10: $BROWSER_ANSWER"
 browser click control start-stop || fail "no $STOP on the control page: $BROWSER_ANSWER"
 wait_for_trace ' stop$' 5 || fail "the page's $STOP did not stop the clock"
+browser wait control startStop "$START" 3 || fail "the page does not offer $START again: $BROWSER_ANSWER"
+browser get control clock && CLOCK=$BROWSER_ANSWER
+[[ $CLOCK =~ ^00\ :\ 1[0-9]$ ]] || fail "the stopped clock reads '$CLOCK'"
+# The characters as drawn from the left, spaces left out.
+clock_reads_left_to_right() {
+    browser get "$1" clockDrawn && [ "$BROWSER_ANSWER" = "${CLOCK// /}" ] \
+        || fail "the $1 page draws the clock '$CLOCK' from the left as '$BROWSER_ANSWER'"
+}
+clock_reads_left_to_right control
+browser get control range && RANGE_TEXT=$BROWSER_ANSWER
+browser get control rangeDrawn && [ "$(sed -E 's/[^0-9–]//g' <<<"$BROWSER_ANSWER")" = "$(sed -E 's/[^0-9–]//g' <<<"$RANGE_TEXT")" ] \
+    || fail "the range '$RANGE_TEXT' has its numbers drawn from the left as '$BROWSER_ANSWER'"
 
 # The view names the lit lamp in Arabic, for a screen reader and with colour names.
 browser open view "$VIEW_URL#names" || fail "the view did not open: $BROWSER_ANSWER"
 browser wait view link live 10 || fail "the view found no link: $BROWSER_ANSWER"
+browser wait view clock "$CLOCK" 5 || fail "the view's clock is not '$CLOCK': $BROWSER_ANSWER"
+clock_reads_left_to_right view
+OVERLAY_URL=$(awk '$1 == "overlay" { print $2 }' "$E2E_TMP/addresses")
+[ -n "$OVERLAY_URL" ] || fail "the lectern page window offers no overlay address"
+browser open overlay "$OVERLAY_URL" || fail "the overlay did not open: $BROWSER_ANSWER"
+browser wait overlay link live 10 || fail "the overlay found no link: $BROWSER_ANSWER"
+browser wait overlay clock "$CLOCK" 5 || fail "the overlay's clock is not '$CLOCK': $BROWSER_ANSWER"
+clock_reads_left_to_right overlay
 # The lamps keep their order under Arabic; their panel stands at the right, 205 pixels in.
 lamp_test $((205 + 122)) 158 1k
 browser wait view signalName "$GREEN" 5 || fail "the view does not name the green lamp $GREEN: $BROWSER_ANSWER"
 browser wait view live "$GREEN" 2 || fail "the screen reader's region does not say $GREEN: $BROWSER_ANSWER"
 stop_browser
-echo "PASS: the control and view pages in Arabic, right to left"
+echo "PASS: the control, view and overlay pages in Arabic, right to left, their clock and range read left to right"

@@ -46,6 +46,19 @@ const seen = (id) => { const e = document.getElementById(id);
   if (s.visibility !== 'visible' || Number(s.opacity) === 0 || r.width < 1 || r.height < 1) return '';
   if (r.left < 0 || r.top < 0 || r.right > window.innerWidth || r.bottom > window.innerHeight) return '';
   return e.innerText.trim(); };
+// An element's characters in the order they are drawn from the left, each placed by a Range over
+// it alone, spaces left out: what a reader sees, whatever order the text has in the document.
+const drawn = (id) => { const e = document.getElementById(id);
+  if (!e || !e.textContent || !e.getClientRects().length) return null;
+  const walker = document.createTreeWalker(e, NodeFilter.SHOW_TEXT), glyphs = [];
+  for (let node = walker.nextNode(); node; node = walker.nextNode())
+    for (let i = 0; i < node.data.length; ++i) {
+      if (!node.data[i].trim()) continue;
+      const range = document.createRange(); range.setStart(node, i); range.setEnd(node, i + 1);
+      const rects = range.getClientRects();
+      if (rects.length) glyphs.push([rects[0].left + rects[0].width / 2, node.data[i]]);
+    }
+  glyphs.sort((a, b) => a[0] - b[0]); return glyphs.map((g) => g[1]).join(''); };
 const commands = [...document.querySelectorAll('button[data-command]')];
 return {
   link: body.dataset.link, awake: body.dataset.awake || 'none',
@@ -53,6 +66,7 @@ return {
   clock: text('clock'), clockBox: box('clock'), clockFont: style('clock', 'fontSize'),
   status: text('status'), statusBox: box('status'), live: text('live'), clockInk: ink('clock'),
   hint: seen('hint'), hintBox: box('hint'),
+  clockDrawn: drawn('clock'), rangeDrawn: drawn('range'),
   signalName: text('signal-name'), range: text('range'), startStop: text('start-stop'),
   reset: text('reset'), language: view.lang, direction: view.dir, title: document.title,
   commandsEnabled: commands.length ? commands.every((b) => !b.disabled) : null,
