@@ -1,7 +1,11 @@
 #include "platform/fonts.h"
 
+#include "platform/language_fonts.h"
+
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QStringList>
 
 #include <optional>
@@ -23,6 +27,42 @@ QStringList lookAlikes(const QString& family) {
         return {QStringLiteral("Inter"), QStringLiteral("Roboto"), QStringLiteral("DejaVu Sans")};
     if (family == u"Comic Sans MS")
         return {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")};
+    return {};
+}
+
+// The table of translations/language_fonts.tsv: a language's name (as QLocale writes its codes,
+// "zh_Hant_HK") and the families chosen for it.
+QHash<QString, QStringList> readChosenFamilies() {
+    QHash<QString, QStringList> table;
+    QFile file(QStringLiteral(":/i18n/language_fonts.tsv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return table;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList columns = line.split(u'\t');
+        QStringList families;
+        for (const QString& family : columns.value(1).split(u',', Qt::SkipEmptyParts))
+            families << family.trimmed();
+        table.insert(columns.value(0).trimmed(), families);
+    }
+    return table;
+}
+
+// The families the table chooses for language, its most exact name first; empty when it has none.
+QStringList chosenFamilies(const QLocale& language) {
+    static const QHash<QString, QStringList> table = readChosenFamilies();
+    const QString name = QLocale::languageToCode(language.language());
+    const QString script = QLocale::scriptToCode(language.script());
+    const QString territory = QLocale::territoryToCode(language.territory());
+    const QString names[] = {name + u'_' + script + u'_' + territory, name + u'_' + script,
+                             name + u'_' + territory, name};
+    for (const QString& key : names) {
+        const auto row = table.constFind(key);
+        if (row != table.cend())
+            return *row;
+    }
     return {};
 }
 } // namespace
@@ -63,26 +103,9 @@ QFont layoutFont(const QString& family, int pixelHeight, bool bold, bool underli
 }
 
 QStringList languageFallbackFamilies(const QLocale& language) {
-    QStringList wanted;
-    switch (language.language()) {
-    case QLocale::Japanese:
-        wanted = {QStringLiteral("Noto Sans CJK JP")};
-        break;
-    case QLocale::Chinese:
-        // The same letters have the shapes each region teaches.
-        if (language.script() == QLocale::SimplifiedChineseScript)
-            wanted = {QStringLiteral("Noto Sans CJK SC")};
-        else if (language.territory() == QLocale::HongKong || language.territory() == QLocale::Macao)
-            wanted = {QStringLiteral("Noto Sans CJK HK"), QStringLiteral("Noto Sans CJK TC")};
-        else
-            wanted = {QStringLiteral("Noto Sans CJK TC")};
-        break;
-    case QLocale::Arabic:
-        wanted = {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Naskh Arabic UI")};
-        break;
-    default:
-        break;
-    }
+    QStringList wanted = chosenFamilies(language);
+    if (wanted.isEmpty())
+        return systemFamiliesForLanguage(QLocale::languageToCode(language.language()));
     QStringList found;
     for (const QString& family : std::as_const(wanted))
         if (hasFamily(family))

@@ -18,9 +18,10 @@ QString resolvedFamily(const QString& family);
 // Arial Black falls back to the black weight of its look-alike.
 QFont layoutFont(const QString& family, int pixelHeight, bool bold = false, bool underline = false);
 
-// The families that draw the letters of language which the layout's families lack: the Noto
-// families from Debian's packages for Japanese, Chinese (the glyph forms of its script and region)
-// and Arabic; only those the machine has. Empty for the languages the layout's families write.
+// The families that draw the letters of language which the layout's families lack, only those the
+// machine has: the row of translations/language_fonts.tsv that names the language (the letter
+// shapes its readers learnt), otherwise the family the system gives the language's letters. Empty
+// for the languages the layout's families write.
 QStringList languageFallbackFamilies(const QLocale& language);
 
 // Makes families the fall-back of every font the windows draw with, after each font's own family:

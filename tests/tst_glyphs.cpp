@@ -1,7 +1,8 @@
 // Glyphs, not boxes: every letter of every translation is drawn by a font of the chain the windows
 // draw it with (the layout's family, then the language's fall-back families), not left to
 // whatever font the system would pick, nor drawn as an empty box. Each language takes the Noto
-// family of its own letters' shapes.
+// family of its own letters' shapes; a language without a row in the fonts' table takes the family
+// the system has for its letters, with no code of its own.
 
 #include "app/translations.h"
 #include "platform/fonts.h"
@@ -57,6 +58,8 @@ private slots:
     void cleanup();
     void languagesTakeTheNotoFamilyOfTheirLetters_data();
     void languagesTakeTheNotoFamilyOfTheirLetters();
+    void aLanguageWithoutARowTakesTheSystemsFamilyForIt_data();
+    void aLanguageWithoutARowTakesTheSystemsFamilyForIt();
     void everyLetterHasAFontInTheChain_data();
     void everyLetterHasAFontInTheChain();
 
@@ -79,10 +82,17 @@ void TestGlyphs::languagesTakeTheNotoFamilyOfTheirLetters_data() {
     QTest::newRow("Japanese") << u"ja-JP"_s << QStringList{u"Noto Sans CJK JP"_s};
     QTest::newRow("Simplified Chinese") << u"zh-Hans-CN"_s << QStringList{u"Noto Sans CJK SC"_s};
     QTest::newRow("Traditional Chinese") << u"zh-Hant-TW"_s << QStringList{u"Noto Sans CJK TC"_s};
+    QTest::newRow("Simplified Chinese of Singapore") << u"zh-Hans-SG"_s << QStringList{u"Noto Sans CJK SC"_s};
     QTest::newRow("Chinese of Hong Kong")
         << u"zh-Hant-HK"_s << QStringList{u"Noto Sans CJK HK"_s, u"Noto Sans CJK TC"_s};
+    QTest::newRow("Chinese of Macao")
+        << u"zh-Hant-MO"_s << QStringList{u"Noto Sans CJK HK"_s, u"Noto Sans CJK TC"_s};
+    QTest::newRow("Simplified Chinese of Hong Kong") << u"zh-Hans-HK"_s << QStringList{u"Noto Sans CJK SC"_s};
     QTest::newRow("Arabic") << u"ar-EG"_s << QStringList{u"Noto Sans Arabic UI"_s, u"Noto Naskh Arabic UI"_s};
     QTest::newRow("German: the layout's own") << u"de-DE"_s << QStringList{};
+    QTest::newRow("French: the layout's own") << u"fr-FR"_s << QStringList{};
+    QTest::newRow("Spanish: the layout's own") << u"es-ES"_s << QStringList{};
+    QTest::newRow("Portuguese: the layout's own") << u"pt-BR"_s << QStringList{};
     QTest::newRow("English") << u"en-US"_s << QStringList{};
 }
 
@@ -94,6 +104,35 @@ void TestGlyphs::languagesTakeTheNotoFamilyOfTheirLetters() {
     // Both the layout's fonts and the application's, after their own family.
     QCOMPARE(layoutFont(u"Tahoma"_s, 13).families().mid(1), families);
     QCOMPARE(QGuiApplication::font().families().mid(1), families);
+}
+
+void TestGlyphs::aLanguageWithoutARowTakesTheSystemsFamilyForIt_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    // Languages the program has no catalogue for yet, with their fonts from fonts-noto-cjk and
+    // fonts-noto-ui-core: "Time to speak", "Stop".
+    QTest::newRow("Korean") << u"ko-KR"_s << u"발표 시간 중지 초록 노랑 빨강"_s;
+    QTest::newRow("Thai") << u"th-TH"_s << u"เวลาพูด หยุด"_s;
+    QTest::newRow("Hindi") << u"hi-IN"_s << u"भाषण का समय रोकें"_s;
+    QTest::newRow("Polish: the layout's own") << u"pl-PL"_s << QString();
+}
+
+void TestGlyphs::aLanguageWithoutARowTakesTheSystemsFamilyForIt() {
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    const QStringList families = languageFallbackFamilies(QLocale(language));
+    if (text.isEmpty()) {
+        QCOMPARE(families, QStringList{});
+        return;
+    }
+    QCOMPARE(families.size(), 1);
+    QFont font(families.first());
+    font.setPixelSize(13);
+    const QRawFont raw = QRawFont::fromFont(font);
+    QCOMPARE(raw.familyName(), families.first());
+    for (const char32_t c : drawnCharacters(text))
+        QVERIFY2(raw.supportsCharacter(c),
+                 qPrintable(u"U+%1 is not in %2"_s.arg(uint(c), 4, 16, QChar(u'0')).arg(families.first())));
 }
 
 void TestGlyphs::everyLetterHasAFontInTheChain_data() {
