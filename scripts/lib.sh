@@ -19,7 +19,7 @@ packages_for() {
         # (CMake's LinguistTools, lupdate, lrelease), and Qt's own translations of its dialogs
         echo cmake ninja-build g++ pkg-config qt6-base-dev libpulse-dev qt6-qpa-plugins libgl-dev \
             fonts-wine fonts-croscore fonts-liberation2 fonts-comic-neue fonts-inter fonts-dejavu-core \
-            libcivetweb-dev qt6-websockets-dev libqrencode-dev qt6-tools-dev qt6-l10n-tools \
+            libcivetweb-dev qt6-websockets-dev libqrencode-dev libfontconfig-dev qt6-tools-dev qt6-l10n-tools \
             qt6-translations-l10n fonts-noto-cjk fonts-noto-ui-core ;;
     session) # a private X server and sound server to drive the program in (tests/e2e/session.sh)
         echo xvfb xauth xdotool pulseaudio pulseaudio-utils procps ;;
