@@ -2,8 +2,8 @@
 # The view page's Vibrate on the real program: in Chromium, with navigator.vibrate recording what
 # the page asks for, a tap on Vibrate and then the clock moved through the range (+ on the speaker
 # view) gives one pulse at green, two at yellow, three at red, each once, after the tap, and
-# nothing more while the clock ticks on; the signal found at the page's load gives none. WebKitGTK,
-# which cannot vibrate, does not offer the button.
+# nothing more while the clock ticks on; the signal found at the page's load gives none. Firefox
+# ESR on the desktop and WebKitGTK, which cannot vibrate, do not offer the button.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/window_lib.sh"
 source "$(dirname "$0")/lectern_lib.sh"
@@ -85,10 +85,12 @@ browser click late vibrate || fail "no Vibrate button: $BROWSER_ANSWER"
 two_ticks
 browser get late vibrations && [ "$BROWSER_ANSWER" = "[]" ] || fail "a view loaded at red vibrated: $BROWSER_ANSWER"
 
-browser start webkitgtk || fail "WebKitGTK did not start: $BROWSER_ANSWER"
-browser open webkit "$VIEW_URL" webkitgtk || fail "WebKitGTK did not open the view: $BROWSER_ANSWER"
-browser wait webkit link live 10 || fail "WebKitGTK's view found no link: $BROWSER_ANSWER"
-browser get webkit vibrateShown && [ "$BROWSER_ANSWER" = false ] || fail "WebKitGTK, which cannot vibrate, offers Vibrate"
+browser start firefox webkitgtk || fail "the other engines did not start: $BROWSER_ANSWER"
+for engine in firefox webkitgtk; do
+    browser open "$engine" "$VIEW_URL" "$engine" || fail "$engine did not open the view: $BROWSER_ANSWER"
+    browser wait "$engine" link live 10 || fail "$engine's view found no link: $BROWSER_ANSWER"
+    browser get "$engine" vibrateShown && [ "$BROWSER_ANSWER" = false ] || fail "$engine, which cannot vibrate, offers Vibrate"
+done
 browser problems && [ "$BROWSER_ANSWER" = "[]" ] || fail "the pages logged errors: $BROWSER_ANSWER"
 stop_browser
-echo "PASS: Vibrate at green, yellow and red, once each; not offered in WebKitGTK"
+echo "PASS: Vibrate at green, yellow and red, once each; not offered in Firefox ESR or WebKitGTK"
