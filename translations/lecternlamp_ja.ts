@@ -657,6 +657,11 @@ play the sound for that light.</source>
         <source>Too many devices are connected to this timer</source>
         <translation>このタイマーに接続している機器が多すぎます</translation>
     </message>
+    <message>
+        <source>Vibrate</source>
+        <extracomment>The view page&apos;s button that makes the phone vibrate at each new signal.</extracomment>
+        <translation>バイブレーション</translation>
+    </message>
 </context>
 <context>
     <name>LecternPageWindow</name>
@@ -952,17 +957,17 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Green</source>
-        <extracomment>Written beside a circle above the speaker view's clock when it is green.</extracomment>
+        <extracomment>Written beside a circle above the speaker view&apos;s clock when it is green.</extracomment>
         <translation>緑</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <extracomment>Written beside a triangle above the speaker view's clock when it is yellow.</extracomment>
+        <extracomment>Written beside a triangle above the speaker view&apos;s clock when it is yellow.</extracomment>
         <translation>黄</translation>
     </message>
     <message>
         <source>Red</source>
-        <extracomment>Written beside a square above the speaker view's clock when it is red.</extracomment>
+        <extracomment>Written beside a square above the speaker view&apos;s clock when it is red.</extracomment>
         <translation>赤</translation>
     </message>
     <message>

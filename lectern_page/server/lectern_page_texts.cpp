@@ -32,6 +32,8 @@ QJsonObject pageTexts() {
          translated(QT_TRANSLATE_NOOP("LecternPageWeb", "This address can only show the timer"))},
         //: The view page's button that writes the lit lamp's colour under the clock.
         {QStringLiteral("namesOn"), translated(QT_TRANSLATE_NOOP("LecternPageWeb", "Colour names"))},
+        //: The view page's button that makes the phone vibrate at each new signal.
+        {QStringLiteral("vibrate"), translated(QT_TRANSLATE_NOOP("LecternPageWeb", "Vibrate"))},
         {QStringLiteral("green"), translated(QT_TRANSLATE_NOOP("LecternPageWeb", "Green"))},
         {QStringLiteral("yellow"), translated(QT_TRANSLATE_NOOP("LecternPageWeb", "Yellow"))},
         {QStringLiteral("red"), translated(QT_TRANSLATE_NOOP("LecternPageWeb", "Red"))},

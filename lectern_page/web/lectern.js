@@ -33,6 +33,7 @@
     rate: 'Too many taps: wait a moment',
     refused: 'This address can only show the timer',
     namesOn: 'Colour names',
+    vibrate: 'Vibrate',
     green: 'Green',
     yellow: 'Yellow',
     red: 'Red',
@@ -68,6 +69,9 @@
   let hinted = false;
   let state = null; // the timer's state as last heard on the live socket
   let showNames = location.hash === '#names';
+  // Off at each load: a phone vibrates only after a tap on the page, and the button's is that tap.
+  let vibrating = false;
+  let feltSignal = null; // the signal last heard while live, kept through an outage
   let overlaySize = 160; // the overlay's ?size=, its lamp's diameter where that fits
   const pending = new Map(); // control: id -> {command, at} until acknowledged
 
@@ -186,6 +190,7 @@
       failures = 0;
       resendPending();
     } else if (message.type === 'state' && helloSeen) {
+      feel(message.signal);
       state = message;
       setLink('live');
     } else if (message.type === 'ack') {
@@ -348,6 +353,29 @@
     clock.style.fontSize = `${Math.max(size, 8)}px`;
   }
 
+  // ---- Vibrating at each signal ---------------------------------------------------------------
+
+  // One pulse at green, two at yellow, three at red: told apart in a pocket or on a lectern.
+  const PULSE_MS = 200;
+  const GAP_MS = 150;
+  const PULSES = { green: 1, yellow: 2, red: 3 };
+
+  function pattern(pulses) {
+    const steps = [];
+    for (let i = 0; i < pulses; i += 1)
+      steps.push(...(i ? [GAP_MS, PULSE_MS] : [PULSE_MS]));
+    return steps;
+  }
+
+  // Only a change of signal vibrates: not each tick, not the signal found at the page's load, and
+  // not the same signal found again after an outage (one that changed meanwhile does).
+  function feel(signal) {
+    const changed = feltSignal !== null && signal !== feltSignal;
+    feltSignal = signal;
+    if (changed && vibrating && PULSES[signal])
+      navigator.vibrate(pattern(PULSES[signal]));
+  }
+
   // ---- The control page's commands --------------------------------------------------------------
 
   function newId() {
@@ -475,12 +503,29 @@
       history.replaceState(null, '', showNames ? '#names' : location.pathname + location.search);
       render();
     });
+    setUpVibrate();
     document.body.addEventListener('click', () => {
       goFullScreen();
       keepAwake();
     });
     window.addEventListener('resize', fitClock);
     document.addEventListener('fullscreenchange', fitClock);
+  }
+
+  // Offered only where the browser can vibrate: not Safari on an iPhone, nor Firefox on a
+  // desktop, nor WebKitGTK.
+  function setUpVibrate() {
+    const button = byId('vibrate');
+    if (!('vibrate' in navigator)) {
+      button.hidden = true;
+      return;
+    }
+    button.textContent = TEXTS.vibrate;
+    button.addEventListener('click', (event) => {
+      event.stopPropagation();
+      vibrating = !vibrating;
+      button.setAttribute('aria-pressed', String(vibrating));
+    });
   }
 
   function setUpControl() {

@@ -78,7 +78,19 @@ return {
   overtime: body.hasAttribute('data-overtime'), animation: getComputedStyle(body).animationName,
   lampAnimation: style('lamp', 'animationName'),
   fullscreen: !!document.fullscreenElement, hash: location.hash, secure: window.isSecureContext,
-  visible: document.visibilityState,
+  visible: document.visibilityState, vibrateShown: seen('vibrate') !== '',
+  vibrations: window.lecternVibrations || null,
+};
+"""
+
+# Put in place of navigator.vibrate before the page's script runs: it keeps each pattern asked
+# for, and whether the page had been tapped by then (without that a phone's browser refuses).
+RECORD_VIBRATIONS = """
+window.lecternVibrations = [];
+navigator.vibrate = (pattern) => {
+  window.lecternVibrations.push({ pattern: [].concat(pattern),
+                                  tapped: navigator.userActivation.hasBeenActive });
+  return true;
 };
 """
 
@@ -261,6 +273,12 @@ class Browser:
         driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": PHONE_AGENT, "platform": "Android"})
 
+    def record_vibrations(self, name):
+        """Loads the page again with navigator.vibrate recording its calls (Chromium)."""
+        driver = self.chromium(name)
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD_VIBRATIONS})
+        driver.refresh()
+
     def viewport(self, name, width, height):
         """Gives the page a viewport of width x height CSS pixels at one device pixel each, as a
         streaming tool's browser source of that size does."""
@@ -338,6 +356,8 @@ click NAME ID                 clicks the element with that id as a user does
 phone NAME portrait|landscape emulates a Pixel 7 held that way, touch screen and all (Chromium);
                               prints the look and whether the page and its clock (or what it says
                               instead) fit the screen, once it does or after 5 s
+vibrations NAME               loads the page again with navigator.vibrate recording the patterns
+                              asked for into the look's "vibrations" (Chromium)
 viewport NAME WIDTH HEIGHT    gives the page a viewport of that size at one device pixel to the CSS
                               pixel (Chromium), as a streaming tool's browser source does
 inside NAME KEY...            prints the look and whether its boxes KEY... lie within the viewport,
@@ -387,6 +407,9 @@ def run(browser, words):
         except TimeoutError:
             look = browser.look(args[0])
         return json.dumps({"fits": fits(look), "look": look})
+    if command == "vibrations":
+        browser.record_vibrations(args[0])
+        return ""
     if command == "viewport":
         browser.viewport(args[0], int(args[1]), int(args[2]))
         return ""
