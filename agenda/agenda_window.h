@@ -14,6 +14,7 @@ class QPushButton;
 class QHideEvent;
 class QShowEvent;
 class QSpinBox;
+class QTimer;
 class TimerSurface;
 struct MeetingRules;
 struct TimedSpeech;
@@ -35,6 +36,9 @@ public:
 
     AgendaModel* model() const { return m_model; }
     QString statusText() const;
+    // How the meeting runs against its planned starts, as the line under the table shows it now:
+    // the current speaker's lateness and the planned and expected ends; empty without a plan.
+    QString planText() const;
 
     void nextSpeaker();
     // Pastes the clipboard's rows after the selected row (at the end without one).
@@ -71,6 +75,7 @@ private:
     // when there are; true to go on.
     bool mayReplaceRows();
     void showStatus(const QString& text);
+    void updatePlan();
 
     TimerSurface* m_timer;
     OvertimeSignal* m_overtime;
@@ -90,6 +95,9 @@ private:
     QPushButton* m_clockBack;
     QPushButton* m_clockForward;
     QLabel* m_status;
+    QLabel* m_plan;
+    // When the current speaker's clock was first started, until the row's time is recorded.
+    QDateTime m_runStartedAt;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     // Times taken since the rows were last opened, saved or exported.
