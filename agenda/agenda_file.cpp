@@ -251,7 +251,8 @@ private:
             return std::nullopt;
         std::optional<QTime> time = readTimeOfDay(text);
         if (!time)
-            report(AgendaFile::tr("the planned start \"%1\" is not a time of day such as \"19:30\"").arg(text));
+            report(
+                AgendaFile::tr("the planned start \"%1\" is not a time of day such as \"19:30\"").arg(text));
         return time;
     }
 
@@ -469,8 +470,6 @@ QByteArray writeAgenda(const QList<AgendaRow>& rows) {
             else
                 fields << QString() << QString() << QString() << QString() << QString() << QString();
         }
-        if (planned)
-            fields << plannedText(row.plannedStart);
         text += csvRecord(fields, u',');
     }
     return fileBytes(text);

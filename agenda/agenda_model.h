@@ -9,8 +9,8 @@
 class QUndoStack;
 
 // The meeting's agenda as the agenda window's table shows it: a row a speaker, with the planning
-// columns the timer edits (name, role, range, "no grace below", planned start) and what the clock gave once the
-// speaker was timed (time with its corrections, last signal and, under contest rules, whether it
+// columns the timer edits (name, role, range, "no grace below", planned start) and what the clock gave once
+// the speaker was timed (time with its corrections, last signal and, under contest rules, whether it
 // qualifies). One row may be the current speaker's: it is drawn bold, with a marker in its header.
 class AgendaModel : public QAbstractTableModel {
     Q_OBJECT

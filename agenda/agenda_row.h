@@ -3,8 +3,8 @@
 #include "agenda/agenda_range.h"
 
 #include <QDateTime>
-#include <QTime>
 #include <QString>
+#include <QTime>
 
 #include <optional>
 

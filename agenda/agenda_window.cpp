@@ -8,8 +8,8 @@
 #include "agenda/agenda_range.h"
 #include "agenda/agenda_table.h"
 #include "agenda/meeting_plan.h"
-#include "agenda/time_of_day.h"
 #include "agenda/overtime_signal.h"
+#include "agenda/time_of_day.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
 #include "platform/error_box.h"
@@ -259,8 +259,8 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
                 .arg(text));
     });
     connect(m_model, &AgendaModel::plannedStartRefused, this, [this](const QString& text) {
-        showStatus(tr("\"%1\" is not a time of day: type a planned start such as \"19:30\", or nothing.")
-                       .arg(text));
+        showStatus(
+            tr("\"%1\" is not a time of day: type a planned start such as \"19:30\", or nothing.").arg(text));
     });
     // The plan follows every change to the rows, and the time of day while a speaker waits.
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &AgendaWindow::updatePlan);
