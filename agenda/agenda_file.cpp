@@ -1,6 +1,7 @@
 #include "agenda/agenda_file.h"
 
 #include "agenda/csv_text.h"
+#include "agenda/time_of_day.h"
 #include "platform/ansi_codec.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,8 @@ enum class Column {
     Correction,
     TimedRange,
     Qualified,
-    Start
+    Start,
+    Planned
 };
 
 struct ColumnName {
@@ -48,9 +50,10 @@ constexpr std::array columnNames{
     ColumnName{"Timed range", Column::TimedRange},
     ColumnName{"Qualified", Column::Qualified},
     ColumnName{"Start", Column::Start},
+    ColumnName{"Planned", Column::Planned},
 };
 
-constexpr qsizetype columnCount = qsizetype(Column::Start) + 1;
+constexpr qsizetype columnCount = qsizetype(Column::Planned) + 1;
 
 QString columnName(Column column) {
     for (const ColumnName& known : columnNames)
@@ -183,6 +186,17 @@ bool readYes(QStringView text) {
     return false;
 }
 
+QString plannedText(const std::optional<QTime>& planned) {
+    return planned ? writeTimeOfDay(*planned) : QString();
+}
+
+bool anyPlanned(const QList<AgendaRow>& rows) {
+    for (const AgendaRow& row : rows)
+        if (row.plannedStart)
+            return true;
+    return false;
+}
+
 // Reads one row of the agenda from its record, reporting what cannot be read.
 class RowReader {
 public:
@@ -204,6 +218,7 @@ public:
         row.role = cellText(cell(Column::Role));
         row.range = range(Column::Range);
         row.noGraceBelow = readYes(trimmedCell(Column::NoGraceBelow));
+        row.plannedStart = plannedStart();
         row.timing = timing(row.range);
         if (m_record.openQuote)
             report(AgendaFile::tr("a quoted field is not closed before the end of the file"));
@@ -228,6 +243,17 @@ private:
         if (!range)
             report(AgendaFile::tr("the range \"%1\" is not a range of minutes such as \"5 - 7\"").arg(text));
         return range;
+    }
+
+    std::optional<QTime> plannedStart() {
+        const QString text = trimmedCell(Column::Planned);
+        if (text.isEmpty())
+            return std::nullopt;
+        std::optional<QTime> time = readTimeOfDay(text);
+        if (!time)
+            report(
+                AgendaFile::tr("the planned start \"%1\" is not a time of day such as \"19:30\"").arg(text));
+        return time;
     }
 
     // The time the row was given: the Seconds column, or where it has none the Time column.
@@ -418,7 +444,11 @@ QByteArray writeAgenda(const QList<AgendaRow>& rows) {
     for (const AgendaRow& row : rows)
         anyTimed = anyTimed || row.timing.has_value();
 
+    // An agenda without planned starts is written as before they were kept.
+    const bool planned = anyPlanned(rows);
     QList<Column> columns{Column::Name, Column::Role, Column::Range, Column::NoGraceBelow};
+    if (planned)
+        columns << Column::Planned;
     if (anyTimed)
         columns << Column::Time << Column::Seconds << Column::LastSignal << Column::Correction
                 << Column::TimedRange << Column::Start;
@@ -430,6 +460,8 @@ QByteArray writeAgenda(const QList<AgendaRow>& rows) {
     for (const AgendaRow& row : rows) {
         QStringList fields{row.name, row.role, rangeText(row.range),
                            row.noGraceBelow ? QStringLiteral("yes") : QStringLiteral("no")};
+        if (planned)
+            fields << plannedText(row.plannedStart);
         if (anyTimed) {
             if (const std::optional<AgendaTiming>& timing = row.timing)
                 fields << durationText(timing->seconds) << QString::number(timing->seconds)
@@ -444,9 +476,13 @@ QByteArray writeAgenda(const QList<AgendaRow>& rows) {
 }
 
 QByteArray exportMeeting(const QList<AgendaRow>& rows, const MeetingRules& rules) {
-    const QList<Column> columns{Column::Name,       Column::Role,      Column::Range,
-                                Column::Time,       Column::Seconds,   Column::LastSignal,
-                                Column::Correction, Column::Qualified, Column::Start};
+    // The planned start beside the actual one, where the agenda plans any.
+    const bool planned = anyPlanned(rows);
+    QList<Column> columns{Column::Name,       Column::Role,      Column::Range,
+                          Column::Time,       Column::Seconds,   Column::LastSignal,
+                          Column::Correction, Column::Qualified, Column::Start};
+    if (planned)
+        columns << Column::Planned;
     QStringList header;
     for (Column column : columns)
         header << columnName(column);
@@ -465,6 +501,8 @@ QByteArray exportMeeting(const QList<AgendaRow>& rows, const MeetingRules& rules
         } else {
             fields << QString() << QString() << QString() << QString() << QString() << QString();
         }
+        if (planned)
+            fields << plannedText(row.plannedStart);
         text += csvRecord(fields, u',');
     }
     return fileBytes(text);

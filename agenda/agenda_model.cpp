@@ -4,6 +4,7 @@
 #include "agenda/agenda_range.h"
 
 #include "agenda/agenda_undo_step.h"
+#include "agenda/time_of_day.h"
 
 #include <QFont>
 #include <QUndoStack>
@@ -216,6 +217,8 @@ QVariant AgendaModel::data(const QModelIndex& index, int role) const {
         return row.timing ? signalText(row.timing->lastSignal) : QString();
     case QualifiedColumn:
         return qualifiedText(row);
+    case PlannedColumn:
+        return row.plannedStart ? writeTimeOfDay(*row.plannedStart) : QString();
     default:
         return QVariant();
     }
@@ -241,6 +244,8 @@ QVariant AgendaModel::headerData(int section, Qt::Orientation orientation, int r
         return tr("Signal");
     case QualifiedColumn:
         return tr("Qualified");
+    case PlannedColumn:
+        return tr("Planned", "the planned start of a speech, a time of day");
     default:
         return QVariant();
     }
@@ -254,6 +259,7 @@ Qt::ItemFlags AgendaModel::flags(const QModelIndex& index) const {
     case NameColumn:
     case RoleColumn:
     case RangeColumn:
+    case PlannedColumn:
         return flags | Qt::ItemIsEditable;
     case NoGraceColumn:
         return flags | Qt::ItemIsUserCheckable;
@@ -272,6 +278,8 @@ bool AgendaModel::setData(const QModelIndex& index, const QVariant& value, int r
     if (role != Qt::EditRole)
         return false;
     const QString text = value.toString();
+    if (index.column() == PlannedColumn)
+        return setPlannedStart(index.row(), text);
     const QString names[] = {tr("edit of name"), tr("edit of role"), tr("edit of range")};
     if (index.column() > RangeColumn)
         return false;
@@ -310,6 +318,23 @@ bool AgendaModel::setData(const QModelIndex& index, const QVariant& value, int r
         return false;
     }
     emitRowChanged(index.row(), index.column(), index.column());
+    return true;
+}
+
+bool AgendaModel::setPlannedStart(int row, const QString& text) {
+    std::optional<QTime> planned;
+    if (!text.trimmed().isEmpty()) {
+        planned = readTimeOfDay(text);
+        if (!planned) {
+            emit plannedStartRefused(text);
+            return false;
+        }
+    }
+    if (planned == m_rows[row].plannedStart)
+        return true;
+    const Change change(this, tr("edit of planned start"));
+    m_rows[row].plannedStart = planned;
+    emitRowChanged(row, PlannedColumn, PlannedColumn);
     return true;
 }
 

@@ -9,8 +9,8 @@
 class QUndoStack;
 
 // The meeting's agenda as the agenda window's table shows it: a row a speaker, with the planning
-// columns the timer edits (name, role, range, "no grace below") and what the clock gave once the
-// speaker was timed (time with its corrections, last signal and, under contest rules, whether it
+// columns the timer edits (name, role, range, "no grace below", planned start) and what the clock gave once
+// the speaker was timed (time with its corrections, last signal and, under contest rules, whether it
 // qualifies). One row may be the current speaker's: it is drawn bold, with a marker in its header.
 class AgendaModel : public QAbstractTableModel {
     Q_OBJECT
@@ -22,9 +22,11 @@ public:
         NoGraceColumn,
         TimeColumn,
         SignalColumn,
-        QualifiedColumn
+        QualifiedColumn,
+        // The planned start, a time of day; last, so that the columns before keep their places.
+        PlannedColumn
     };
-    static constexpr int columnTotal = QualifiedColumn + 1;
+    static constexpr int columnTotal = PlannedColumn + 1;
 
     explicit AgendaModel(QObject* parent = nullptr);
     ~AgendaModel() override;
@@ -105,6 +107,8 @@ public:
 signals:
     // A range typed into the table could not be read; the row keeps its range.
     void rangeRefused(const QString& text);
+    // A planned start typed into the table could not be read; the row keeps its planned start.
+    void plannedStartRefused(const QString& text);
     void currentRowChanged(int row);
 
 private:
@@ -112,6 +116,7 @@ private:
     QString signalText(const QString& signal) const;
     QString qualifiedText(const AgendaRow& row) const;
     bool setNoGraceBelow(int row, bool noGraceBelow);
+    bool setPlannedStart(int row, const QString& text);
     void emitRowChanged(int row, int firstColumn = 0, int lastColumn = columnTotal - 1);
     QList<quint64> newIds(qsizetype count);
 

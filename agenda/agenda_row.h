@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTime>
 
 #include <optional>
 
@@ -29,6 +30,8 @@ struct AgendaRow {
     QString role;
     std::optional<AgendaRange> range;
     bool noGraceBelow = false;
+    // The local time of day the speech is planned to start at; none for a row left unplanned.
+    std::optional<QTime> plannedStart;
     std::optional<AgendaTiming> timing;
 
     friend bool operator==(const AgendaRow&, const AgendaRow&) = default;

@@ -7,8 +7,11 @@
 #include "agenda/agenda_placement.h"
 #include "agenda/agenda_range.h"
 #include "agenda/agenda_table.h"
+#include "agenda/meeting_plan.h"
 #include "agenda/overtime_signal.h"
+#include "agenda/time_of_day.h"
 #include "platform/ansi_codec.h"
+#include "platform/clock.h"
 #include "platform/clock_digits.h"
 #include "platform/error_box.h"
 #include "platform/file_dialog_start.h"
@@ -37,6 +40,7 @@
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -123,7 +127,8 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     // A minus sign (U+2212) written as itself: lupdate reads "\u22125" as five hex digits.
     , m_clockBack(button(QStringLiteral("clockBack"), tr("−5 s")))
     , m_clockForward(button(QStringLiteral("clockForward"), tr("+5 s")))
-    , m_status(new QLabel) {
+    , m_status(new QLabel)
+    , m_plan(new QLabel) {
     setObjectName(QStringLiteral("AgendaWindow"));
     setWindowTitle(tr("Lecternlamp agenda"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -147,6 +152,7 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
         {AgendaModel::TimeColumn, QStringLiteral("06 : 48 (+10 s)")},
         {AgendaModel::SignalColumn, QStringLiteral("yellow")},
         {AgendaModel::QualifiedColumn, QString()},
+        {AgendaModel::PlannedColumn, QStringLiteral("19:30:00")},
     };
     for (const auto& [column, text] : usual) {
         const QString header = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -178,6 +184,10 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_plan->setObjectName(QStringLiteral("plan"));
+    m_plan->setWordWrap(true);
+    m_plan->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_plan->setAccessibleName(tr("Plan"));
 
     setUpUndo();
 
@@ -210,6 +220,7 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     layout->addWidget(m_table, 1);
     layout->addLayout(rowButtons);
     layout->addLayout(rulesRow);
+    layout->addWidget(m_plan);
     layout->addLayout(bottom);
     // As wide as its rows of buttons and its table's columns with room for a usual name, by the
     // sizes their texts and controls ask for in this language, and as high as two dozen lines of
@@ -258,6 +269,24 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
                "\"3 - 4\" (a minimum up to 60, a maximum up to 120), or nothing for the main window's range.")
                 .arg(text));
     });
+    connect(m_model, &AgendaModel::plannedStartRefused, this, [this](const QString& text) {
+        showStatus(
+            tr("\"%1\" is not a time of day: type a planned start such as \"19:30\", or nothing.").arg(text));
+    });
+    // The plan follows every change to the rows, and the time of day while a speaker waits.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &AgendaWindow::updatePlan);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &AgendaWindow::updatePlan);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, &AgendaWindow::updatePlan);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &AgendaWindow::updatePlan);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &AgendaWindow::updatePlan);
+    connect(m_model, &AgendaModel::currentRowChanged, this, [this] {
+        m_runStartedAt = QDateTime();
+        updatePlan();
+    });
+    auto* planTicks = new QTimer(this);
+    planTicks->setInterval(1000);
+    connect(planTicks, &QTimer::timeout, this, &AgendaWindow::updatePlan);
+    planTicks->start();
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &AgendaWindow::updateButtons);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &AgendaWindow::updateButtons);
     connect(m_model, &QAbstractItemModel::rowsMoved, this, &AgendaWindow::updateButtons);
@@ -270,6 +299,7 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     pasteKey->setContext(Qt::WidgetShortcut);
     connect(pasteKey, &QShortcut::activated, this, &AgendaWindow::paste);
     updateButtons();
+    updatePlan();
 }
 
 AgendaWindow::~AgendaWindow() {
@@ -355,6 +385,42 @@ void AgendaWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
+QString AgendaWindow::planText() const {
+    const int current = m_model->currentRow();
+    QDateTime startedAt = Clock::current().localNow();
+    if (current >= 0) {
+        const AgendaRow& row = m_model->agendaRows().at(current);
+        if (row.timing && row.timing->startedAt.isValid())
+            startedAt = row.timing->startedAt.toLocalTime();
+        else if (m_runStartedAt.isValid())
+            startedAt = m_runStartedAt;
+    }
+    const MeetingPlan plan = meetingPlan(m_model->agendaRows(), current, startedAt);
+    QStringList parts;
+    if (plan.lateSeconds) {
+        const int late = *plan.lateSeconds;
+        const int seconds = qAbs(late);
+        const QString amount = seconds >= 60 && seconds % 60 != 0
+                                   ? tr("%1 min %2 s").arg(seconds / 60).arg(seconds % 60)
+                               : seconds >= 60 ? tr("%1 min").arg(seconds / 60)
+                                               : tr("%1 s").arg(seconds);
+        parts << (late > 0   ? tr("%1 behind plan.").arg(amount)
+                  : late < 0 ? tr("%1 ahead of plan.").arg(amount)
+                             : tr("On plan."));
+    }
+    if (plan.plannedEnd)
+        parts << tr("Planned end %1, expected end %2.")
+                     .arg(writeTimeOfDay(*plan.plannedEnd), writeTimeOfDay(*plan.projectedEnd));
+    return parts.join(u' ');
+}
+
+void AgendaWindow::updatePlan() {
+    const QString text = planText();
+    if (m_plan->text() != text)
+        m_plan->setText(text);
+    m_plan->setVisible(!text.isEmpty());
+}
+
 void AgendaWindow::showStatus(const QString& text) {
     m_status->setText(text);
 }
@@ -402,6 +468,8 @@ void AgendaWindow::takeRecordedName(const QString& name) {
 }
 
 void AgendaWindow::followRunning(bool running) {
+    if (running && !m_runStartedAt.isValid())
+        m_runStartedAt = Clock::current().localNow();
     m_clockBack->setEnabled(running);
     m_clockForward->setEnabled(running);
     updateButtons();

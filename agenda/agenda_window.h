@@ -14,19 +14,22 @@ class QPushButton;
 class QHideEvent;
 class QShowEvent;
 class QSpinBox;
+class QTimer;
 class TimerSurface;
 struct MeetingRules;
 struct TimedSpeech;
 
-// The meeting's agenda beside the main window: the speakers in order, each with a role and a
-// range. "Next speaker" (F8) makes the next row current, selects its range on the main window and
-// offers its name to the name prompt; the time of each speech, its last signal and its corrections
-// land on the current row at Stop, and the name confirmed at the prompt becomes the row's. It sets
-// the meeting's rules (contest or club, the grace) and moves the running clock by five seconds
-// either way. The agenda is read from and saved to a CSV file, pasted from a spreadsheet, and the
-// timed meeting exported; every change to its rows can be undone and redone (Ctrl+Z, Ctrl+Shift+Z
-// or Ctrl+Y) for the run. It opens beside the main window, belongs to it and stays above it,
-// without blocking it; the program's keys (app/keymap.h) work on it as on the main window.
+// The meeting's agenda beside the main window: the speakers in order, each with a role and a range.
+// "Next speaker" (F8) makes the next row current, selects its range on the main window and offers
+// its name to the name prompt; the time of each speech, its last signal and its corrections land on
+// the current row at Stop, and the name confirmed at the prompt becomes the row's. It sets the
+// meeting's rules (contest or club, the grace) and moves the running clock by five seconds either
+// way. Under the table it shows how far the current speaker starts behind or ahead of the row's
+// planned start, and the meeting's planned and expected ends. The agenda is read from and saved to
+// a CSV file, pasted from a spreadsheet, and the timed meeting exported; every change to its rows
+// can be undone and redone (Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y) for the run. It opens beside the main
+// window, belongs to it and stays above it, without blocking it; the program's keys (app/keymap.h)
+// work on it as on the main window.
 class AgendaWindow : public QDialog {
     Q_OBJECT
 public:
@@ -35,6 +38,9 @@ public:
 
     AgendaModel* model() const { return m_model; }
     QString statusText() const;
+    // How the meeting runs against its planned starts, as the line under the table shows it now:
+    // the current speaker's lateness and the planned and expected ends; empty without a plan.
+    QString planText() const;
 
     void nextSpeaker();
     // Pastes the clipboard's rows after the selected row (at the end without one).
@@ -71,6 +77,7 @@ private:
     // when there are; true to go on.
     bool mayReplaceRows();
     void showStatus(const QString& text);
+    void updatePlan();
 
     TimerSurface* m_timer;
     OvertimeSignal* m_overtime;
@@ -90,6 +97,9 @@ private:
     QPushButton* m_clockBack;
     QPushButton* m_clockForward;
     QLabel* m_status;
+    QLabel* m_plan;
+    // When the current speaker's clock was first started, until the row's time is recorded.
+    QDateTime m_runStartedAt;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     // Times taken since the rows were last opened, saved or exported.

@@ -28,6 +28,8 @@ char* toString(const AgendaRow& row) {
     QString text = QStringLiteral("[%1 | %2 | %3 | %4")
                        .arg(row.name, row.role, rangeDescription(row.range),
                             row.noGraceBelow ? QStringLiteral("no grace below") : QStringLiteral("grace"));
+    if (row.plannedStart)
+        text += QStringLiteral(" | planned %1").arg(row.plannedStart->toString(Qt::ISODate));
     if (const std::optional<AgendaTiming>& timing = row.timing)
         text += QStringLiteral(" | %1 s %2 %3 s, %4-%5 s, %6")
                     .arg(timing->seconds)
@@ -61,6 +63,7 @@ private slots:
     void readsPastedRows_data();
     void readsPastedRows();
     void writesPlanningColumnsQuotingOnlyWhatNeedsIt();
+    void writesPlannedStartsOnlyWhenPlanned();
     void writtenRowsReadBackTheSame();
     void tenThousandRowsReadBack();
     void exportsTheMeeting_data();
@@ -87,6 +90,11 @@ AgendaRange manual(int minMinutes, int maxMinutes) {
 AgendaRow row(QAnyStringView name, QAnyStringView role, std::optional<AgendaRange> range = std::nullopt,
               bool noGraceBelow = false) {
     return {name.toString(), role.toString(), range, noGraceBelow, std::nullopt};
+}
+
+AgendaRow planned(AgendaRow row, int hour, int minute, int second = 0) {
+    row.plannedStart = QTime(hour, minute, second);
+    return row;
 }
 
 AgendaTiming timing(int seconds, const char* lastSignal, int correction, int minSeconds, int maxSeconds,
@@ -302,6 +310,23 @@ void TestAgendaFile::readsFiles_data() {
                problem(4, QStringLiteral("Cleo,90,,purple,ten,yesterday"),
                        QStringLiteral("the start \"yesterday\" is not a date and time such as "
                                       "\"2024-05-17 19:30:00\""))};
+    QTest::newRow("planned starts of either form, one empty, two unreadable")
+        << bytes("Name,Range,Planned\n"
+                 "Ann,5-7,19:30\n"
+                 "Bob,2-3, 7:41:15 \n"
+                 "Cleo,1-2,\n"
+                 "Dan,1-2,24:00\n"
+                 "Eve,1-2,half past seven\n")
+        << 1252 << QChar(u',') << utf8
+        << QList{planned(row("Ann", "", preset(5, 5, 7)), 19, 30),
+                 planned(row("Bob", "", preset(7, 2, 3)), 7, 41, 15), row("Cleo", "", preset(8, 1, 2)),
+                 row("Dan", "", preset(8, 1, 2)), row("Eve", "", preset(8, 1, 2))}
+        << QList{
+               problem(5, QStringLiteral("Dan,1-2,24:00"),
+                       QStringLiteral("the planned start \"24:00\" is not a time of day such as \"19:30\"")),
+               problem(6, QStringLiteral("Eve,1-2,half past seven"),
+                       QStringLiteral("the planned start \"half past seven\" is not a time of day such as "
+                                      "\"19:30\""))};
     QTest::newRow("empty file") << QByteArray() << 1252 << QChar(u',') << utf8 << QList<AgendaRow>() << none;
     QTest::newRow("header only") << bytes("Name,Role,Range\r\n") << 1252 << QChar(u',') << utf8
                                  << QList<AgendaRow>() << none;
@@ -444,6 +469,27 @@ void TestAgendaFile::writesPlanningColumnsQuotingOnlyWhatNeedsIt() {
                                       "Cleo;Dan\tEve,\"Two\r\nlines\",,no\r\n"
                                       ",,,no\r\n"));
     QCOMPARE(writeAgenda({}), bytes("\xEF\xBB\xBFName,Role,Range,No grace below\r\n"));
+}
+
+void TestAgendaFile::writesPlannedStartsOnlyWhenPlanned() {
+    const QList<AgendaRow> rows{planned(row("Ann", "Speaker", preset(5, 5, 7)), 19, 30),
+                                row("Bob", "Evaluator", manual(3, 9)),
+                                planned(row("Cleo", "Table topics"), 19, 41, 15)};
+    const QByteArray file = bytes("\xEF\xBB\xBFName,Role,Range,No grace below,Planned\r\n"
+                                  "Ann,Speaker,05 - 07 minutes,no,19:30\r\n"
+                                  "Bob,Evaluator,3 - 9 minutes,no,\r\n"
+                                  "Cleo,Table topics,,no,19:41:15\r\n");
+    QCOMPARE(writeAgenda(rows), file);
+    QCOMPARE(readAgenda(file, AnsiCodec(1252)).rows, rows);
+
+    QList<AgendaRow> meeting = rows;
+    meeting[0] = timed(meeting[0], timing(402, "yellow", 0, 300, 420, at(19, 33, 20)));
+    QCOMPARE(
+        exportMeeting(meeting, MeetingRules{}),
+        bytes("\xEF\xBB\xBFName,Role,Range,Time,Seconds,Last signal,Correction,Qualified,Start,Planned\r\n"
+              "Ann,Speaker,05 - 07 minutes,0:06:42,402,yellow,0,,2024-05-17 19:33:20,19:30\r\n"
+              "Bob,Evaluator,3 - 9 minutes,,,,,,,\r\n"
+              "Cleo,Table topics,,,,,,,,19:41:15\r\n"));
 }
 
 void TestAgendaFile::writtenRowsReadBackTheSame() {

@@ -29,6 +29,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -98,6 +99,7 @@ private slots:
     void openThatChangesNothing_data();
     void openThatChangesNothing();
     void savedRowsOpenAsTheyWere();
+    void showsHowTheMeetingRunsAgainstItsPlan();
     void exportWritesTheTimedMeeting();
     void aFailedSaveSaysWhy();
 
@@ -763,6 +765,57 @@ void TestAgendaWindow::savedRowsOpenAsTheyWere() {
     model()->setAgendaRows({});
     QCOMPARE(openFile(path), QStringList());
     QCOMPARE(model()->agendaRows(), saved);
+}
+
+void TestAgendaWindow::showsHowTheMeetingRunsAgainstItsPlan() {
+    // The fake clock stands at 19:30:00.
+    pasteRows(QStringLiteral("Name\tRole\tRange\tPlanned\n"
+                             "Ana\tSpeaker\t05 - 07 minutes\t19:30\n"
+                             "Ben\tEvaluator\t02 - 03 minutes\t19:38\n"
+                             "Chlo\u00e9\tTable Topics\t1 - 3\t19:41\n"));
+    QCOMPARE(cell(1, AgendaModel::PlannedColumn), QStringLiteral("19:38"));
+    auto* plan = m_window->findChild<QLabel*>(QStringLiteral("plan"));
+    QVERIFY(plan);
+    QCOMPARE(plan->text(), QStringLiteral("Planned end 19:44, expected end 19:44."));
+
+    QVERIFY(press(Qt::Key_F8));
+    QCOMPARE(plan->text(), QStringLiteral("On plan. Planned end 19:44, expected end 19:44."));
+    // Waiting counts against the plan: Ana starts 20 s late and speaks 8 min 20 s.
+    m_program->seconds(20);
+    QCOMPARE(m_window->planText(),
+             QStringLiteral("20 s behind plan. Planned end 19:44, expected end 19:44:20."));
+    QVERIFY(timeSpeech(500));
+    QCOMPARE(plan->text(), QStringLiteral("20 s behind plan. Planned end 19:44, expected end 19:44:20."));
+
+    // Ben, planned at 19:38, waits from 19:38:40.
+    QVERIFY(press(Qt::Key_F8));
+    QCOMPARE(plan->text(), QStringLiteral("40 s behind plan. Planned end 19:44, expected end 19:44:40."));
+    m_program->seconds(80);
+    QCOMPARE(m_window->planText(),
+             QStringLiteral("2 min behind plan. Planned end 19:44, expected end 19:46."));
+    // Started at 19:40:00: the clock running does not move the lateness.
+    QVERIFY(press(Qt::Key_F1));
+    m_program->seconds(30);
+    QCOMPARE(m_window->planText(),
+             QStringLiteral("2 min behind plan. Planned end 19:44, expected end 19:46."));
+    QVERIFY(press(Qt::Key_F1));
+
+    // A planned start typed into the table, undone and refused.
+    typeIntoCell(1, AgendaModel::PlannedColumn, QStringLiteral("19:41:20"));
+    QCOMPARE(plan->text(),
+             QStringLiteral("1 min 20 s ahead of plan. Planned end 19:44, expected end 19:42:40."));
+    QCOMPARE(model()->undoStack()->undoText(), QStringLiteral("edit of planned start"));
+    model()->undoStack()->undo();
+    QCOMPARE(cell(1, AgendaModel::PlannedColumn), QStringLiteral("19:38"));
+    QCOMPARE(plan->text(), QStringLiteral("2 min behind plan. Planned end 19:44, expected end 19:46."));
+    typeIntoCell(1, AgendaModel::PlannedColumn, QStringLiteral("soon"));
+    QCOMPARE(cell(1, AgendaModel::PlannedColumn), QStringLiteral("19:38"));
+    QCOMPARE(
+        m_window->statusText(),
+        QStringLiteral("\"soon\" is not a time of day: type a planned start such as \"19:30\", or nothing."));
+    // The last row's planned start moves the planned end.
+    typeIntoCell(2, AgendaModel::PlannedColumn, QString());
+    QCOMPARE(plan->text(), QStringLiteral("2 min behind plan. Planned end 19:41, expected end 19:43."));
 }
 
 void TestAgendaWindow::exportWritesTheTimedMeeting() {

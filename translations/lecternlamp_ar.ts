@@ -146,6 +146,10 @@ play the sound for that light.</source>
         <source>this is not a text file</source>
         <translation>هذا ليس ملفًا نصيًا</translation>
     </message>
+    <message>
+        <source>the planned start &quot;%1&quot; is not a time of day such as &quot;19:30&quot;</source>
+        <translation>بداية الخطة «%1» ليست وقتًا من اليوم مثل «19:30»</translation>
+    </message>
 </context>
 <context>
     <name>AgendaModel</name>
@@ -249,6 +253,15 @@ play the sound for that light.</source>
     <message>
         <source>move of row</source>
         <translation>نقل صف</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <comment>the planned start of a speech, a time of day</comment>
+        <translation>المخطط</translation>
+    </message>
+    <message>
+        <source>edit of planned start</source>
+        <translation>تعديل البداية المخططة</translation>
     </message>
 </context>
 <context>
@@ -490,6 +503,42 @@ play the sound for that light.</source>
     <message>
         <source>opening of &quot;%1&quot;</source>
         <translation>فتح «%1»</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>الخطة</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time of day: type a planned start such as &quot;19:30&quot;, or nothing.</source>
+        <translation>«%1» ليس وقتًا من اليوم: اكتب بداية مخططة مثل «19:30»، أو لا شيء.</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 د %2 ث</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 د</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>%1 behind plan.</source>
+        <translation>متأخر عن الخطة بـ %1.</translation>
+    </message>
+    <message>
+        <source>%1 ahead of plan.</source>
+        <translation>متقدم على الخطة بـ %1.</translation>
+    </message>
+    <message>
+        <source>On plan.</source>
+        <translation>وفق الخطة.</translation>
+    </message>
+    <message>
+        <source>Planned end %1, expected end %2.</source>
+        <translation>النهاية المخططة %1، والنهاية المتوقعة %2.</translation>
     </message>
 </context>
 <context>

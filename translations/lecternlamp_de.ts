@@ -146,6 +146,10 @@ play the sound for that light.</source>
         <source>this is not a text file</source>
         <translation>dies ist keine Textdatei</translation>
     </message>
+    <message>
+        <source>the planned start &quot;%1&quot; is not a time of day such as &quot;19:30&quot;</source>
+        <translation>der geplante Beginn „%1“ ist keine Uhrzeit wie „19:30“</translation>
+    </message>
 </context>
 <context>
     <name>AgendaModel</name>
@@ -249,6 +253,15 @@ play the sound for that light.</source>
     <message>
         <source>move of row</source>
         <translation>Verschieben der Zeile</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <comment>the planned start of a speech, a time of day</comment>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>edit of planned start</source>
+        <translation>Änderung des geplanten Beginns</translation>
     </message>
 </context>
 <context>
@@ -474,6 +487,42 @@ play the sound for that light.</source>
     <message>
         <source>opening of &quot;%1&quot;</source>
         <translation>Öffnen von „%1“</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time of day: type a planned start such as &quot;19:30&quot;, or nothing.</source>
+        <translation>„%1“ ist keine Uhrzeit: Geben Sie einen geplanten Beginn wie „19:30“ ein, oder nichts.</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 behind plan.</source>
+        <translation>%1 hinter dem Plan.</translation>
+    </message>
+    <message>
+        <source>%1 ahead of plan.</source>
+        <translation>%1 vor dem Plan.</translation>
+    </message>
+    <message>
+        <source>On plan.</source>
+        <translation>Im Plan.</translation>
+    </message>
+    <message>
+        <source>Planned end %1, expected end %2.</source>
+        <translation>Geplantes Ende %1, erwartetes Ende %2.</translation>
     </message>
 </context>
 <context>

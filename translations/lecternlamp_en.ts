@@ -146,6 +146,10 @@ play the sound for that light.</source>
         <source>this is not a text file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the planned start &quot;%1&quot; is not a time of day such as &quot;19:30&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AgendaModel</name>
@@ -248,6 +252,15 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>move of row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <comment>the planned start of a speech, a time of day</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>edit of planned start</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -473,6 +486,42 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>opening of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time of day: type a planned start such as &quot;19:30&quot;, or nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 behind plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ahead of plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planned end %1, expected end %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

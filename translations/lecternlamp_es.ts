@@ -146,6 +146,10 @@ play the sound for that light.</source>
         <source>this is not a text file</source>
         <translation>no es un archivo de texto</translation>
     </message>
+    <message>
+        <source>the planned start &quot;%1&quot; is not a time of day such as &quot;19:30&quot;</source>
+        <translation>el inicio previsto «%1» no es una hora del día como «19:30»</translation>
+    </message>
 </context>
 <context>
     <name>AgendaModel</name>
@@ -249,6 +253,15 @@ play the sound for that light.</source>
     <message>
         <source>move of row</source>
         <translation>movimiento de fila</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <comment>the planned start of a speech, a time of day</comment>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>edit of planned start</source>
+        <translation>edición del inicio previsto</translation>
     </message>
 </context>
 <context>
@@ -474,6 +487,42 @@ play the sound for that light.</source>
     <message>
         <source>opening of &quot;%1&quot;</source>
         <translation>apertura de «%1»</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time of day: type a planned start such as &quot;19:30&quot;, or nothing.</source>
+        <translation>«%1» no es una hora del día: escriba un inicio previsto como «19:30», o nada.</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 behind plan.</source>
+        <translation>%1 de retraso sobre lo previsto.</translation>
+    </message>
+    <message>
+        <source>%1 ahead of plan.</source>
+        <translation>%1 de adelanto sobre lo previsto.</translation>
+    </message>
+    <message>
+        <source>On plan.</source>
+        <translation>Según lo previsto.</translation>
+    </message>
+    <message>
+        <source>Planned end %1, expected end %2.</source>
+        <translation>Fin previsto %1, fin estimado %2.</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,10 @@ play the sound for that light.</source>
         <source>this is not a text file</source>
         <translation>ce n&apos;est pas un fichier texte</translation>
     </message>
+    <message>
+        <source>the planned start &quot;%1&quot; is not a time of day such as &quot;19:30&quot;</source>
+        <translation>le début prévu «&#xa0;%1&#xa0;» n&apos;est pas une heure comme «&#xa0;19:30&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>AgendaModel</name>
@@ -249,6 +253,15 @@ play the sound for that light.</source>
     <message>
         <source>move of row</source>
         <translation>déplacement de ligne</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <comment>the planned start of a speech, a time of day</comment>
+        <translation>Prévu</translation>
+    </message>
+    <message>
+        <source>edit of planned start</source>
+        <translation>modification du début prévu</translation>
     </message>
 </context>
 <context>
@@ -474,6 +487,42 @@ play the sound for that light.</source>
     <message>
         <source>opening of &quot;%1&quot;</source>
         <translation>ouverture de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time of day: type a planned start such as &quot;19:30&quot;, or nothing.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une heure&#xa0;: saisissez un début prévu comme «&#xa0;19:30&#xa0;», ou rien.</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1&#xa0;min %2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1&#xa0;min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 behind plan.</source>
+        <translation>%1 de retard sur le prévu.</translation>
+    </message>
+    <message>
+        <source>%1 ahead of plan.</source>
+        <translation>%1 d&apos;avance sur le prévu.</translation>
+    </message>
+    <message>
+        <source>On plan.</source>
+        <translation>Dans les temps prévus.</translation>
+    </message>
+    <message>
+        <source>Planned end %1, expected end %2.</source>
+        <translation>Fin prévue %1, fin estimée %2.</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,10 @@ play the sound for that light.</source>
         <source>this is not a text file</source>
         <translation>テキストファイルではありません</translation>
     </message>
+    <message>
+        <source>the planned start &quot;%1&quot; is not a time of day such as &quot;19:30&quot;</source>
+        <translation>予定開始「%1」は「19:30」のような時刻ではありません</translation>
+    </message>
 </context>
 <context>
     <name>AgendaModel</name>
@@ -249,6 +253,15 @@ play the sound for that light.</source>
     <message>
         <source>move of row</source>
         <translation>行の移動</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <comment>the planned start of a speech, a time of day</comment>
+        <translation>予定</translation>
+    </message>
+    <message>
+        <source>edit of planned start</source>
+        <translation>予定開始の編集</translation>
     </message>
 </context>
 <context>
@@ -470,6 +483,42 @@ play the sound for that light.</source>
     <message>
         <source>opening of &quot;%1&quot;</source>
         <translation>「%1」を開く操作</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>予定</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time of day: type a planned start such as &quot;19:30&quot;, or nothing.</source>
+        <translation>「%1」は時刻ではありません：「19:30」のような予定開始を入力するか、空にしてください。</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1分%2秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 behind plan.</source>
+        <translation>予定より%1遅れ。</translation>
+    </message>
+    <message>
+        <source>%1 ahead of plan.</source>
+        <translation>予定より%1早い。</translation>
+    </message>
+    <message>
+        <source>On plan.</source>
+        <translation>予定どおり。</translation>
+    </message>
+    <message>
+        <source>Planned end %1, expected end %2.</source>
+        <translation>予定終了 %1、見込み終了 %2。</translation>
     </message>
 </context>
 <context>

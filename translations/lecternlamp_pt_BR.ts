@@ -146,6 +146,10 @@ play the sound for that light.</source>
         <source>this is not a text file</source>
         <translation>este não é um arquivo de texto</translation>
     </message>
+    <message>
+        <source>the planned start &quot;%1&quot; is not a time of day such as &quot;19:30&quot;</source>
+        <translation>o início previsto &quot;%1&quot; não é uma hora do dia como &quot;19:30&quot;</translation>
+    </message>
 </context>
 <context>
     <name>AgendaModel</name>
@@ -249,6 +253,15 @@ play the sound for that light.</source>
     <message>
         <source>move of row</source>
         <translation>movimentação de linha</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <comment>the planned start of a speech, a time of day</comment>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>edit of planned start</source>
+        <translation>edição do início previsto</translation>
     </message>
 </context>
 <context>
@@ -474,6 +487,42 @@ play the sound for that light.</source>
     <message>
         <source>opening of &quot;%1&quot;</source>
         <translation>abertura de “%1”</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time of day: type a planned start such as &quot;19:30&quot;, or nothing.</source>
+        <translation>&quot;%1&quot; não é uma hora do dia: digite um início previsto como &quot;19:30&quot;, ou nada.</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 behind plan.</source>
+        <translation>%1 atrasado em relação ao previsto.</translation>
+    </message>
+    <message>
+        <source>%1 ahead of plan.</source>
+        <translation>%1 adiantado em relação ao previsto.</translation>
+    </message>
+    <message>
+        <source>On plan.</source>
+        <translation>Dentro do previsto.</translation>
+    </message>
+    <message>
+        <source>Planned end %1, expected end %2.</source>
+        <translation>Fim previsto %1, fim estimado %2.</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,10 @@ play the sound for that light.</source>
         <source>this is not a text file</source>
         <translation>这不是文本文件</translation>
     </message>
+    <message>
+        <source>the planned start &quot;%1&quot; is not a time of day such as &quot;19:30&quot;</source>
+        <translation>计划开始&quot;%1&quot;不是&quot;19:30&quot;这样的时刻</translation>
+    </message>
 </context>
 <context>
     <name>AgendaModel</name>
@@ -249,6 +253,15 @@ play the sound for that light.</source>
     <message>
         <source>move of row</source>
         <translation>移动行</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <comment>the planned start of a speech, a time of day</comment>
+        <translation>计划</translation>
+    </message>
+    <message>
+        <source>edit of planned start</source>
+        <translation>编辑计划开始</translation>
     </message>
 </context>
 <context>
@@ -470,6 +483,42 @@ play the sound for that light.</source>
     <message>
         <source>opening of &quot;%1&quot;</source>
         <translation>打开“%1”</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>计划</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time of day: type a planned start such as &quot;19:30&quot;, or nothing.</source>
+        <translation>&quot;%1&quot;不是时刻：请输入&quot;19:30&quot;这样的计划开始，或留空。</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1分%2秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 behind plan.</source>
+        <translation>比计划晚%1。</translation>
+    </message>
+    <message>
+        <source>%1 ahead of plan.</source>
+        <translation>比计划早%1。</translation>
+    </message>
+    <message>
+        <source>On plan.</source>
+        <translation>按计划进行。</translation>
+    </message>
+    <message>
+        <source>Planned end %1, expected end %2.</source>
+        <translation>计划结束 %1，预计结束 %2。</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,10 @@ play the sound for that light.</source>
         <source>this is not a text file</source>
         <translation>這不是文字檔</translation>
     </message>
+    <message>
+        <source>the planned start &quot;%1&quot; is not a time of day such as &quot;19:30&quot;</source>
+        <translation>預定開始「%1」不是「19:30」這樣的時刻</translation>
+    </message>
 </context>
 <context>
     <name>AgendaModel</name>
@@ -249,6 +253,15 @@ play the sound for that light.</source>
     <message>
         <source>move of row</source>
         <translation>移動列</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <comment>the planned start of a speech, a time of day</comment>
+        <translation>預定</translation>
+    </message>
+    <message>
+        <source>edit of planned start</source>
+        <translation>編輯預定開始</translation>
     </message>
 </context>
 <context>
@@ -470,6 +483,42 @@ play the sound for that light.</source>
     <message>
         <source>opening of &quot;%1&quot;</source>
         <translation>開啟「%1」</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>計畫</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time of day: type a planned start such as &quot;19:30&quot;, or nothing.</source>
+        <translation>「%1」不是時刻：請輸入「19:30」這樣的預定開始，或留空。</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1分%2秒</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1分鐘</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 behind plan.</source>
+        <translation>比計畫晚%1。</translation>
+    </message>
+    <message>
+        <source>%1 ahead of plan.</source>
+        <translation>比計畫早%1。</translation>
+    </message>
+    <message>
+        <source>On plan.</source>
+        <translation>按計畫進行。</translation>
+    </message>
+    <message>
+        <source>Planned end %1, expected end %2.</source>
+        <translation>預定結束 %1，預計結束 %2。</translation>
     </message>
 </context>
 <context>
