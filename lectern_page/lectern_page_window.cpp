@@ -45,6 +45,10 @@ QLabel* hint(const QString& text) {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
+    // The hint wraps within its column, as wide as the code and address above it: a wrapped
+    // label's own wish is wider in Chinese and Japanese, and would widen the window past a
+    // small laptop's screen.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
 }
 

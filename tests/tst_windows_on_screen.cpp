@@ -1,6 +1,7 @@
 // Every window of the program, in every language, opens inside a small screen with each of its
-// controls whole on it: a laptop's or projector's 1280 × 720 at 96 dpi, and 1920 × 1080 at 144 dpi
-// (QT_FONT_DPI=144), where the about and report windows grow half as large again. The screen is
+// controls whole on it: a laptop's or projector's 1280 × 720 at 96 dpi, and 1920 × 1080 and
+// 1280 × 720 at 144 dpi (QT_FONT_DPI=144), where the about and report windows grow half as large
+// again. The screen is
 // the test's own (the offscreen platform's, of the size given here), its frames those the
 // platform draws; each window is opened the way a user opens it.
 
@@ -45,6 +46,10 @@ int screenDpi() {
     return dpi > 0 ? dpi : 96;
 }
 QSize screenSize() {
+    // A run may name its screen ("1280x720": the small laptop at 144 dpi).
+    const QStringList named = qEnvironmentVariable("LECTERNLAMP_TEST_SCREEN").split(u'x');
+    if (named.size() == 2)
+        return QSize(named[0].toInt(), named[1].toInt());
     return screenDpi() > 96 ? QSize(1920, 1080) : QSize(1280, 720);
 }
 
