@@ -155,7 +155,18 @@ echo "save: the report written in code page 1252, byte for byte"
 WINEPREFIX=$LECTERNLAMP_WINE_PREFIX WINEDEBUG=-all wine taskkill /im lecternlamp.exe >/dev/null 2>&1 || true
 wait_until '! xdotool search --name "^Lecternlamp$" >/dev/null 2>&1' 20 || fail "the program did not end"
 WINEPREFIX=$LECTERNLAMP_WINE_PREFIX wineserver --wait
+# The program's exit status, through the batch file that started it: a program that did not end
+# through its own way out (a crash, a kill) never ran what puts the registry back.
+app_status=0
+wait "$APP_PID" || app_status=$?
 if WINEPREFIX=$LECTERNLAMP_WINE_PREFIX WINEDEBUG=-all wine reg query 'HKCU\Software\QtProject' >/dev/null 2>&1; then
-    fail "the registry keeps HKCU\\Software\\QtProject after the run"
+    # What the key holds says which part of Qt wrote it, and when.
+    WINEPREFIX=$LECTERNLAMP_WINE_PREFIX WINEDEBUG=-all wine reg export 'HKCU\Software\QtProject' \
+        "$(printf 'Z:%s' "${E2E_TMP//\//\\}")\\qtproject.reg" /y >/dev/null 2>&1 || true
+    held=$(iconv -f UTF-16 -t UTF-8 "$E2E_TMP/qtproject.reg" 2>/dev/null | tr -d '\r' | grep -v '^$' || true)
+    fail "the registry keeps HKCU\\Software\\QtProject after the run (the program's exit status $app_status); it holds:
+$held
+the program's last output: $(tail -n 5 "$E2E_TMP/app.log")"
 fi
+[ "$app_status" = 0 ] || fail "the program ended with exit status $app_status: $(tail -n 5 "$E2E_TMP/app.log")"
 echo "registry: nothing of the run left under HKCU\\Software\\QtProject"
