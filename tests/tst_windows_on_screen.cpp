@@ -195,8 +195,9 @@ void TestWindowsOnScreen::everyWindowOpensInsideTheScreen() {
     QFETCH(QString, language);
     QFETCH(QString, which);
     m_installed = installTranslations({language});
-    ProgramFixture program;
+    // The service outlives the program, whose lectern page stops sharing as it goes.
     SharingService service;
+    ProgramFixture program;
     program.form().findChild<LecternPageSwitch*>()->setServiceLoader([&service] {
         return LoadedLecternService{&service, QString()};
     });
