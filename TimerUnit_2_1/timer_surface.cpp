@@ -151,6 +151,28 @@ void TimerSurface::setClockPanelToolTip(const QString& text) {
     m_form->Panel2->setToolTip(text);
 }
 
+void TimerSurface::showReadyMessage(ReadyMessage message) {
+    setMessage(readyMessageText(message));
+}
+
+std::optional<MessageFault> TimerSurface::showMessage(const QString& text) {
+    const CheckedMessage checked = checkSpeakerMessage(text);
+    if (!checked.fault)
+        setMessage(checked.text);
+    return checked.fault;
+}
+
+void TimerSurface::clearMessage() {
+    setMessage({});
+}
+
+void TimerSurface::setMessage(const QString& message) {
+    if (message == m_message)
+        return;
+    m_message = message;
+    emit messageChanged(message);
+}
+
 void TimerSurface::followLamps() {
     const TimerSignal signal = litSignal();
     if (signal == m_signal)

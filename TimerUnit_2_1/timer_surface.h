@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TimerUnit_2_1/speaker_message.h"
 #include "TimerUnit_2_1/speech_ranges.h"
 
 #include <QColor>
@@ -8,6 +9,8 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 class TForm1;
@@ -92,6 +95,16 @@ public:
     // The hint the clock panel shows under the pointer (what its menu offers).
     void setClockPanelToolTip(const QString& text);
 
+    // The message to the speaker (speaker_message.h) that every view of the signal shows over it,
+    // as text, until the timer clears it; empty while none is shown. Nothing of it is kept between
+    // runs, and the main window itself shows none.
+    QString message() const { return m_message; }
+    void showReadyMessage(ReadyMessage message);
+    // Shows a text of the timer's own, trimmed; a text that breaks the rules is not shown, what was
+    // shown stays, and the fault is returned.
+    [[nodiscard]] std::optional<MessageFault> showMessage(const QString& text);
+    void clearMessage();
+
 signals:
     void clockTextChanged(const QString& text);
     // A lamp lit or put out. Between two signals the lamps are armed for a moment, none lit: a
@@ -112,6 +125,8 @@ signals:
     // A context menu asked for on the clock panel (a right-click, the menu key), at a place on the
     // screen.
     void clockPanelMenuRequested(const QPoint& globalPos);
+    // A message shown, changed or cleared (empty).
+    void messageChanged(const QString& message);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -120,11 +135,13 @@ private:
     void followLamps();
     void followRange();
     void followRunning(bool running);
+    void setMessage(const QString& message);
 
     TForm1* m_form;
     TimerSignal m_signal = TimerSignal::None;
     // The last lamp lit since Start.
     TimerSignal m_speechSignal = TimerSignal::None;
+    QString m_message;
 };
 
 // The step, in seconds, by which the features' buttons and keys move the running clock.

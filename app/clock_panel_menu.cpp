@@ -4,16 +4,19 @@
 #include "agenda/agenda_switch.h"
 #include "keys/program_keys.h"
 #include "lectern_page/lectern_page_switch.h"
+#include "speaker_message/speaker_message_switch.h"
 #include "speaker_view/speaker_view.h"
 #include "speaker_view/speaker_view_switch.h"
 
 ClockPanelMenu::ClockPanelMenu(TimerSurface* timer, SpeakerViewSwitch* speakerView,
-                               LecternPageSwitch* lecternPage, AgendaSwitch* agenda)
+                               LecternPageSwitch* lecternPage, AgendaSwitch* agenda,
+                               SpeakerMessageSwitch* message)
     : QObject(timer)
     , m_timer(timer)
     , m_speakerView(speakerView)
     , m_lecternPage(lecternPage)
-    , m_agenda(agenda) {
+    , m_agenda(agenda)
+    , m_message(message) {
     connect(timer, &TimerSurface::clockPanelMenuRequested, this, &ClockPanelMenu::popUp);
     timer->setClockPanelToolTip(
         tr("Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction"));
@@ -61,6 +64,13 @@ void ClockPanelMenu::popUp(const QPoint& globalPos) {
     blank->setChecked(m_speakerView->view() && m_speakerView->view()->isBlanked());
     blank->setEnabled(m_speakerView->isOpen());
     blank->setShortcuts(programKeys(ProgramKey::BlankSpeakerView));
+    // What the key does: a message asked for while none is shown, else the one shown cleared.
+    QAction* message =
+        m_message->isShown()
+            ? m_menu->addAction(tr("C&lear message"), m_message, &SpeakerMessageSwitch::toggle)
+            : m_menu->addAction(tr("&Message to the speaker…"), m_message, &SpeakerMessageSwitch::toggle);
+    message->setObjectName(QStringLiteral("SpeakerMessageAction"));
+    message->setShortcuts(programKeys(ProgramKey::SpeakerMessage));
     m_menu->addSeparator();
     // For a speaker who cannot rely on the colour; its key, N, is the view's own.
     QAction* marks = m_menu->addAction(tr("Signal names and shapes on the speaker view"), m_speakerView,

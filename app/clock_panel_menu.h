@@ -6,19 +6,21 @@
 
 class AgendaSwitch;
 class LecternPageSwitch;
+class SpeakerMessageSwitch;
 class SpeakerViewSwitch;
 class TimerSurface;
 
 // The clock panel's context menu (a right-click on the clock, Shift+F10 or the menu key on the
 // main window): the speaker view (F5) and its blanking (B), the lectern page (F6), the windows beside the
 // main window that show the clock to others, the meeting's agenda (F7) and its next speaker (F8); and the
-// running clock moved forward or back by 5 seconds (Ctrl+Up, Ctrl+Down). Each item shows its key; the panel's
+// running clock moved forward or back by 5 seconds (Ctrl+Up, Ctrl+Down); a message to the speaker,
+// or its clearing (M). Each item shows its key; the panel's
 // hint says what the menu offers.
 class ClockPanelMenu : public QObject {
     Q_OBJECT
 public:
     ClockPanelMenu(TimerSurface* timer, SpeakerViewSwitch* speakerView, LecternPageSwitch* lecternPage,
-                   AgendaSwitch* agenda);
+                   AgendaSwitch* agenda, SpeakerMessageSwitch* message);
 
     // The menu while it is shown, else nullptr.
     QMenu* shownMenu() const;
@@ -30,5 +32,6 @@ private:
     SpeakerViewSwitch* m_speakerView;
     LecternPageSwitch* m_lecternPage;
     AgendaSwitch* m_agenda;
+    SpeakerMessageSwitch* m_message;
     QPointer<QMenu> m_menu;
 };

@@ -3,6 +3,7 @@
 #include "TimerUnit_2_1/timer_surface.h"
 #include "agenda/agenda_switch.h"
 #include "lectern_page/lectern_page_switch.h"
+#include "speaker_message/speaker_message_switch.h"
 #include "speaker_view/speaker_view_switch.h"
 
 #include <QAction>
@@ -26,7 +27,7 @@ bool leftToTextFields(ProgramKey function) {
 } // namespace
 
 Keymap::Keymap(TimerSurface* timer, SpeakerViewSwitch* speakerView, LecternPageSwitch* lecternPage,
-               AgendaSwitch* agenda)
+               AgendaSwitch* agenda, SpeakerMessageSwitch* message)
     : QObject(timer)
     , m_timer(timer) {
     setObjectName(QStringLiteral("Keymap"));
@@ -51,6 +52,7 @@ Keymap::Keymap(TimerSurface* timer, SpeakerViewSwitch* speakerView, LecternPageS
     bind(ProgramKey::FeaturesMenu, Qt::WindowShortcut, [timer] { timer->requestClockPanelMenu(); });
     bind(ProgramKey::BlankSpeakerView, Qt::ApplicationShortcut,
          [speakerView] { speakerView->toggleBlank(); });
+    bind(ProgramKey::SpeakerMessage, Qt::ApplicationShortcut, [message] { message->toggle(); });
     qApp->installEventFilter(this);
 }
 
@@ -95,10 +97,12 @@ bool Keymap::eventFilter(QObject* watched, QEvent* event) {
         if (!m_actions[i]->shortcuts().contains(pressed))
             continue;
         const bool windowsOwn = isTimerCommand(ProgramKey(i)) && widget->window() == m_timer->window();
-        // The blank keys are a letter and a full stop: wherever they are typed, they are text.
-        const bool typed = ProgramKey(i) == ProgramKey::BlankSpeakerView
-                               ? takesAsText(widget, key)
-                               : leftToTextFields(ProgramKey(i)) && keysTypeInto(widget);
+        // The blank and message keys are a letter and a full stop: wherever they are typed, they are
+        // text.
+        const bool typed =
+            ProgramKey(i) == ProgramKey::BlankSpeakerView || ProgramKey(i) == ProgramKey::SpeakerMessage
+                ? takesAsText(widget, key)
+                : leftToTextFields(ProgramKey(i)) && keysTypeInto(widget);
         if (typed || windowsOwn) {
             event->accept();
             return true;

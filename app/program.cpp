@@ -12,6 +12,8 @@
 #include "platform/no_settings.h"
 #include "platform/window_placement.h"
 #include "report/tform2.h"
+#include "speaker_message/speaker_message_switch.h"
+#include "speaker_view/speaker_view.h"
 #include "speaker_view/speaker_view_switch.h"
 
 #include <QAction>
@@ -35,8 +37,12 @@ Program::Program() {
     auto* lecternPage = new LecternPageSwitch(surface);
     lecternPage->followOvertime(overtime);
     auto* agenda = new AgendaSwitch(surface, overtime);
-    new ClockPanelMenu(surface, speakerView, lecternPage, agenda);
-    auto* keymap = new Keymap(surface, speakerView, lecternPage, agenda);
+    auto* message = new SpeakerMessageSwitch(surface);
+    new ClockPanelMenu(surface, speakerView, lecternPage, agenda, message);
+    auto* keymap = new Keymap(surface, speakerView, lecternPage, agenda, message);
+    // "Own message…" on the speaker view asks over the view, where the timer is looking.
+    QObject::connect(speakerView, &SpeakerViewSwitch::ownMessageRequested, message,
+                     [message, speakerView] { message->ask(speakerView->view()); });
     // A button's F8 or clock correction by HTTP does what the key does, through the keymap's action.
     QObject::connect(lecternPage, &LecternPageSwitch::programKeyRequested, keymap,
                      [keymap](ProgramKey function) { keymap->action(function)->trigger(); });

@@ -5,6 +5,8 @@
 //   2: pairs of 16-bit numbers (which of 300 ids, milliseconds since the last) sent through one
 //      command guard
 //   3: a Host header and, after a byte of its length, an Origin: what the host rules let through
+//   4: a button's message body: what is read of it, and what the message's rules make of its text
+#include "TimerUnit_2_1/speaker_message.h"
 #include "fuzz_input.h"
 #include "lectern_page/server/lectern_command.h"
 #include "lectern_page/server/lectern_command_guard.h"
@@ -83,10 +85,45 @@ void command(FuzzInput& input) {
     FUZZ_EXPECT(command->id.size() >= 8 && command->id.size() <= 64);
     for (QChar c : command->id)
         FUZZ_EXPECT(c.unicode() < 0x80 && (c.isLetterOrNumber() || c == u'_' || c == u'-'));
-    FUZZ_EXPECT(command->key >= Qt::Key_F1 && command->key <= Qt::Key_F4);
     // What was read is what the message says.
     const QJsonObject object = QJsonDocument::fromJson(message).object();
     FUZZ_EXPECT(object.value(u"id").toString() == command->id);
+    const QString name = object.value(u"command").toString();
+    switch (command->kind) {
+    case LecternCommand::Kind::Key:
+        FUZZ_EXPECT(command->key >= Qt::Key_F1 && command->key <= Qt::Key_F4);
+        FUZZ_EXPECT(object.size() == 2);
+        break;
+    case LecternCommand::Kind::ClearMessage:
+        FUZZ_EXPECT(name == u"clear-message" && object.size() == 2);
+        break;
+    case LecternCommand::Kind::Message:
+        FUZZ_EXPECT(name == u"message" && object.size() == 3);
+        FUZZ_EXPECT(command->ready.isEmpty() || command->text.isEmpty());
+        FUZZ_EXPECT(command->ready == object.value(u"ready").toString() &&
+                    command->text == object.value(u"text").toString());
+        break;
+    }
+}
+
+void messageBody(FuzzInput& input) {
+    const QByteArray body = rest(input);
+    const std::optional<LecternMessageRequest> request = parseLecternMessageBody(body);
+    if (!request)
+        return;
+    const QJsonObject object = QJsonDocument::fromJson(body).object();
+    FUZZ_EXPECT(object.size() == 1);
+    FUZZ_EXPECT(request->ready == object.value(u"ready").toString() &&
+                request->text == object.value(u"text").toString());
+    // A text that passes is short, trimmed, and free of control characters.
+    const CheckedMessage checked = checkSpeakerMessage(request->text);
+    if (checked.fault)
+        return;
+    FUZZ_EXPECT(!checked.text.isEmpty() && checked.text == checked.text.trimmed());
+    FUZZ_EXPECT(checked.text.toUcs4().size() <= speakerMessageMaxCharacters);
+    for (char32_t c : checked.text.toUcs4())
+        FUZZ_EXPECT(c >= 0x20 && !(c >= 0x7f && c < 0xa0) && c != 0x2028 && c != 0x2029 &&
+                    !(c >= 0xd800 && c < 0xe000));
 }
 
 void guard(FuzzInput& input) {
@@ -137,7 +174,7 @@ void hostAndOrigin(FuzzInput& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);
-    switch (input.byte() % 4) {
+    switch (input.byte() % 5) {
     case 0:
         route(input);
         break;
@@ -147,8 +184,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 2:
         guard(input);
         break;
-    default:
+    case 3:
         hostAndOrigin(input);
+        break;
+    default:
+        messageBody(input);
         break;
     }
     return 0;

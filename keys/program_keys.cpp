@@ -42,6 +42,9 @@ QList<QKeySequence> programKeys(ProgramKey function) {
     // A clicker's blank button, and the keys presentation programs blank their screen with.
     case ProgramKey::BlankSpeakerView:
         return {Qt::Key_B, Qt::Key_Period};
+    // M for the message to the speaker: asks for one, or clears the one shown.
+    case ProgramKey::SpeakerMessage:
+        return {Qt::Key_M};
     }
     return {};
 }

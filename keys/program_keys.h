@@ -23,6 +23,7 @@ enum class ProgramKey {
     ClockBack,
     FeaturesMenu,
     BlankSpeakerView,
+    SpeakerMessage,
 };
 
 // The keys of a function, the one to show first.

@@ -17,6 +17,7 @@ LecternPageSwitch::LecternPageSwitch(TimerSurface* timer, std::function<LoadedLe
     connect(timer, &TimerSurface::litSignalChanged, this, &LecternPageSwitch::publishSoon);
     connect(timer, &TimerSurface::runningChanged, this, &LecternPageSwitch::publishSoon);
     connect(timer, &TimerSurface::selectedRangeChanged, this, &LecternPageSwitch::publishSoon);
+    connect(timer, &TimerSurface::messageChanged, this, &LecternPageSwitch::publishSoon);
 }
 
 LecternPageSwitch::~LecternPageSwitch() {
@@ -62,6 +63,25 @@ void LecternPageSwitch::open() {
                  {ProgramKey::NextSpeaker, ProgramKey::ClockForward, ProgramKey::ClockBack})
                 if (programKeys(function).contains(QKeySequence(QKeyCombination::fromCombined(key))))
                     emit self->programKeyRequested(function);
+        };
+        events.message = [self](const QString& ready,
+                                const QString& text) -> std::optional<LecternService::MessageRefusal> {
+            if (!self || !self->m_service)
+                return LecternService::MessageRefusal{QStringLiteral("not running"), {}};
+            std::optional<MessageFault> fault;
+            if (ready.isEmpty())
+                fault = self->m_timer->showMessage(text);
+            else if (const std::optional<ReadyMessage> message = readyMessageNamed(ready))
+                self->m_timer->showReadyMessage(*message);
+            else
+                fault = MessageFault::UnknownReady;
+            if (!fault)
+                return std::nullopt;
+            return LecternService::MessageRefusal{messageFaultName(*fault), messageFaultReason(*fault)};
+        };
+        events.clearMessage = [self] {
+            if (self && self->m_service)
+                self->m_timer->clearMessage();
         };
         events.devicesChanged = [self] {
             if (self && self->m_service && self->m_window)

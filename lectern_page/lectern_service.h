@@ -18,6 +18,13 @@ class LecternService {
 public:
     virtual ~LecternService() = default;
 
+    // Why the program did not show a message a page or a button sent: a short name, as the protocol
+    // gives it ("too long"), and the reason in the program's language.
+    struct MessageRefusal {
+        QString error;
+        QString reason;
+    };
+
     // What the server tells the program, each on the GUI thread as it happens.
     struct Events {
         // A control page asked for F1, F2, F3 or F4 (a Qt::Key), or a button's command by HTTP for
@@ -26,6 +33,12 @@ public:
         std::function<void(int key)> command;
         // A page connected or went away.
         std::function<void()> devicesChanged;
+        // A control page or a button asked for a message to the speaker: a ready one by its name
+        // (`ready`: wrap-up, time, louder, slow-down), or, with `ready` empty, `text` of the
+        // timer's own; nothing when it is shown, else why not. Within the commands' rate.
+        std::function<std::optional<MessageRefusal>(const QString& ready, const QString& text)> message;
+        // The same asked for the message's clearing.
+        std::function<void()> clearMessage;
     };
 
     // Makes new secrets and listens on every interface on `port`, or on the next free one of the
@@ -58,5 +71,5 @@ public:
     virtual QImage qrCode(const QString& text) const = 0;
 };
 
-#define LecternService_iid "org.lecternlamp.LecternService/1"
+#define LecternService_iid "org.lecternlamp.LecternService/2"
 Q_DECLARE_INTERFACE(LecternService, LecternService_iid)

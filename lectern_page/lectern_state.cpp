@@ -20,5 +20,7 @@ QByteArray lecternStateMessage(const TimerSurface& timer, bool overtime) {
     // Said only while it holds: a page that knows nothing of it shows the lamp as before.
     if (overtime)
         state.insert(QStringLiteral("overtime"), true);
+    if (!timer.message().isEmpty())
+        state.insert(QStringLiteral("message"), timer.message());
     return QJsonDocument(state).toJson(QJsonDocument::Compact);
 }

@@ -4,6 +4,7 @@
 #include "agenda/overtime_signal.h"
 #include "speaker_view/signal_mark.h"
 #include "speaker_view/speaker_clock_label.h"
+#include "speaker_view/speaker_view_message.h"
 #include "speaker_view/speaker_view_placement.h"
 
 #include <QApplication>
@@ -49,7 +50,10 @@ SpeakerView::SpeakerView(TimerSurface* timer, OvertimeSignal* overtime, QWidget*
     m_clock->setObjectName(QStringLiteral("SpeakerClock"));
     m_clock->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    m_message = makeMessageLabel(this);
+
     connect(timer, &TimerSurface::litSignalChanged, this, &SpeakerView::followSignal);
+    connect(timer, &TimerSurface::messageChanged, this, &SpeakerView::followMessage);
     connect(timer, &TimerSurface::clockTextChanged, this, &SpeakerView::followClockText);
     connect(timer, &TimerSurface::barChanged, this, &SpeakerView::followBar);
     if (overtime)
@@ -58,6 +62,7 @@ SpeakerView::SpeakerView(TimerSurface* timer, OvertimeSignal* overtime, QWidget*
     followSignal();
     followClockText(timer->clockText());
     followBar();
+    followMessage(timer->message());
 }
 
 QString SpeakerView::signalName() const {
@@ -145,6 +150,7 @@ void SpeakerView::followOvertime() {
     palette.setColor(QPalette::WindowText, textColor());
     palette.setColor(QPalette::Window, backgroundColor());
     m_clock->setPalette(palette);
+    colourMessage();
     update(); // the whole window changes colour
 }
 
@@ -174,7 +180,8 @@ void SpeakerView::placeClock() {
     if (place != m_clock->geometry()) {
         m_clock->setGeometry(place);
         if (m_marksShown)
-            update(); // the mark sits above the clock
+            update();   // the mark sits above the clock
+        placeMessage(); // the message sits below it
     }
 }
 
@@ -201,6 +208,7 @@ void SpeakerView::setBlanked(bool blanked) {
         return;
     m_blanked = blanked;
     m_clock->setVisible(!blanked);
+    m_message->setVisible(!blanked && !m_message->text().isEmpty());
     update();
 }
 
@@ -222,6 +230,7 @@ void SpeakerView::paintEvent(QPaintEvent* event) {
 
 void SpeakerView::resizeEvent(QResizeEvent* event) {
     placeClock();
+    placeMessage();
     QWidget::resizeEvent(event);
 }
 
@@ -237,6 +246,9 @@ void SpeakerView::keyPressEvent(QKeyEvent* event) {
         emit closeRequested();
     else if (key == Qt::Key_F11)
         toggleFullScreen();
+    // A message is cleared before the full screen is left: what the speaker sees goes first.
+    else if (key == Qt::Key_Escape && !m_timer->message().isEmpty())
+        m_timer->clearMessage();
     else if (key == Qt::Key_Escape && isFullScreen())
         leaveFullScreen();
     else if (key == signalMarksKey && event->modifiers() == Qt::NoModifier)

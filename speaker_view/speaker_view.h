@@ -6,6 +6,8 @@
 #include "TimerUnit_2_1/timer_surface.h"
 
 class OvertimeSignal;
+class QLabel;
+class QMenu;
 class QScreen;
 class SpeakerClockLabel;
 
@@ -17,7 +19,10 @@ class SpeakerClockLabel;
 // half of each second, black for the second. F1 to F4 act as on the main window with no control
 // focused; + and − move the running clock by 5 seconds; F11 and a double-click toggle
 // full-screen, Escape leaves it. Its context menu (and N, T) shows the signal's name and shape
-// beside the colour (speaker_view_options.cpp) and keeps the window above the others.
+// beside the colour (speaker_view_options.cpp) and keeps the window above the others. A message
+// from the timer shows large below the clock, as plain text in a box of its own, until the timer
+// clears it; the menu sends the ready ones and clears it, Escape clears it
+// (speaker_view_message.cpp).
 class SpeakerView : public QWidget {
     Q_OBJECT
 public:
@@ -62,6 +67,12 @@ public:
     static constexpr Qt::Key signalMarksKey = Qt::Key_N;
     static constexpr Qt::Key staysOnTopKey = Qt::Key_T;
 
+    // The message to the speaker as shown (empty while none is), and its box.
+    QString messageText() const;
+    QRect messageRect() const;
+    // The font the message takes in a band of that size: as large as fits, wrapped at its words.
+    QFont messageFontFor(QSize band, const QString& text) const;
+
     // Black all over, clock and bar hidden, until unblanked.
     void setBlanked(bool blanked);
     bool isBlanked() const { return m_blanked; }
@@ -70,6 +81,8 @@ signals:
     void signalMarksShownChanged(bool shown);
     // F5 on the view: the switch closes it.
     void closeRequested();
+    // "Own message…" in the view's menu: the program asks for the text.
+    void ownMessageRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,11 +97,16 @@ private:
     void followClockText(const QString& text);
     void followBar();
     void placeClock();
+    void followMessage(const QString& text);
+    void placeMessage();
+    void colourMessage();
+    void addMessageItems(QMenu* menu);
     void toggleFullScreen();
 
     TimerSurface* m_timer;
     OvertimeSignal* m_overtime;
     SpeakerClockLabel* m_clock;
+    QLabel* m_message;
     TimerSignal m_signal = TimerSignal::None;
     QRect m_normalGeometry;
     // The clock text's shape (its digits as "0") and the window size it was last placed for.

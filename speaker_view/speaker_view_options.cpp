@@ -70,6 +70,8 @@ void SpeakerView::contextMenuEvent(QContextMenuEvent* event) {
     onTop->setShortcut(staysOnTopKey);
     // A full-screen view is above the others already; the item is for its window.
     onTop->setEnabled(!isFullScreen());
+    menu->addSeparator();
+    addMessageItems(menu);
     // The keys are the view's own (keyPressEvent), here only shown.
     for (QAction* action : menu->actions()) {
         action->setShortcutContext(Qt::WidgetShortcut);

@@ -35,6 +35,7 @@ void SpeakerViewSwitch::open() {
     if (!m_view) {
         m_view = new SpeakerView(m_timer, m_overtime);
         connect(m_view, &SpeakerView::closeRequested, this, &SpeakerViewSwitch::close);
+        connect(m_view, &SpeakerView::ownMessageRequested, this, &SpeakerViewSwitch::ownMessageRequested);
         m_view->setSignalMarksShown(m_marksShown);
     }
     if (!m_view->isVisible())

@@ -31,6 +31,10 @@ public:
     // stop, a clicker's blank button); a closed view has nothing to blank, and opens unblanked.
     void toggleBlank();
 
+signals:
+    // "Own message…" in the view's menu: the program asks for the text over the view.
+    void ownMessageRequested();
+
 private:
     TimerSurface* m_timer;
     OvertimeSignal* m_overtime;

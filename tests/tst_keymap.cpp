@@ -3,7 +3,8 @@
 // agenda's cell editor keeps the keys it types and edits with; the agenda's table, focused, takes
 // no command key as an edit; Shift+F10 and the menu key open the clock panel's menu with every
 // feature's key beside it. A presenter's clicker: Page Down and Page Up act as F1 and F2 wherever
-// those act, and B and the full stop blank the speaker view wherever they type no text.
+// those act, and B and the full stop blank the speaker view wherever they type no text. M asks for a
+// message to the speaker, or clears the one shown, from every window, and types into a field.
 
 #include "agenda/agenda_model.h"
 #include "agenda/agenda_switch.h"
@@ -12,6 +13,8 @@
 #include "lectern_page/lectern_page_switch.h"
 #include "lectern_page/lectern_page_window.h"
 #include "lectern_page/lectern_service.h"
+#include "speaker_message/speaker_message_dialog.h"
+#include "speaker_message/speaker_message_switch.h"
 #include "speaker_view/speaker_view.h"
 #include "speaker_view/speaker_view_switch.h"
 #include "support/program_fixture.h"
@@ -106,6 +109,8 @@ private slots:
     void blankKeysBlankTheSpeakerView_data();
     void blankKeysBlankTheSpeakerView();
     void theBlankedViewIsBlackAndComesBack();
+    void theMessageKeyAsksOrClears_data();
+    void theMessageKeyAsksOrClears();
 
 private:
     TForm1& form() { return m_program->form(); }
@@ -263,6 +268,7 @@ void TestKeymap::theCellEditorTypesTheKeys_data() {
     QTest::newRow("Ctrl+Down") << u"Ctrl+Down"_s << u"Ana"_s;
     QTest::newRow("B") << u"B"_s << u"Anab"_s;
     QTest::newRow(".") << u"."_s << u"Ana."_s;
+    QTest::newRow("M") << u"M"_s << u"Anam"_s;
 }
 
 void TestKeymap::theCellEditorTypesTheKeys() {
@@ -366,11 +372,11 @@ void TestKeymap::theMenuKeysOpenTheFeaturesMenu() {
     for (QAction* action : menu->actions())
         if (!action->isSeparator())
             shown << action->shortcut();
-    const QList<QKeySequence> keys = {QKeySequence(u"F5"_s), QKeySequence(u"F6"_s), QKeySequence(u"F7"_s),
-                                      QKeySequence(u"F8"_s), QKeySequence(u"Ctrl+Up"_s),
-                                      QKeySequence(u"Ctrl+Down"_s), QKeySequence(u"B"_s),
-                                      // The view's signal names: N is a key of the view alone.
-                                      QKeySequence()};
+    const QList<QKeySequence> keys = {
+        QKeySequence(u"F5"_s), QKeySequence(u"F6"_s), QKeySequence(u"F7"_s), QKeySequence(u"F8"_s),
+        QKeySequence(u"Ctrl+Up"_s), QKeySequence(u"Ctrl+Down"_s), QKeySequence(u"B"_s), QKeySequence(u"M"_s),
+        // The view's signal names: N is a key of the view alone.
+        QKeySequence()};
     QCOMPARE(shown, keys);
     // A key of the menu's, typed while it is open, acts once: the speaker view opens.
     QTest::keyClick(menu, Qt::Key_F5);
@@ -567,6 +573,50 @@ void TestKeymap::theBlankedViewIsBlackAndComesBack() {
     viewSwitch()->open();
     QVERIFY(!view->isBlanked());
     QVERIFY(!allBlack(view->grab().toImage()));
+}
+
+void TestKeymap::theMessageKeyAsksOrClears_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("shownFirst");
+    // The agenda's table keeps M, as B: a letter there begins a name.
+    QTest::addColumn<bool>("acts");
+    for (const QString& where : {mainWindow, agenda, speakerView, lecternPage, u"StartB"_s}) {
+        const QByteArray w = where.toUtf8();
+        QTest::addRow("%s asks", w.data()) << where << false << (where != agenda);
+        QTest::addRow("%s clears", w.data()) << where << true << (where != agenda);
+    }
+}
+
+void TestKeymap::theMessageKeyAsksOrClears() {
+    QFETCH(QString, where);
+    QFETCH(bool, shownFirst);
+    QFETCH(bool, acts);
+    openAgendaWithRows();
+    auto* message = form().findChild<SpeakerMessageSwitch*>();
+    QVERIFY(message);
+    if (shownFirst)
+        surface()->showReadyMessage(ReadyMessage::Louder);
+    QWidget* target = activate(where);
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key_M);
+    if (!acts) {
+        QCOMPARE(surface()->message(), shownFirst ? u"Louder"_s : QString());
+        QVERIFY(!message->dialog());
+        return;
+    }
+    if (shownFirst) {
+        QCOMPARE(surface()->message(), QString());
+        QVERIFY(!message->dialog());
+        return;
+    }
+    QVERIFY(message->dialog());
+    // The window asks over the main window, its field ready for the text; M there is a letter.
+    QCOMPARE(message->dialog()->parentWidget(), &form());
+    QTRY_COMPARE(QApplication::focusWidget(), message->dialog()->textField());
+    QTest::keyClick(message->dialog()->textField(), Qt::Key_M);
+    QCOMPARE(message->dialog()->textField()->text(), u"m"_s);
+    QVERIFY(message->dialog());
+    QCOMPARE(surface()->message(), QString());
 }
 
 QTEST_MAIN(TestKeymap)

@@ -1,6 +1,8 @@
 // A button's commands by HTTP (a Stream Deck through Companion, curl), live on this machine: each
 // runs the key it stands for and answers with the state, the refusals run nothing, and a flood is
-// held to the rate.
+// held to the rate. A message to the speaker comes in the body and goes to the program, whose
+// refusal the answer gives.
+#include "TimerUnit_2_1/speaker_message.h"
 #include "lectern_page/server/lectern_server.h"
 #include "support/lectern_client.h"
 
@@ -34,6 +36,24 @@ struct ButtonServer {
                 prompt.exec();
             }
         });
+        // As the program does: the message's rules, then the state with the message in it.
+        server.setMessageHandlers(
+            [this](const QString& ready,
+                   const QString& text) -> std::optional<LecternService::MessageRefusal> {
+                const CheckedMessage checked = checkSpeakerMessage(text);
+                if (ready.isEmpty() && checked.fault)
+                    return LecternService::MessageRefusal{messageFaultName(*checked.fault),
+                                                          messageFaultReason(*checked.fault)};
+                messages.append(ready.isEmpty() ? checked.text : u"ready:"_s + ready);
+                QJsonObject state = QJsonDocument::fromJson(runningState).object();
+                state.insert(u"message"_s, messages.last());
+                server.publish(QJsonDocument(state).toJson(QJsonDocument::Compact));
+                return std::nullopt;
+            },
+            [this] {
+                messages.append(u"(cleared)"_s);
+                server.publish(runningState);
+            });
         const quint16 free = freePorts(1);
         started = free != 0 && !server.start(free, 1);
     }
@@ -41,12 +61,20 @@ struct ButtonServer {
         return exchange(server.port(),
                         "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "\r\n");
     }
+    HttpReply postMessage(const QByteArray& body) {
+        return exchange(server.port(),
+                        "POST " + commandPath("message") +
+                            " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                            "Content-Length: " +
+                            QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    }
     QByteArray commandPath(const char* name) const {
         return '/' + server.keys().control + "/command/" + name;
     }
 
     LecternServer server;
     QList<int> keys;
+    QStringList messages; // shown, "ready:NAME" for a ready one, "(cleared)"
     bool started = false;
     int promptFor = 0; // ms a command waits in an event loop of its own
 };
@@ -66,6 +94,11 @@ private slots:
     void refusesAndRunsNothing();
     void holdsAFloodToTheRate();
     void answersWhileTheCommandWaitsForAPrompt();
+    void showsAndClearsTheMessage_data();
+    void showsAndClearsTheMessage();
+    void refusesAMessageWithItsReason_data();
+    void refusesAMessageWithItsReason();
+    void messagesShareTheButtonsRate();
 };
 
 void TestLecternHttpCommands::runsEachCommand_data() {
@@ -119,8 +152,23 @@ void TestLecternHttpCommands::refusesAndRunsNothing_data() {
                          << 405 << QByteArray("allow: POST");
     QTest::newRow("unknown command") << "POST /{control}/command/launch" + host + "\r\n"
                                      << 404 << QByteArray();
-    QTest::newRow("a message, not built") << "POST /{control}/command/message" + host + "\r\n"
-                                          << 404 << QByteArray();
+    const QByteArray message =
+        "Content-Type: application/json\r\nContent-Length: 19\r\n\r\n{\"ready\":\"wrap-up\"}";
+    QTest::newRow("a message, wrong key")
+        << "POST /AAAAAAAAAAAAAAAAAAAAAA/command/message" + host + message << 403 << QByteArray();
+    QTest::newRow("a message, view key")
+        << "POST /{view}/command/message" + host + message << 403 << QByteArray();
+    QTest::newRow("clear-message, view key") << "POST /{view}/command/clear-message" + host + "\r\n"
+                                             << 403 << QByteArray();
+    QTest::newRow("a message of another site")
+        << "POST /{control}/command/message" + host + "Origin: http://timer.example.org\r\n" + message << 403
+        << QByteArray();
+    QTest::newRow("a message over the limit")
+        << "POST /{control}/command/message" + host + "Content-Length: 1100\r\n\r\n{\"text\":\"" +
+               QByteArray(1088, 'x') + "\"}"
+        << 413 << QByteArray();
+    QTest::newRow("a message by GET") << "GET /{control}/command/message" + host + "\r\n"
+                                      << 405 << QByteArray("allow: POST");
     QTest::newRow("body over the limit") << "POST /{control}/command/start-stop" + host +
                                                 "Content-Length: 1025\r\n\r\n" + QByteArray(1025, 'x')
                                          << 413 << QByteArray();
@@ -163,6 +211,7 @@ void TestLecternHttpCommands::refusesAndRunsNothing() {
     // The key stays out of every answer.
     QVERIFY(!reply.raw.contains(button.server.keys().control));
     QCOMPARE(button.keys, QList<int>());
+    QCOMPARE(button.messages, QStringList());
     // The same server still runs a right command: the refusal was no fault.
     QCOMPARE(button.post(button.commandPath("reset")).status, 200);
 }
@@ -206,6 +255,103 @@ void TestLecternHttpCommands::answersWhileTheCommandWaitsForAPrompt() {
     QCOMPARE(reply.status, 200);
     QCOMPARE(jsonOf(reply).value(u"running"_s), QJsonValue(true));
     QCOMPARE(button.keys, QList<int>{Qt::Key_F1});
+}
+
+void TestLecternHttpCommands::showsAndClearsTheMessage_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("told");  // what the program was told
+    QTest::addColumn<QString>("shown"); // the answer's "message"; empty when it has none
+    QTest::newRow("ready") << QByteArray("message") << QByteArray(R"({"ready":"wrap-up"})")
+                           << u"ready:wrap-up"_s << u"ready:wrap-up"_s;
+    QTest::newRow("own text") << QByteArray("message") << QByteArray(R"({"text":"  Two minutes  "})")
+                              << u"Two minutes"_s << u"Two minutes"_s;
+    QTest::newRow("markup as text") << QByteArray("message")
+                                    << QByteArray(R"({"text":"<script>alert(1)</script>"})")
+                                    << u"<script>alert(1)</script>"_s << u"<script>alert(1)</script>"_s;
+    QTest::newRow("beyond ASCII") << QByteArray("message") << QByteArray(R"({"text":"Plus fort 🔊"})")
+                                  << u"Plus fort 🔊"_s << u"Plus fort 🔊"_s;
+    QTest::newRow("cleared") << QByteArray("clear-message") << QByteArray() << u"(cleared)"_s << QString();
+}
+
+void TestLecternHttpCommands::showsAndClearsTheMessage() {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, told);
+    QFETCH(QString, shown);
+    ButtonServer button;
+    QVERIFY(button.started);
+    const HttpReply reply =
+        name == "message" ? button.postMessage(body) : button.post(button.commandPath(name));
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.headers.value("content-type"), QByteArray("application/json; charset=utf-8"));
+    const QJsonObject answer = jsonOf(reply);
+    QCOMPARE(answer.value(u"ok"_s), QJsonValue(true));
+    QCOMPARE(answer.value(u"command"_s).toString(), QString::fromLatin1(name));
+    QCOMPARE(answer.value(u"message"_s).toString(), shown);
+    QCOMPARE(answer.contains(u"message"_s), !shown.isEmpty());
+    QCOMPARE(button.messages, QStringList{told});
+    QCOMPARE(button.keys, QList<int>());
+}
+
+void TestLecternHttpCommands::refusesAMessageWithItsReason_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("reason"); // a word the reason says; empty for none
+    QTest::newRow("no body") << QByteArray() << u"bad message"_s << QString();
+    QTest::newRow("plain text") << QByteArray("Wrap up") << u"bad message"_s << QString();
+    QTest::newRow("both members") << QByteArray(R"({"ready":"time","text":"Time"})") << u"bad message"_s
+                                  << QString();
+    QTest::newRow("a number") << QByteArray(R"({"text":80})") << u"bad message"_s << QString();
+    QTest::newRow("empty") << QByteArray(R"({"text":"   "})") << u"empty"_s << u"empty"_s;
+    QTest::newRow("81 characters") << (R"({"text":")" + QByteArray(81, 'x') + R"("})") << u"too long"_s
+                                   << u"80"_s;
+    QTest::newRow("a line break") << QByteArray(R"({"text":"Two\nminutes"})") << u"control character"_s
+                                  << u"line break"_s;
+    QTest::newRow("a NUL") << QByteArray(R"({"text":"Two\u0000"})") << u"control character"_s
+                           << u"line break"_s;
+}
+
+void TestLecternHttpCommands::refusesAMessageWithItsReason() {
+    QFETCH(QByteArray, body);
+    QFETCH(QString, error);
+    QFETCH(QString, reason);
+    ButtonServer button;
+    QVERIFY(button.started);
+    const HttpReply reply = button.postMessage(body);
+    QCOMPARE(reply.status, 400);
+    const QJsonObject answer = jsonOf(reply);
+    QCOMPARE(answer.value(u"ok"_s), QJsonValue(false));
+    QCOMPARE(answer.value(u"error"_s).toString(), error);
+    QVERIFY2(answer.value(u"reason"_s).toString().contains(reason),
+             qPrintable(answer.value(u"reason"_s).toString()));
+    QCOMPARE(button.messages, QStringList());
+    QVERIFY(!reply.raw.contains(button.server.keys().control));
+}
+
+void TestLecternHttpCommands::messagesShareTheButtonsRate() {
+    constexpr int burst = 10;
+    qint64 now = 1'000;
+    ButtonServer button([&now] { return now; });
+    QVERIFY(button.started);
+    int done = 0;
+    for (int i = 0; i < 20; ++i) {
+        const HttpReply reply = i % 2 ? button.post(button.commandPath("clear-message"))
+                                      : button.postMessage(R"({"ready":"louder"})");
+        if (reply.status == 200) {
+            ++done;
+        } else {
+            QCOMPARE(reply.status, 429);
+            QCOMPARE(jsonOf(reply).value(u"error"_s).toString(), u"rate"_s);
+        }
+    }
+    QCOMPARE(done, burst);
+    QCOMPARE(button.messages.size(), burst);
+    // The keys' commands draw from the same bucket.
+    QCOMPARE(button.post(button.commandPath("start-stop")).status, 429);
+    now += 200;
+    QCOMPARE(button.postMessage(R"({"text":"Time"})").status, 200);
+    QCOMPARE(button.messages.last(), u"Time"_s);
 }
 
 QTEST_GUILESS_MAIN(TestLecternHttpCommands)

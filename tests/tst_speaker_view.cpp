@@ -396,11 +396,21 @@ void TestSpeakerView::exposedToAccessibility() {
     QVERIFY(window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Speaker view"));
     QCOMPARE(window->text(QAccessible::Description), QStringLiteral("yellow"));
-    QStringList labels;
-    for (int i = 0; i < window->childCount(); ++i)
-        if (window->child(i)->role() == QAccessible::StaticText)
-            labels.append(window->child(i)->text(QAccessible::Name));
-    QCOMPARE(labels, QStringList{QStringLiteral("03 : 21")});
+    const auto shownLabels = [window] {
+        QStringList labels;
+        for (int i = 0; i < window->childCount(); ++i)
+            if (window->child(i)->role() == QAccessible::StaticText && !window->child(i)->state().invisible)
+                labels.append(window->child(i)->text(QAccessible::Name) + u'|' +
+                              window->child(i)->text(QAccessible::Description));
+        return labels;
+    };
+    QCOMPARE(shownLabels(), QStringList{QStringLiteral("03 : 21|")});
+    // A message is read as it is written, markup and all, and said to be the speaker's message.
+    QVERIFY(!form.surface()->showMessage(QStringLiteral("<b>Two</b> minutes")));
+    QCOMPARE(shownLabels(), (QStringList{QStringLiteral("03 : 21|"),
+                                         QStringLiteral("<b>Two</b> minutes|Message to the speaker")}));
+    form.surface()->clearMessage();
+    QCOMPARE(shownLabels(), QStringList{QStringLiteral("03 : 21|")});
 }
 
 void TestSpeakerView::screenChoice_data() {

@@ -29,20 +29,56 @@ bool isValidId(const QString& id) {
 }
 } // namespace
 
+namespace {
+// The message's one member of an object, "ready" or "text", a string; none for anything else.
+std::optional<LecternMessageRequest> messageOf(const QJsonObject& object) {
+    const bool ready = object.contains(u"ready");
+    const bool text = object.contains(u"text");
+    if (ready == text)
+        return std::nullopt;
+    const QJsonValue value = object.value(ready ? u"ready" : u"text");
+    if (!value.isString())
+        return std::nullopt;
+    if (ready)
+        return LecternMessageRequest{value.toString(), {}};
+    return LecternMessageRequest{{}, value.toString()};
+}
+} // namespace
+
 std::optional<LecternCommand> parseLecternCommand(const QByteArray& message) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(message, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
-    const QJsonObject object = document.object();
-    if (object.size() != 2 || !object.value(u"id").isString() || !object.value(u"command").isString())
+    QJsonObject object = document.object();
+    if (!object.value(u"id").isString() || !object.value(u"command").isString())
         return std::nullopt;
-    const QString id = object.value(u"id").toString();
+    const QString id = object.take(u"id").toString();
     if (!isValidId(id))
         return std::nullopt;
-    const QString name = object.value(u"command").toString();
+    const QString name = object.take(u"command").toString();
+    if (name == u"message") {
+        if (object.size() != 1)
+            return std::nullopt;
+        const std::optional<LecternMessageRequest> request = messageOf(object);
+        if (!request)
+            return std::nullopt;
+        return LecternCommand{id, LecternCommand::Kind::Message, 0, request->ready, request->text};
+    }
+    if (!object.isEmpty())
+        return std::nullopt;
+    if (name == u"clear-message")
+        return LecternCommand{id, LecternCommand::Kind::ClearMessage, 0, {}, {}};
     for (const auto& [command, key] : commands)
         if (name == command)
-            return LecternCommand{id, key};
+            return LecternCommand{id, LecternCommand::Kind::Key, key, {}, {}};
     return std::nullopt;
+}
+
+std::optional<LecternMessageRequest> parseLecternMessageBody(const QByteArray& body) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject() || document.object().size() != 1)
+        return std::nullopt;
+    return messageOf(document.object());
 }

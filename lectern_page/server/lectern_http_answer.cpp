@@ -68,8 +68,9 @@ QByteArray lecternBusyAnswer(const QByteArray& page, bool headOnly) {
 }
 
 QByteArray lecternCommandAnswer(const LecternCommandAnswer& command, bool headOnly) {
-    static const std::array<std::pair<int, const char*>, 8> reasons{{
+    static const std::array<std::pair<int, const char*>, 9> reasons{{
         {200, "OK"},
+        {400, "Bad Request"},
         {403, "Forbidden"},
         {404, "Not Found"},
         {405, "Method Not Allowed"},

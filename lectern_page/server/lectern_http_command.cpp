@@ -5,7 +5,8 @@
 #include <array>
 
 namespace {
-const std::array<LecternHttpCommand, 7> commands{{
+using Kind = LecternHttpCommand::Kind;
+const std::array<LecternHttpCommand, 9> commands{{
     {"start-stop", Qt::Key_F1},
     {"reset", Qt::Key_F2},
     {"countdown", Qt::Key_F3},
@@ -13,6 +14,8 @@ const std::array<LecternHttpCommand, 7> commands{{
     {"next-speaker", Qt::Key_F8},
     {"clock-forward", QKeyCombination(Qt::ControlModifier, Qt::Key_Up).toCombined()},
     {"clock-back", QKeyCombination(Qt::ControlModifier, Qt::Key_Down).toCombined()},
+    {"message", 0, Kind::Message},
+    {"clear-message", 0, Kind::ClearMessage},
 }};
 } // namespace
 

@@ -27,6 +27,7 @@ std::optional<QString> LecternPlugin::start(quint16 port, int portsToTry, Events
     // The earlier run's going away is still told to the earlier receivers.
     m_server->stop();
     m_events = std::move(events);
+    m_server->setMessageHandlers(m_events.message, m_events.clearMessage);
     return m_server->start(port, portsToTry);
 }
 

@@ -64,12 +64,18 @@ std::optional<QString> LecternServer::start(quint16 port, int portsToTry) {
         },
         [post, hub](std::shared_ptr<LecternPeer> peer) { post([hub, peer] { hub->heard(peer); }); },
         [post, hub](std::shared_ptr<LecternPeer> peer) { post([hub, peer] { hub->remove(peer); }); },
-        [post, hub, deadline = m_limits.commandDeadline](QByteArray name, int key) {
+        [post, hub, deadline = m_limits.commandDeadline](QByteArray name, LecternHttpCommand command,
+                                                         LecternMessageRequest message) {
             auto promise = std::make_shared<std::promise<LecternCommandAnswer>>();
             std::future<LecternCommandAnswer> answer = promise->get_future();
-            post([hub, name, key, promise] {
-                hub->runButtonCommand(name, key,
-                                      [promise](LecternCommandAnswer given) { promise->set_value(given); });
+            post([hub, name, command, message, promise] {
+                const auto done = [promise](LecternCommandAnswer given) { promise->set_value(given); };
+                if (command.kind == LecternHttpCommand::Kind::Key)
+                    hub->runButtonCommand(name, command.key, done);
+                else if (command.kind == LecternHttpCommand::Kind::Message)
+                    hub->runButtonMessage(name, message, done);
+                else
+                    hub->runButtonMessage(name, std::nullopt, done);
             });
             // Waited for with a deadline: the GUI thread may be stopping the server, which waits for
             // this thread; a hub gone before its answer leaves the promise broken.
@@ -105,6 +111,7 @@ std::optional<QString> LecternServer::start(quint16 port, int portsToTry) {
             .arg(lastError);
     }
     m_hub = hub;
+    m_hub->setMessageHandlers(m_showMessage, m_clearMessage);
     connect(m_hub, &LecternSocketHub::command, this, &LecternServer::command);
     connect(m_hub, &LecternSocketHub::devicesChanged, this, &LecternServer::devicesChanged);
     if (!m_state.isEmpty())
@@ -161,6 +168,16 @@ int LecternServer::deviceCount() const {
 
 int LecternServer::connectionCount() const {
     return m_web ? m_web->connectionCount() : 0;
+}
+
+void LecternServer::setMessageHandlers(
+    std::function<std::optional<LecternService::MessageRefusal>(const QString& ready, const QString& text)>
+        show,
+    std::function<void()> clear) {
+    m_showMessage = std::move(show);
+    m_clearMessage = std::move(clear);
+    if (m_hub)
+        m_hub->setMessageHandlers(m_showMessage, m_clearMessage);
 }
 
 void LecternServer::publish(const QByteArray& stateJson) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lectern_page/lectern_service.h"
 #include "lectern_page/server/lectern_limits.h"
 #include "lectern_page/server/lectern_router.h"
 
@@ -45,6 +46,13 @@ public:
 
     void publish(const QByteArray& stateJson);
 
+    // Who shows and clears the message to the speaker that a control page or a button sends; until
+    // set, a message is refused.
+    void setMessageHandlers(std::function<std::optional<LecternService::MessageRefusal>(const QString& ready,
+                                                                                        const QString& text)>
+                                show,
+                            std::function<void()> clear);
+
 signals:
     void command(int key);
     void devicesChanged();
@@ -56,6 +64,9 @@ private:
     std::function<qint64()> m_nowMs;
     LecternKeys m_keys;
     QByteArray m_state;
+    std::function<std::optional<LecternService::MessageRefusal>(const QString&, const QString&)>
+        m_showMessage;
+    std::function<void()> m_clearMessage;
     std::unique_ptr<LecternWebServer> m_web;
     // Deleted later when stopped, as a stop may come from within one of its signals.
     QPointer<LecternSocketHub> m_hub;

@@ -22,6 +22,15 @@ QByteArray json(const QJsonObject& object) {
 QByteArray ack(const QString& id, const QString& result) {
     return json({{u"type"_s, u"ack"_s}, {u"id"_s, id}, {u"result"_s, result}});
 }
+
+// A message the program did not show: the page says why.
+QByteArray invalid(const QString& id, const LecternService::MessageRefusal& refusal) {
+    return json({{u"type"_s, u"ack"_s},
+                 {u"id"_s, id},
+                 {u"result"_s, u"invalid"_s},
+                 {u"error"_s, refusal.error},
+                 {u"reason"_s, refusal.reason}});
+}
 } // namespace
 
 LecternSocketHub::LecternSocketHub(const LecternLimits& limits, std::function<qint64()> nowMs,
@@ -103,7 +112,17 @@ void LecternSocketHub::received(const std::shared_ptr<LecternPeer>& socket, cons
     switch (m_guard.admit(command->id, peer->rate, m_nowMs())) {
     case LecternCommandGuard::Verdict::Run:
         // The answer goes out after the command, so that the state it changed reaches the page first.
-        emit this->command(command->key);
+        if (command->kind == LecternCommand::Kind::Key) {
+            emit this->command(command->key);
+        } else {
+            std::optional<LecternMessageRequest> message;
+            if (command->kind == LecternCommand::Kind::Message)
+                message = LecternMessageRequest{command->ready, command->text};
+            if (const auto refusal = runMessage(message)) {
+                socket->sendText(invalid(command->id, *refusal));
+                break;
+            }
+        }
         socket->sendText(ack(command->id, u"done"_s));
         break;
     case LecternCommandGuard::Verdict::Repeat:
@@ -124,22 +143,59 @@ void LecternSocketHub::runButtonCommand(const QByteArray& name, int key,
         done(answer);
         return;
     }
+    // Posted before the command runs, as Stop may open the name prompt and not return until it is
+    // answered (its own event loop runs the posted calls meanwhile).
+    answerAfterPublishing(name, std::move(done));
+    emit command(key);
+}
+
+void LecternSocketHub::runButtonMessage(const QByteArray& name, std::optional<LecternMessageRequest> message,
+                                        std::function<void(LecternCommandAnswer)> done) {
+    if (!m_buttonRate.take(m_nowMs())) {
+        qCInfo(lcLectern, "Refused a button's message over the rate");
+        LecternCommandAnswer answer = lecternCommandRefusal(429, "rate");
+        answer.retryAfterSeconds = 1;
+        done(answer);
+        return;
+    }
+    if (const auto refusal = runMessage(message)) {
+        done({400, json({{u"ok"_s, false}, {u"error"_s, refusal->error}, {u"reason"_s, refusal->reason}})});
+        return;
+    }
+    answerAfterPublishing(name, std::move(done));
+}
+
+void LecternSocketHub::answerAfterPublishing(const QByteArray& name,
+                                             std::function<void(LecternCommandAnswer)> done) {
     const auto answer = [this, name, done = std::move(done)] {
         QJsonObject answer{{u"ok"_s, true}, {u"command"_s, QString::fromLatin1(name)}};
         const QJsonObject state = QJsonDocument::fromJson(m_state).object();
-        for (const QString& field : {u"running"_s, u"clock"_s, u"signal"_s})
+        for (const QString& field : {u"running"_s, u"clock"_s, u"signal"_s, u"message"_s})
             if (state.contains(field))
                 answer.insert(field, state.value(field));
         done({200, json(answer)});
     };
-    // Posted before the command runs, as Stop may open the name prompt and not return until it is
-    // answered (its own event loop runs the posted calls meanwhile); and posted once more from
-    // there, so that the state the command changed, which the program publishes at the end of the
+    // Posted twice: the state the command changed, which the program publishes at the end of the
     // command's event, goes out before the answer reads it.
     QMetaObject::invokeMethod(
         this, [this, answer] { QMetaObject::invokeMethod(this, answer, Qt::QueuedConnection); },
         Qt::QueuedConnection);
-    emit command(key);
+}
+
+void LecternSocketHub::setMessageHandlers(ShowMessage show, std::function<void()> clear) {
+    m_showMessage = std::move(show);
+    m_clearMessage = std::move(clear);
+}
+
+std::optional<LecternService::MessageRefusal>
+LecternSocketHub::runMessage(const std::optional<LecternMessageRequest>& message) {
+    if (!m_showMessage || !m_clearMessage)
+        return LecternService::MessageRefusal{u"not running"_s, {}};
+    if (!message) {
+        m_clearMessage();
+        return std::nullopt;
+    }
+    return m_showMessage(message->ready, message->text);
 }
 
 void LecternSocketHub::heard(const std::shared_ptr<LecternPeer>& socket) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lectern_page/lectern_service.h"
+#include "lectern_page/server/lectern_command.h"
 #include "lectern_page/server/lectern_command_guard.h"
 #include "lectern_page/server/lectern_http_answer.h"
 #include "lectern_page/server/lectern_limits.h"
@@ -35,6 +37,16 @@ public:
     // A button's command by HTTP: runs `key` within the rate all buttons share (the control socket's
     // figures), and gives `done` its answer once the state the command changed has been published.
     void runButtonCommand(const QByteArray& name, int key, std::function<void(LecternCommandAnswer)> done);
+    // A button's message to the speaker (`message`), or its clearing (none), within the same rate;
+    // a message the program refuses is answered 400 with the reason.
+    void runButtonMessage(const QByteArray& name, std::optional<LecternMessageRequest> message,
+                          std::function<void(LecternCommandAnswer)> done);
+
+    // Who shows and clears the message to the speaker (the program, through the plugin); a message
+    // with none set is refused as "not running".
+    using ShowMessage = std::function<std::optional<LecternService::MessageRefusal>(const QString& ready,
+                                                                                    const QString& text)>;
+    void setMessageHandlers(ShowMessage show, std::function<void()> clear);
 
     void publish(const QByteArray& stateJson);
     // Closes every socket, telling each page the server is going away.
@@ -54,6 +66,10 @@ private:
     };
 
     Peer* find(const LecternPeer* socket);
+    std::optional<LecternService::MessageRefusal>
+    runMessage(const std::optional<LecternMessageRequest>& message);
+    // The answer of a button's command once the state it changed has gone out.
+    void answerAfterPublishing(const QByteArray& name, std::function<void(LecternCommandAnswer)> done);
     // Lets go of a page the hub itself closes; its connection's end is then no news.
     void drop(const LecternPeer* socket);
     void sendAlive();
@@ -62,6 +78,8 @@ private:
     LecternLimits m_limits;
     std::function<qint64()> m_nowMs;
     LecternCommandGuard m_guard;
+    ShowMessage m_showMessage;
+    std::function<void()> m_clearMessage;
     // One for every button together: a button opens a connection for each press.
     LecternRateLimit m_buttonRate = LecternCommandGuard::connectionRate();
     QElapsedTimer m_sinceStart;

@@ -322,18 +322,27 @@ int LecternWebServer::answerCommand(mg_connection* connection, const LecternRout
                static_cast<long long>(m_limits.maxCommandBodyBytes));
         return send(lecternCommandRefusal(413, "body too large"));
     }
-    // The body says nothing: read and let go, so that the connection may carry the next request.
-    char discard[256];
+    // Read whole, so that the connection may carry the next request; only a message's is looked at.
+    QByteArray body;
+    char chunk[256];
     for (long long left = std::max(length, 0LL); left > 0;) {
-        const int got = mg_read(connection, discard, size_t(std::min<long long>(left, sizeof discard)));
+        const int got = mg_read(connection, chunk, size_t(std::min<long long>(left, sizeof chunk)));
         if (got <= 0)
             break;
+        body.append(chunk, got);
         left -= got;
     }
     const std::optional<LecternHttpCommand> command = lecternHttpCommand(route.command);
     if (!command || !m_sockets.command)
         return send(lecternCommandRefusal(404, "unknown command"));
-    return send(m_sockets.command(route.command, command->key));
+    LecternMessageRequest message;
+    if (command->kind == LecternHttpCommand::Kind::Message) {
+        const std::optional<LecternMessageRequest> read = parseLecternMessageBody(body);
+        if (!read)
+            return send(lecternCommandRefusal(400, "bad message"));
+        message = *read;
+    }
+    return send(m_sockets.command(route.command, *command, message));
 }
 
 bool LecternWebServer::hostAllowed(QByteArrayView host) {

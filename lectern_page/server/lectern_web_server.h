@@ -1,7 +1,9 @@
 #pragma once
 
+#include "lectern_page/server/lectern_command.h"
 #include "lectern_page/server/lectern_connection_gate.h"
 #include "lectern_page/server/lectern_http_answer.h"
+#include "lectern_page/server/lectern_http_command.h"
 #include "lectern_page/server/lectern_limits.h"
 #include "lectern_page/server/lectern_router.h"
 
@@ -29,9 +31,12 @@ public:
         std::function<void(std::shared_ptr<LecternPeer>, QByteArray text)> message;
         std::function<void(std::shared_ptr<LecternPeer>)> heard;
         std::function<void(std::shared_ptr<LecternPeer>)> closed;
-        // A button's command, `name` standing for `key`: runs it on the GUI thread and returns its
-        // answer, waiting for it at most the limits' commandDeadline.
-        std::function<LecternCommandAnswer(QByteArray name, int key)> command;
+        // A button's command by its name, with the message its body carried for "message": runs it
+        // on the GUI thread and returns its answer, waiting for it at most the limits'
+        // commandDeadline.
+        std::function<LecternCommandAnswer(QByteArray name, LecternHttpCommand command,
+                                           LecternMessageRequest message)>
+            command;
     };
 
     LecternWebServer(const LecternLimits& limits, LecternRouter router, LecternPageFiles files,
