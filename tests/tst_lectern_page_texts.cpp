@@ -24,6 +24,8 @@ private slots:
     void busyPageSaysWhyInTheLanguage();
     void pagesGetTheNetworkHint_data();
     void pagesGetTheNetworkHint();
+    void controlPageGetsTheReadyMessages_data();
+    void controlPageGetsTheReadyMessages();
 };
 
 namespace {
@@ -133,6 +135,41 @@ void TestLecternPageTexts::pagesGetTheNetworkHint() {
         captured(page, u"<script type=\"application/json\" id=\"texts\">([^<]*)</script>"_s);
     const QJsonObject words = QJsonDocument::fromJson(block.toUtf8()).object();
     QCOMPARE(words.value(u"changedNetwork"_s).toString(), hint);
+}
+
+void TestLecternPageTexts::controlPageGetsTheReadyMessages_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("ready"); // wrap-up, time, louder, slow-down
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("English") << u"en"_s << QStringList{u"Wrap up"_s, u"Time"_s, u"Louder"_s, u"Slow down"_s}
+                             << u"Message to the speaker"_s;
+    QTest::newRow("French") << u"fr"_s
+                            << QStringList{u"Concluez"_s, u"Temps écoulé"_s, u"Plus fort"_s, u"Ralentissez"_s}
+                            << u"Message à l'orateur"_s;
+    QTest::newRow("Japanese") << u"ja"_s
+                              << QStringList{u"まとめてください"_s, u"時間です"_s, u"もっと大きな声で"_s,
+                                             u"もっとゆっくり"_s}
+                              << u"スピーカーへのメッセージ"_s;
+}
+
+// The control page's ready messages are the words the program shows the speaker for them.
+void TestLecternPageTexts::controlPageGetsTheReadyMessages() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, ready);
+    QFETCH(QString, heading);
+    const InstalledLanguage installed(language);
+    const QString page = QString::fromUtf8(withPageTexts(
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<title>x</title>\n</head>\n<body></body>\n</html>\n"));
+    const QJsonObject words =
+        QJsonDocument::fromJson(
+            captured(page, u"<script type=\"application/json\" id=\"texts\">([^<]*)</script>"_s).toUtf8())
+            .object();
+    const QStringList names{u"readyWrapUp"_s, u"readyTime"_s, u"readyLouder"_s, u"readySlowDown"_s};
+    QStringList given;
+    for (const QString& name : names)
+        given << words.value(name).toString();
+    QCOMPARE(given, ready);
+    QCOMPARE(words.value(u"messageHeading"_s).toString(), heading);
 }
 
 QTEST_GUILESS_MAIN(TestLecternPageTexts)

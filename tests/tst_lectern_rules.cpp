@@ -29,6 +29,10 @@ private slots:
     void secretsCompareWholly();
     void readsCommands_data();
     void readsCommands();
+    void readsMessageCommands_data();
+    void readsMessageCommands();
+    void readsMessageBodies_data();
+    void readsMessageBodies();
     void repeatedIdsRunOnce();
     void rateAllowsABurstThenFivePerSecond();
     void remembersTheLast256Ids();
@@ -234,6 +238,74 @@ void TestLecternRules::readsCommands_data() {
     junk("cut short", R"({"id":"abcdefgh","command":"reset")");
     junk("trailing junk", R"({"id":"abcdefgh","command":"reset"}x)");
     junk("not UTF-8", "{\"id\":\"abcdefgh\",\"command\":\"res\xff\"}");
+    // The message's commands: their fields are read, what they may show is the program's to say.
+    junk("message without a field", R"({"id":"abcdefgh","command":"message"})");
+    junk("message with both fields", R"({"id":"abcdefgh","command":"message","ready":"time","text":"Time"})");
+    junk("message's text as a number", R"({"id":"abcdefgh","command":"message","text":5})");
+    junk("message with another field", R"({"id":"abcdefgh","command":"message","colour":"red"})");
+    junk("a key's command with a text", R"({"id":"abcdefgh","command":"reset","text":"x"})");
+    junk("clear-message with a text", R"({"id":"abcdefgh","command":"clear-message","text":"x"})");
+}
+
+void TestLecternRules::readsMessageCommands_data() {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("ready");
+    QTest::addColumn<QString>("text");
+    const int message = int(LecternCommand::Kind::Message);
+    QTest::newRow("ready") << QByteArray(R"({"id":"tap-0001","command":"message","ready":"wrap-up"})")
+                           << message << u"wrap-up"_s << QString();
+    QTest::newRow("text") << QByteArray(
+                                 R"({"text":"<script>x</script>","command":"message","id":"tap-0001"})")
+                          << message << QString() << u"<script>x</script>"_s;
+    QTest::newRow("text with a line break, read")
+        << QByteArray(R"({"id":"tap-0001","command":"message","text":"a\nb"})") << message << QString()
+        << u"a\nb"_s;
+    QTest::newRow("clear-message") << QByteArray(R"({"id":"tap-0001","command":"clear-message"})")
+                                   << int(LecternCommand::Kind::ClearMessage) << QString() << QString();
+}
+
+void TestLecternRules::readsMessageCommands() {
+    QFETCH(QByteArray, message);
+    QFETCH(int, kind);
+    QFETCH(QString, ready);
+    QFETCH(QString, text);
+    const std::optional<LecternCommand> command = parseLecternCommand(message);
+    QVERIFY(command);
+    QCOMPARE(command->id, u"tap-0001"_s);
+    QCOMPARE(int(command->kind), kind);
+    QCOMPARE(command->ready, ready);
+    QCOMPARE(command->text, text);
+    QCOMPARE(command->key, 0);
+}
+
+void TestLecternRules::readsMessageBodies_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("ready");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ready") << QByteArray(R"({"ready":"time"})") << true << u"time"_s << QString();
+    QTest::newRow("text") << QByteArray(R"( {"text":"Plus fort"} )") << true << QString() << u"Plus fort"_s;
+    QTest::newRow("empty text") << QByteArray(R"({"text":""})") << true << QString() << QString();
+    QTest::newRow("none") << QByteArray() << false << QString() << QString();
+    QTest::newRow("plain text") << QByteArray("Time") << false << QString() << QString();
+    QTest::newRow("both") << QByteArray(R"({"ready":"time","text":"Time"})") << false << QString()
+                          << QString();
+    QTest::newRow("an id besides") << QByteArray(R"({"id":"abcdefgh","text":"Time"})") << false << QString()
+                                   << QString();
+    QTest::newRow("an array") << QByteArray(R"([{"text":"Time"}])") << false << QString() << QString();
+    QTest::newRow("not UTF-8") << QByteArray("{\"text\":\"Ti\xffme\"}") << false << QString() << QString();
+}
+
+void TestLecternRules::readsMessageBodies() {
+    QFETCH(QByteArray, body);
+    QFETCH(bool, read);
+    QFETCH(QString, ready);
+    QFETCH(QString, text);
+    const std::optional<LecternMessageRequest> request = parseLecternMessageBody(body);
+    QCOMPARE(request.has_value(), read);
+    if (request)
+        QCOMPARE(*request, (LecternMessageRequest{ready, text}));
 }
 
 void TestLecternRules::readsCommands() {

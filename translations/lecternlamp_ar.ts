@@ -579,6 +579,14 @@ play the sound for that light.</source>
         <source>Signal names and shapes on the speaker view</source>
         <translation>أسماء الإشارات وأشكالها في عرض المتحدث</translation>
     </message>
+    <message>
+        <source>&amp;Clear message</source>
+        <translation>&amp;مسح الرسالة</translation>
+    </message>
+    <message>
+        <source>&amp;Message to the speaker…</source>
+        <translation>&amp;رسالة إلى المتحدث…</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -730,6 +738,24 @@ play the sound for that light.</source>
         <source>Vibrate</source>
         <extracomment>The view page&apos;s button that makes the phone vibrate at each new signal.</extracomment>
         <translation>اهتزاز</translation>
+    </message>
+    <message>
+        <source>Message to the speaker</source>
+        <extracomment>The control page&apos;s part that sends a message shown large to the speaker.</extracomment>
+        <translation>رسالة إلى المتحدث</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>The control page&apos;s button that shows the text typed beside it to the speaker.</extracomment>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Clear message</source>
+        <translation>مسح الرسالة</translation>
+    </message>
+    <message>
+        <source>The message was not shown</source>
+        <translation>لم تُعرض الرسالة</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1029,65 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>SpeakerMessage</name>
+    <message>
+        <source>Wrap up</source>
+        <extracomment>A ready message shown large to the speaker: time to come to the end.</extracomment>
+        <translation>اختتم</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>A ready message shown large to the speaker: the time is up.</extracomment>
+        <translation>انتهى الوقت</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <extracomment>A ready message shown large to the speaker: the room cannot hear well.</extracomment>
+        <translation>ارفع صوتك</translation>
+    </message>
+    <message>
+        <source>Slow down</source>
+        <extracomment>A ready message shown large to the speaker: speak more slowly.</extracomment>
+        <translation>تمهّل</translation>
+    </message>
+    <message>
+        <source>The message is empty: type a few words</source>
+        <translation>الرسالة فارغة: اكتب بضع كلمات</translation>
+    </message>
+    <message>
+        <source>The message is too long: at most %1 characters</source>
+        <extracomment>%1 is the most characters a message may have (80).</extracomment>
+        <translation>الرسالة طويلة جدًا: %1 حرفًا على الأكثر</translation>
+    </message>
+    <message>
+        <source>The message cannot hold a line break, a tab or another control character</source>
+        <translation>لا يمكن أن تحتوي الرسالة على فاصل أسطر أو علامة جدولة أو أي حرف تحكم آخر</translation>
+    </message>
+    <message>
+        <source>There is no such ready message</source>
+        <translation>لا توجد رسالة جاهزة بهذا الاسم</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerMessageDialog</name>
+    <message>
+        <source>Message to the speaker</source>
+        <translation>رسالة إلى المتحدث</translation>
+    </message>
+    <message>
+        <source>&amp;Own message (at most %1 characters):</source>
+        <translation>رسالة &amp;خاصة (%1 حرفًا على الأكثر):</translation>
+    </message>
+    <message>
+        <source>Own message</source>
+        <translation>رسالة خاصة</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;عرض</translation>
+    </message>
+</context>
+<context>
     <name>SpeakerView</name>
     <message>
         <source>Lecternlamp speaker view</source>
@@ -1051,6 +1136,23 @@ play the sound for that light.</source>
     <message>
         <source>Keep &amp;above other windows</source>
         <translation>إبقاء &amp;فوق النوافذ الأخرى</translation>
+    </message>
+    <message>
+        <source>Message to the speaker</source>
+        <extracomment>What a screen reader says the speaker view&apos;s message is; its name is the message itself.</extracomment>
+        <translation>رسالة إلى المتحدث</translation>
+    </message>
+    <message>
+        <source>&amp;Message to the speaker</source>
+        <translation>&amp;رسالة إلى المتحدث</translation>
+    </message>
+    <message>
+        <source>&amp;Own message…</source>
+        <translation>رسالة &amp;خاصة…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear message</source>
+        <translation>&amp;مسح الرسالة</translation>
     </message>
 </context>
 </TS>

@@ -563,6 +563,14 @@ play the sound for that light.</source>
         <source>Signal names and shapes on the speaker view</source>
         <translation>Signalnamen und -formen in der Rednersicht</translation>
     </message>
+    <message>
+        <source>&amp;Clear message</source>
+        <translation>Nachricht &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Message to the speaker…</source>
+        <translation>&amp;Nachricht an den Redner…</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -714,6 +722,24 @@ play the sound for that light.</source>
         <source>Vibrate</source>
         <extracomment>The view page&apos;s button that makes the phone vibrate at each new signal.</extracomment>
         <translation>Vibration</translation>
+    </message>
+    <message>
+        <source>Message to the speaker</source>
+        <extracomment>The control page&apos;s part that sends a message shown large to the speaker.</extracomment>
+        <translation>Nachricht an den Redner</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>The control page&apos;s button that shows the text typed beside it to the speaker.</extracomment>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Clear message</source>
+        <translation>Nachricht löschen</translation>
+    </message>
+    <message>
+        <source>The message was not shown</source>
+        <translation>Die Nachricht wurde nicht gezeigt</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1009,65 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>SpeakerMessage</name>
+    <message>
+        <source>Wrap up</source>
+        <extracomment>A ready message shown large to the speaker: time to come to the end.</extracomment>
+        <translation>Zum Schluss kommen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>A ready message shown large to the speaker: the time is up.</extracomment>
+        <translation>Zeit ist um</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <extracomment>A ready message shown large to the speaker: the room cannot hear well.</extracomment>
+        <translation>Lauter</translation>
+    </message>
+    <message>
+        <source>Slow down</source>
+        <extracomment>A ready message shown large to the speaker: speak more slowly.</extracomment>
+        <translation>Langsamer</translation>
+    </message>
+    <message>
+        <source>The message is empty: type a few words</source>
+        <translation>Die Nachricht ist leer: Geben Sie ein paar Wörter ein</translation>
+    </message>
+    <message>
+        <source>The message is too long: at most %1 characters</source>
+        <extracomment>%1 is the most characters a message may have (80).</extracomment>
+        <translation>Die Nachricht ist zu lang: höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>The message cannot hold a line break, a tab or another control character</source>
+        <translation>Die Nachricht darf keinen Zeilenumbruch, keinen Tabulator und kein anderes Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>There is no such ready message</source>
+        <translation>Diese vorbereitete Nachricht gibt es nicht</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerMessageDialog</name>
+    <message>
+        <source>Message to the speaker</source>
+        <translation>Nachricht an den Redner</translation>
+    </message>
+    <message>
+        <source>&amp;Own message (at most %1 characters):</source>
+        <translation>&amp;Eigene Nachricht (höchstens %1 Zeichen):</translation>
+    </message>
+    <message>
+        <source>Own message</source>
+        <translation>Eigene Nachricht</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Zeigen</translation>
+    </message>
+</context>
+<context>
     <name>SpeakerView</name>
     <message>
         <source>Lecternlamp speaker view</source>
@@ -1031,6 +1116,23 @@ play the sound for that light.</source>
     <message>
         <source>Keep &amp;above other windows</source>
         <translation>Über anderen Fenstern &amp;halten</translation>
+    </message>
+    <message>
+        <source>Message to the speaker</source>
+        <extracomment>What a screen reader says the speaker view&apos;s message is; its name is the message itself.</extracomment>
+        <translation>Nachricht an den Redner</translation>
+    </message>
+    <message>
+        <source>&amp;Message to the speaker</source>
+        <translation>&amp;Nachricht an den Redner</translation>
+    </message>
+    <message>
+        <source>&amp;Own message…</source>
+        <translation>&amp;Eigene Nachricht…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear message</source>
+        <translation>Nachricht &amp;löschen</translation>
     </message>
 </context>
 </TS>

@@ -563,6 +563,14 @@ play the sound for that light.</source>
         <source>Signal names and shapes on the speaker view</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Clear message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Message to the speaker…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -713,6 +721,24 @@ play the sound for that light.</source>
     <message>
         <source>Vibrate</source>
         <extracomment>The view page&apos;s button that makes the phone vibrate at each new signal.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message to the speaker</source>
+        <extracomment>The control page&apos;s part that sends a message shown large to the speaker.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>The control page&apos;s button that shows the text typed beside it to the speaker.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message was not shown</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -983,6 +1009,65 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>SpeakerMessage</name>
+    <message>
+        <source>Wrap up</source>
+        <extracomment>A ready message shown large to the speaker: time to come to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>A ready message shown large to the speaker: the time is up.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <extracomment>A ready message shown large to the speaker: the room cannot hear well.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow down</source>
+        <extracomment>A ready message shown large to the speaker: speak more slowly.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message is empty: type a few words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message is too long: at most %1 characters</source>
+        <extracomment>%1 is the most characters a message may have (80).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message cannot hold a line break, a tab or another control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such ready message</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerMessageDialog</name>
+    <message>
+        <source>Message to the speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Own message (at most %1 characters):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SpeakerView</name>
     <message>
         <source>Lecternlamp speaker view</source>
@@ -1030,6 +1115,23 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>Keep &amp;above other windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message to the speaker</source>
+        <extracomment>What a screen reader says the speaker view&apos;s message is; its name is the message itself.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Message to the speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Own message…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear message</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

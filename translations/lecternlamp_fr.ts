@@ -563,6 +563,14 @@ play the sound for that light.</source>
         <source>Signal names and shapes on the speaker view</source>
         <translation>Noms et formes des signaux sur la vue de l&apos;orateur</translation>
     </message>
+    <message>
+        <source>&amp;Clear message</source>
+        <translation>&amp;Effacer le message</translation>
+    </message>
+    <message>
+        <source>&amp;Message to the speaker…</source>
+        <translation>&amp;Message à l&apos;orateur…</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -714,6 +722,24 @@ play the sound for that light.</source>
         <source>Vibrate</source>
         <extracomment>The view page&apos;s button that makes the phone vibrate at each new signal.</extracomment>
         <translation>Vibration</translation>
+    </message>
+    <message>
+        <source>Message to the speaker</source>
+        <extracomment>The control page&apos;s part that sends a message shown large to the speaker.</extracomment>
+        <translation>Message à l&apos;orateur</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>The control page&apos;s button that shows the text typed beside it to the speaker.</extracomment>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Clear message</source>
+        <translation>Effacer le message</translation>
+    </message>
+    <message>
+        <source>The message was not shown</source>
+        <translation>Le message n&apos;a pas été affiché</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1009,65 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>SpeakerMessage</name>
+    <message>
+        <source>Wrap up</source>
+        <extracomment>A ready message shown large to the speaker: time to come to the end.</extracomment>
+        <translation>Concluez</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>A ready message shown large to the speaker: the time is up.</extracomment>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <extracomment>A ready message shown large to the speaker: the room cannot hear well.</extracomment>
+        <translation>Plus fort</translation>
+    </message>
+    <message>
+        <source>Slow down</source>
+        <extracomment>A ready message shown large to the speaker: speak more slowly.</extracomment>
+        <translation>Ralentissez</translation>
+    </message>
+    <message>
+        <source>The message is empty: type a few words</source>
+        <translation>Le message est vide&#xa0;: tapez quelques mots</translation>
+    </message>
+    <message>
+        <source>The message is too long: at most %1 characters</source>
+        <extracomment>%1 is the most characters a message may have (80).</extracomment>
+        <translation>Le message est trop long&#xa0;: %1 caractères au plus</translation>
+    </message>
+    <message>
+        <source>The message cannot hold a line break, a tab or another control character</source>
+        <translation>Le message ne peut contenir ni saut de ligne, ni tabulation, ni autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>There is no such ready message</source>
+        <translation>Ce message tout prêt n&apos;existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerMessageDialog</name>
+    <message>
+        <source>Message to the speaker</source>
+        <translation>Message à l&apos;orateur</translation>
+    </message>
+    <message>
+        <source>&amp;Own message (at most %1 characters):</source>
+        <translation>Message &amp;personnel (%1 caractères au plus)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Own message</source>
+        <translation>Message personnel</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Afficher</translation>
+    </message>
+</context>
+<context>
     <name>SpeakerView</name>
     <message>
         <source>Lecternlamp speaker view</source>
@@ -1031,6 +1116,23 @@ play the sound for that light.</source>
     <message>
         <source>Keep &amp;above other windows</source>
         <translation>Garder &amp;au-dessus des autres fenêtres</translation>
+    </message>
+    <message>
+        <source>Message to the speaker</source>
+        <extracomment>What a screen reader says the speaker view&apos;s message is; its name is the message itself.</extracomment>
+        <translation>Message à l&apos;orateur</translation>
+    </message>
+    <message>
+        <source>&amp;Message to the speaker</source>
+        <translation>&amp;Message à l&apos;orateur</translation>
+    </message>
+    <message>
+        <source>&amp;Own message…</source>
+        <translation>Message &amp;personnel…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear message</source>
+        <translation>&amp;Effacer le message</translation>
     </message>
 </context>
 </TS>

@@ -559,6 +559,14 @@ play the sound for that light.</source>
         <source>Signal names and shapes on the speaker view</source>
         <translation>スピーカー表示に信号の名前と形を表示</translation>
     </message>
+    <message>
+        <source>&amp;Clear message</source>
+        <translation>メッセージを消す(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Message to the speaker…</source>
+        <translation>スピーカーへのメッセージ(&amp;M)…</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -710,6 +718,24 @@ play the sound for that light.</source>
         <source>Vibrate</source>
         <extracomment>The view page&apos;s button that makes the phone vibrate at each new signal.</extracomment>
         <translation>バイブレーション</translation>
+    </message>
+    <message>
+        <source>Message to the speaker</source>
+        <extracomment>The control page&apos;s part that sends a message shown large to the speaker.</extracomment>
+        <translation>スピーカーへのメッセージ</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>The control page&apos;s button that shows the text typed beside it to the speaker.</extracomment>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Clear message</source>
+        <translation>メッセージを消す</translation>
+    </message>
+    <message>
+        <source>The message was not shown</source>
+        <translation>メッセージは表示されませんでした</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1004,65 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>SpeakerMessage</name>
+    <message>
+        <source>Wrap up</source>
+        <extracomment>A ready message shown large to the speaker: time to come to the end.</extracomment>
+        <translation>まとめてください</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>A ready message shown large to the speaker: the time is up.</extracomment>
+        <translation>時間です</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <extracomment>A ready message shown large to the speaker: the room cannot hear well.</extracomment>
+        <translation>もっと大きな声で</translation>
+    </message>
+    <message>
+        <source>Slow down</source>
+        <extracomment>A ready message shown large to the speaker: speak more slowly.</extracomment>
+        <translation>もっとゆっくり</translation>
+    </message>
+    <message>
+        <source>The message is empty: type a few words</source>
+        <translation>メッセージが空です: いくつか言葉を入力してください</translation>
+    </message>
+    <message>
+        <source>The message is too long: at most %1 characters</source>
+        <extracomment>%1 is the most characters a message may have (80).</extracomment>
+        <translation>メッセージが長すぎます: 最大 %1 文字です</translation>
+    </message>
+    <message>
+        <source>The message cannot hold a line break, a tab or another control character</source>
+        <translation>メッセージに改行、タブ、その他の制御文字は使えません</translation>
+    </message>
+    <message>
+        <source>There is no such ready message</source>
+        <translation>そのような定型メッセージはありません</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerMessageDialog</name>
+    <message>
+        <source>Message to the speaker</source>
+        <translation>スピーカーへのメッセージ</translation>
+    </message>
+    <message>
+        <source>&amp;Own message (at most %1 characters):</source>
+        <translation>自由なメッセージ (最大 %1 文字)(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Own message</source>
+        <translation>自由なメッセージ</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>表示(&amp;S)</translation>
+    </message>
+</context>
+<context>
     <name>SpeakerView</name>
     <message>
         <source>Lecternlamp speaker view</source>
@@ -1026,6 +1111,23 @@ play the sound for that light.</source>
     <message>
         <source>Keep &amp;above other windows</source>
         <translation>常に手前に表示(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Message to the speaker</source>
+        <extracomment>What a screen reader says the speaker view&apos;s message is; its name is the message itself.</extracomment>
+        <translation>スピーカーへのメッセージ</translation>
+    </message>
+    <message>
+        <source>&amp;Message to the speaker</source>
+        <translation>スピーカーへのメッセージ(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Own message…</source>
+        <translation>自由なメッセージ(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear message</source>
+        <translation>メッセージを消す(&amp;C)</translation>
     </message>
 </context>
 </TS>

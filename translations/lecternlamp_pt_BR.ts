@@ -563,6 +563,14 @@ play the sound for that light.</source>
         <source>Signal names and shapes on the speaker view</source>
         <translation>Nomes e formas dos sinais na visão do orador</translation>
     </message>
+    <message>
+        <source>&amp;Clear message</source>
+        <translation>&amp;Apagar a mensagem</translation>
+    </message>
+    <message>
+        <source>&amp;Message to the speaker…</source>
+        <translation>&amp;Mensagem ao orador…</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -714,6 +722,24 @@ play the sound for that light.</source>
         <source>Vibrate</source>
         <extracomment>The view page&apos;s button that makes the phone vibrate at each new signal.</extracomment>
         <translation>Vibração</translation>
+    </message>
+    <message>
+        <source>Message to the speaker</source>
+        <extracomment>The control page&apos;s part that sends a message shown large to the speaker.</extracomment>
+        <translation>Mensagem ao orador</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>The control page&apos;s button that shows the text typed beside it to the speaker.</extracomment>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Clear message</source>
+        <translation>Apagar a mensagem</translation>
+    </message>
+    <message>
+        <source>The message was not shown</source>
+        <translation>A mensagem não foi mostrada</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1009,65 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>SpeakerMessage</name>
+    <message>
+        <source>Wrap up</source>
+        <extracomment>A ready message shown large to the speaker: time to come to the end.</extracomment>
+        <translation>Conclua</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>A ready message shown large to the speaker: the time is up.</extracomment>
+        <translation>Tempo esgotado</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <extracomment>A ready message shown large to the speaker: the room cannot hear well.</extracomment>
+        <translation>Mais alto</translation>
+    </message>
+    <message>
+        <source>Slow down</source>
+        <extracomment>A ready message shown large to the speaker: speak more slowly.</extracomment>
+        <translation>Mais devagar</translation>
+    </message>
+    <message>
+        <source>The message is empty: type a few words</source>
+        <translation>A mensagem está vazia: digite algumas palavras</translation>
+    </message>
+    <message>
+        <source>The message is too long: at most %1 characters</source>
+        <extracomment>%1 is the most characters a message may have (80).</extracomment>
+        <translation>A mensagem é longa demais: no máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>The message cannot hold a line break, a tab or another control character</source>
+        <translation>A mensagem não pode conter quebra de linha, tabulação nem outro caractere de controle</translation>
+    </message>
+    <message>
+        <source>There is no such ready message</source>
+        <translation>Essa mensagem pronta não existe</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerMessageDialog</name>
+    <message>
+        <source>Message to the speaker</source>
+        <translation>Mensagem ao orador</translation>
+    </message>
+    <message>
+        <source>&amp;Own message (at most %1 characters):</source>
+        <translation>Mensagem &amp;própria (no máximo %1 caracteres):</translation>
+    </message>
+    <message>
+        <source>Own message</source>
+        <translation>Mensagem própria</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+</context>
+<context>
     <name>SpeakerView</name>
     <message>
         <source>Lecternlamp speaker view</source>
@@ -1031,6 +1116,23 @@ play the sound for that light.</source>
     <message>
         <source>Keep &amp;above other windows</source>
         <translation>Manter &amp;acima das outras janelas</translation>
+    </message>
+    <message>
+        <source>Message to the speaker</source>
+        <extracomment>What a screen reader says the speaker view&apos;s message is; its name is the message itself.</extracomment>
+        <translation>Mensagem ao orador</translation>
+    </message>
+    <message>
+        <source>&amp;Message to the speaker</source>
+        <translation>&amp;Mensagem ao orador</translation>
+    </message>
+    <message>
+        <source>&amp;Own message…</source>
+        <translation>Mensagem &amp;própria…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear message</source>
+        <translation>&amp;Apagar a mensagem</translation>
     </message>
 </context>
 </TS>

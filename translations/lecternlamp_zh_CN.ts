@@ -559,6 +559,14 @@ play the sound for that light.</source>
         <source>Signal names and shapes on the speaker view</source>
         <translation>在讲者视图中显示信号名称和形状</translation>
     </message>
+    <message>
+        <source>&amp;Clear message</source>
+        <translation>清除消息(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Message to the speaker…</source>
+        <translation>给讲者的消息(&amp;M)…</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -710,6 +718,24 @@ play the sound for that light.</source>
         <source>Vibrate</source>
         <extracomment>The view page&apos;s button that makes the phone vibrate at each new signal.</extracomment>
         <translation>振动</translation>
+    </message>
+    <message>
+        <source>Message to the speaker</source>
+        <extracomment>The control page&apos;s part that sends a message shown large to the speaker.</extracomment>
+        <translation>给讲者的消息</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>The control page&apos;s button that shows the text typed beside it to the speaker.</extracomment>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Clear message</source>
+        <translation>清除消息</translation>
+    </message>
+    <message>
+        <source>The message was not shown</source>
+        <translation>消息未显示</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1004,65 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>SpeakerMessage</name>
+    <message>
+        <source>Wrap up</source>
+        <extracomment>A ready message shown large to the speaker: time to come to the end.</extracomment>
+        <translation>请收尾</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>A ready message shown large to the speaker: the time is up.</extracomment>
+        <translation>时间到</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <extracomment>A ready message shown large to the speaker: the room cannot hear well.</extracomment>
+        <translation>请大声一点</translation>
+    </message>
+    <message>
+        <source>Slow down</source>
+        <extracomment>A ready message shown large to the speaker: speak more slowly.</extracomment>
+        <translation>请放慢语速</translation>
+    </message>
+    <message>
+        <source>The message is empty: type a few words</source>
+        <translation>消息为空：请输入几个字</translation>
+    </message>
+    <message>
+        <source>The message is too long: at most %1 characters</source>
+        <extracomment>%1 is the most characters a message may have (80).</extracomment>
+        <translation>消息太长：最多 %1 个字符</translation>
+    </message>
+    <message>
+        <source>The message cannot hold a line break, a tab or another control character</source>
+        <translation>消息不能包含换行符、制表符或其他控制字符</translation>
+    </message>
+    <message>
+        <source>There is no such ready message</source>
+        <translation>没有这条预设消息</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerMessageDialog</name>
+    <message>
+        <source>Message to the speaker</source>
+        <translation>给讲者的消息</translation>
+    </message>
+    <message>
+        <source>&amp;Own message (at most %1 characters):</source>
+        <translation>自定义消息（最多 %1 个字符）(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Own message</source>
+        <translation>自定义消息</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>显示(&amp;S)</translation>
+    </message>
+</context>
+<context>
     <name>SpeakerView</name>
     <message>
         <source>Lecternlamp speaker view</source>
@@ -1026,6 +1111,23 @@ play the sound for that light.</source>
     <message>
         <source>Keep &amp;above other windows</source>
         <translation>保持在其他窗口之上(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Message to the speaker</source>
+        <extracomment>What a screen reader says the speaker view&apos;s message is; its name is the message itself.</extracomment>
+        <translation>给讲者的消息</translation>
+    </message>
+    <message>
+        <source>&amp;Message to the speaker</source>
+        <translation>给讲者的消息(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Own message…</source>
+        <translation>自定义消息(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear message</source>
+        <translation>清除消息(&amp;C)</translation>
     </message>
 </context>
 </TS>

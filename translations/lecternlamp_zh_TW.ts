@@ -559,6 +559,14 @@ play the sound for that light.</source>
         <source>Signal names and shapes on the speaker view</source>
         <translation>在講者畫面中顯示訊號名稱與形狀</translation>
     </message>
+    <message>
+        <source>&amp;Clear message</source>
+        <translation>清除訊息(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Message to the speaker…</source>
+        <translation>給講者的訊息(&amp;M)…</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -710,6 +718,24 @@ play the sound for that light.</source>
         <source>Vibrate</source>
         <extracomment>The view page&apos;s button that makes the phone vibrate at each new signal.</extracomment>
         <translation>震動</translation>
+    </message>
+    <message>
+        <source>Message to the speaker</source>
+        <extracomment>The control page&apos;s part that sends a message shown large to the speaker.</extracomment>
+        <translation>給講者的訊息</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>The control page&apos;s button that shows the text typed beside it to the speaker.</extracomment>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Clear message</source>
+        <translation>清除訊息</translation>
+    </message>
+    <message>
+        <source>The message was not shown</source>
+        <translation>訊息未顯示</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1004,65 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>SpeakerMessage</name>
+    <message>
+        <source>Wrap up</source>
+        <extracomment>A ready message shown large to the speaker: time to come to the end.</extracomment>
+        <translation>請收尾</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>A ready message shown large to the speaker: the time is up.</extracomment>
+        <translation>時間到</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <extracomment>A ready message shown large to the speaker: the room cannot hear well.</extracomment>
+        <translation>請大聲一點</translation>
+    </message>
+    <message>
+        <source>Slow down</source>
+        <extracomment>A ready message shown large to the speaker: speak more slowly.</extracomment>
+        <translation>請放慢語速</translation>
+    </message>
+    <message>
+        <source>The message is empty: type a few words</source>
+        <translation>訊息是空的：請輸入幾個字</translation>
+    </message>
+    <message>
+        <source>The message is too long: at most %1 characters</source>
+        <extracomment>%1 is the most characters a message may have (80).</extracomment>
+        <translation>訊息太長：最多 %1 個字元</translation>
+    </message>
+    <message>
+        <source>The message cannot hold a line break, a tab or another control character</source>
+        <translation>訊息不能包含換行字元、定位字元或其他控制字元</translation>
+    </message>
+    <message>
+        <source>There is no such ready message</source>
+        <translation>沒有這則預設訊息</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakerMessageDialog</name>
+    <message>
+        <source>Message to the speaker</source>
+        <translation>給講者的訊息</translation>
+    </message>
+    <message>
+        <source>&amp;Own message (at most %1 characters):</source>
+        <translation>自訂訊息（最多 %1 個字元）(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Own message</source>
+        <translation>自訂訊息</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>顯示(&amp;S)</translation>
+    </message>
+</context>
+<context>
     <name>SpeakerView</name>
     <message>
         <source>Lecternlamp speaker view</source>
@@ -1026,6 +1111,23 @@ play the sound for that light.</source>
     <message>
         <source>Keep &amp;above other windows</source>
         <translation>保持在其他視窗之上(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Message to the speaker</source>
+        <extracomment>What a screen reader says the speaker view&apos;s message is; its name is the message itself.</extracomment>
+        <translation>給講者的訊息</translation>
+    </message>
+    <message>
+        <source>&amp;Message to the speaker</source>
+        <translation>給講者的訊息(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Own message…</source>
+        <translation>自訂訊息(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear message</source>
+        <translation>清除訊息(&amp;C)</translation>
     </message>
 </context>
 </TS>

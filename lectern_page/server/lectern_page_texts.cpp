@@ -49,6 +49,19 @@ QJsonObject pageTexts() {
          translated(QT_TRANSLATE_NOOP("LecternPageWeb", "Lecternlamp control"))},
         {QStringLiteral("overlayTitle"),
          translated(QT_TRANSLATE_NOOP("LecternPageWeb", "Lecternlamp overlay"))},
+        //: The control page's part that sends a message shown large to the speaker.
+        {QStringLiteral("messageHeading"),
+         translated(QT_TRANSLATE_NOOP("LecternPageWeb", "Message to the speaker"))},
+        //: The control page's button that shows the text typed beside it to the speaker.
+        {QStringLiteral("showMessage"), translated(QT_TRANSLATE_NOOP("LecternPageWeb", "Show"))},
+        {QStringLiteral("clearMessage"), translated(QT_TRANSLATE_NOOP("LecternPageWeb", "Clear message"))},
+        {QStringLiteral("invalid"),
+         translated(QT_TRANSLATE_NOOP("LecternPageWeb", "The message was not shown"))},
+        // The ready messages in the program's own words for them (TimerUnit_2_1/speaker_message.cpp).
+        {QStringLiteral("readyWrapUp"), QCoreApplication::translate("SpeakerMessage", "Wrap up")},
+        {QStringLiteral("readyTime"), QCoreApplication::translate("SpeakerMessage", "Time")},
+        {QStringLiteral("readyLouder"), QCoreApplication::translate("SpeakerMessage", "Louder")},
+        {QStringLiteral("readySlowDown"), QCoreApplication::translate("SpeakerMessage", "Slow down")},
     };
 }
 } // namespace

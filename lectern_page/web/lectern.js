@@ -45,6 +45,14 @@
     range: '%1–%2 min',
     controlTitle: 'Lecternlamp control',
     overlayTitle: 'Lecternlamp overlay',
+    messageHeading: 'Message to the speaker',
+    readyWrapUp: 'Wrap up',
+    readyTime: 'Time',
+    readyLouder: 'Louder',
+    readySlowDown: 'Slow down',
+    showMessage: 'Show',
+    clearMessage: 'Clear message',
+    invalid: 'The message was not shown',
   }, givenTexts());
   const SIGNAL_NAMES = { green: TEXTS.green, yellow: TEXTS.yellow, red: TEXTS.red };
 
@@ -73,7 +81,7 @@
   let vibrating = false;
   let feltSignal = null; // the signal last heard while live, kept through an outage
   let overlaySize = 160; // the overlay's ?size=, its lamp's diameter where that fits
-  const pending = new Map(); // control: id -> {command, at} until acknowledged
+  const pending = new Map(); // control: id -> {command, fields, at} until acknowledged
 
   // ---- The link -----------------------------------------------------------------------------
 
@@ -250,6 +258,7 @@
     setText('status', status);
     setText('hint', hint);
     setText('clock', live ? String(state.clock) : '');
+    setMessage(live && typeof state.message === 'string' ? state.message : '');
     setText('live', live ? (signalName(state.signal) || TEXTS.noSignal) : [status, hint].filter(Boolean).join('. '));
     // Past the maximum and its grace under club rules: the red flashes (lectern.css).
     document.body.toggleAttribute('data-overtime', live && state.overtime === true);
@@ -261,10 +270,23 @@
       renderOverlay(live);
   }
 
+  // The timer's message as the text it is: set as textContent, never as markup.
+  function setMessage(text) {
+    const element = byId('message');
+    if (!element)
+      return;
+    setText('message', text);
+    element.hidden = text === '';
+  }
+
   function renderView(live) {
     const colour = live ? colourOf(state.colour) : '';
     document.body.style.backgroundColor = colour;
     document.body.style.color = live ? textColourOn(colour) : '';
+    // The message's box in the colour that stands out on the lamp, its words in the lamp's.
+    const message = byId('message');
+    message.style.backgroundColor = live ? textColourOn(colour) : '';
+    message.style.color = live ? colour : '';
     setText('signal-name', live && showNames ? signalName(state.signal) : '');
     fitClock();
   }
@@ -294,8 +316,9 @@
     const range = live && state.range ? state.range : null;
     setRange(range);
     setText('start-stop', live && state.running ? TEXTS.stop : TEXTS.start);
-    for (const button of document.querySelectorAll('button[data-command]'))
+    for (const button of document.querySelectorAll('button[data-command], .messages button, .messages input'))
       button.disabled = !live;
+    byId('message-clear').disabled = !live || !state.message;
   }
 
   function renderOverlay(live) {
@@ -327,7 +350,7 @@
     const box = document.querySelector('.overlay').getBoundingClientRect();
     let right = box.right;
     let bottom = box.bottom;
-    for (const id of ['clock', 'status']) {
+    for (const id of ['clock', 'status', 'message']) {
       const element = byId(id);
       if (!element.textContent)
         continue;
@@ -347,7 +370,7 @@
       return;
     clock.style.fontSize = '100px';
     const box = clock.getBoundingClientRect();
-    const height = byId('signal-name').textContent ? 0.5 : 0.62;
+    const height = byId('message').textContent ? 0.4 : byId('signal-name').textContent ? 0.5 : 0.62;
     const size = Math.floor(100 * Math.min(0.92 * window.innerWidth / box.width,
                                            height * window.innerHeight / box.height));
     clock.style.fontSize = `${Math.max(size, 8)}px`;
@@ -384,15 +407,16 @@
     return Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
   }
 
-  function transmit(id, command) {
+  // A command, and for a message its one more field: {ready: NAME} or {text: TEXT}.
+  function transmit(id, command, fields) {
     if (socket && helloSeen && socket.readyState === WebSocket.OPEN)
-      socket.send(JSON.stringify({ id, command }));
+      socket.send(JSON.stringify(Object.assign({ id, command }, fields)));
   }
 
-  function tap(command) {
+  function tap(command, fields = {}) {
     const id = newId();
-    pending.set(id, { command, at: Date.now() });
-    transmit(id, command);
+    pending.set(id, { command, fields, at: Date.now() });
+    transmit(id, command, fields);
   }
 
   // The same ids again after a reconnection: the server runs each id once.
@@ -402,14 +426,20 @@
       if (now - entry.at > RESEND_WITHIN_MS)
         pending.delete(id);
       else
-        transmit(id, entry.command);
+        transmit(id, entry.command, entry.fields);
     }
   }
 
   let noticeTimer = 0;
   function acknowledged(message) {
+    const entry = pending.get(message.id);
     pending.delete(message.id);
-    const notice = TEXTS[message.result];
+    // The program's own words for a message it did not show, put in as text.
+    let notice = TEXTS[message.result];
+    if (message.result === 'invalid')
+      notice = typeof message.reason === 'string' && message.reason ? message.reason : TEXTS.invalid;
+    else if (message.result === 'done' && entry && entry.fields && 'text' in entry.fields && byId('message-text'))
+      byId('message-text').value = '';
     if (!notice || !byId('notice'))
       return;
     setText('notice', notice);
@@ -537,6 +567,19 @@
     }
   }
 
+  function setUpMessages() {
+    for (const button of document.querySelectorAll('button[data-message]'))
+      button.addEventListener('click', () => tap('message', { ready: button.dataset.message }));
+    const field = byId('message-text');
+    const send = () => tap('message', { text: field.value });
+    byId('message-send').addEventListener('click', send);
+    field.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter')
+        send();
+    });
+    byId('message-clear').addEventListener('click', () => tap('clear-message'));
+  }
+
   function setUpOverlay() {
     const asked = parseInt(new URLSearchParams(location.search).get('size'), 10);
     overlaySize = Number.isFinite(asked) ? Math.min(Math.max(asked, 24), 1000) : 160;
@@ -551,9 +594,10 @@
 
   if (page === 'view')
     setUpView();
-  else if (page === 'control')
+  else if (page === 'control') {
     setUpControl();
-  else if (page === 'overlay')
+    setUpMessages();
+  } else if (page === 'overlay')
     setUpOverlay();
   if (page !== 'overlay') {
     keepAwake();
