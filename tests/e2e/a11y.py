@@ -7,6 +7,8 @@ Usage: a11y.py clock         prints the clock text
        a11y.py press NAME    does the first action (Press, Toggle) of the shown, enabled control of
                              that name, as a click does; prints "pressed"
        a11y.py speaker       prints the speaker view's clock text and signal, e.g. "04 : 00 green"
+       a11y.py message       prints the speaker view's message as a screen reader hears it, its name
+                             and its description separated by a tab; "none" while none is shown
        a11y.py focused       prints the role and name of the control with the keyboard focus, e.g.
                              "push button Start"; "none" when no window of the program has it
        a11y.py place ROLE NAME  prints "X Y W H" on the screen of the first control of that role
@@ -97,6 +99,14 @@ def main():
                 if labels:
                     print("%s %s" % (labels[0], node.description))
                     return
+    elif what == "message":
+        for node in nodes(app):
+            if node.name == "Speaker view":
+                labels = [c for c in node if c is not None and c.getRoleName() == "label" and
+                          c.getState().contains(pyatspi.STATE_SHOWING)]
+                # The first is the clock; a message is the one after it.
+                print("%s\t%s" % (labels[1].name, labels[1].description) if len(labels) > 1 else "none")
+                return
     elif what == "focused":
         for node in nodes(app):
             if node.getState().contains(pyatspi.STATE_FOCUSED):

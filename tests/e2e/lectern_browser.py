@@ -80,6 +80,10 @@ return {
   fullscreen: !!document.fullscreenElement, hash: location.hash, secure: window.isSecureContext,
   visible: document.visibilityState, vibrateShown: seen('vibrate') !== '',
   vibrations: window.lecternVibrations || null,
+  message: seen('message'), messageText: text('message'), messageBox: box('message'), notice: text('notice'),
+  messageElements: (() => { const e = document.getElementById('message');
+    return e ? e.getElementsByTagName('*').length : null; })(),
+  scripts: document.scripts.length,
 };
 """
 
@@ -353,6 +357,7 @@ waitall KEY VALUE SECONDS NAME...  waits until the look's KEY reads VALUE on eve
                               each engine's pages watched at once; prints the seconds each took
                               from the command, as JSON
 click NAME ID                 clicks the element with that id as a user does
+type NAME ID TEXT             types TEXT into the field with that id (emptied first) as a user does
 phone NAME portrait|landscape emulates a Pixel 7 held that way, touch screen and all (Chromium);
                               prints the look and whether the page and its clock (or what it says
                               instead) fit the screen, once it does or after 5 s
@@ -395,6 +400,12 @@ def run(browser, words):
     if command == "click":
         with browser.locks[browser.engine(args[0])]:
             browser.window(args[0]).find_element("id", args[1]).click()
+        return ""
+    if command == "type":
+        with browser.locks[browser.engine(args[0])]:
+            field = browser.window(args[0]).find_element("id", args[1])
+            field.clear()
+            field.send_keys(args[2] if len(args) > 2 else "")
         return ""
     if command == "phone":
         browser.phone(args[0], args[1] == "landscape")
