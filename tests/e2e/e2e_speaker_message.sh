@@ -6,7 +6,10 @@
 # text with a script in it shows on the speaker view and the pages as the characters typed, and
 # runs nothing; one of 81 characters is refused, the control page saying why, and what was shown
 # stays; "Clear message" there, a button's HTTP command and Escape on the speaker view clear it.
+# With E2E_SHOTS set to a folder, it writes the README's picture of the view at green with a
+# message there (docs/speaker-message-pictures.sh).
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/window_lib.sh"
 
 # Prints the address $1 with its host part replaced by $2.
 on_host() { sed -E "s|^http://[^/]+:|http://$2:|" <<<"$1"; }
@@ -69,6 +72,13 @@ a11y press "Wrap up" >/dev/null || fail "the message window offers no 'Wrap up'"
 wait_for_view_message "Wrap up" || fail "the speaker view does not show 'Wrap up': $(a11y message)"
 wait_for_page_messages "Wrap up"
 browser wait control messageText "Wrap up" 5 || fail "the control page does not show what the speaker sees: $BROWSER_ANSWER"
+if [ -n "${E2E_SHOTS:-}" ]; then
+    window_origin
+    lamp_test 122 158 1k
+    wait_for_pixel 1005 5 0,255,0 "$E2E_TMP/green.png" 5 || fail "the view did not turn green for the picture"
+    mkdir -p "$E2E_SHOTS"
+    /usr/bin/import -window "$VIEW_WID" "$E2E_SHOTS/speaker-view-message.png"
+fi
 # M again, on the main window, clears it everywhere.
 xdotool windowfocus --sync "$APP_WID"
 xdotool key m
