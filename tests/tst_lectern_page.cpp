@@ -90,6 +90,8 @@ private slots:
     void pagesGetEachChangeOnceWithinTheEvent();
     void overtimeGoesOutWithTheState();
     void commandsTakeTheFunctionKeysPath();
+    void messagesFromPagesReachTheSpeaker_data();
+    void messagesFromPagesReachTheSpeaker();
     void buttonsMoveTheClockThroughTheKeymap();
     void devicesConnectedAreCounted();
     void sharingEnds_data();
@@ -260,6 +262,58 @@ void TestLecternPage::commandsTakeTheFunctionKeysPath() {
     command(Qt::Key_F5);
     command(Qt::Key_Escape);
     QVERIFY(!surface->isRunning());
+}
+
+void TestLecternPage::messagesFromPagesReachTheSpeaker_data() {
+    QTest::addColumn<QString>("ready");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // the state's message, empty for none
+    QTest::addColumn<QString>("error"); // the refusal's name, empty when shown
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("ready") << QStringLiteral("time") << QString() << QStringLiteral("Time") << QString()
+                           << QString();
+    QTest::newRow("own text") << QString() << QStringLiteral(" <i>Smile</i> ")
+                              << QStringLiteral("<i>Smile</i>") << QString() << QString();
+    QTest::newRow("unknown ready") << QStringLiteral("applause") << QString() << QString()
+                                   << QStringLiteral("unknown message")
+                                   << QStringLiteral("There is no such ready message");
+    QTest::newRow("too long") << QString() << QString(81, u'x') << QString() << QStringLiteral("too long")
+                              << QStringLiteral("The message is too long: at most 80 characters");
+    QTest::newRow("a line break")
+        << QString() << QStringLiteral("a\nb") << QString() << QStringLiteral("control character")
+        << QStringLiteral("The message cannot hold a line break, a tab or another control character");
+    QTest::newRow("empty") << QString() << QString() << QString() << QStringLiteral("empty")
+                           << QStringLiteral("The message is empty: type a few words");
+}
+
+void TestLecternPage::messagesFromPagesReachTheSpeaker() {
+    QFETCH(QString, ready);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(QString, error);
+    QFETCH(QString, reason);
+    QVERIFY(openWithF6());
+    TimerSurface* surface = m_program->form().surface();
+    QCoreApplication::sendPostedEvents();
+    m_service->published.clear();
+    const std::optional<LecternService::MessageRefusal> refusal = m_service->events.message(ready, text);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(surface->message(), shown);
+    if (error.isEmpty()) {
+        QVERIFY(!refusal);
+        QCOMPARE(m_service->published.size(), 1);
+        QCOMPARE(m_service->published.last().value(QStringLiteral("message")).toString(), shown);
+        // Cleared from a page: the state leaves it out.
+        m_service->events.clearMessage();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(surface->message(), QString());
+        QVERIFY(!m_service->published.last().contains(QStringLiteral("message")));
+        return;
+    }
+    QVERIFY(refusal);
+    QCOMPARE(refusal->error, error);
+    QCOMPARE(refusal->reason, reason);
+    QVERIFY(m_service->published.isEmpty());
 }
 
 void TestLecternPage::buttonsMoveTheClockThroughTheKeymap() {

@@ -23,6 +23,7 @@ private slots:
     void keepsPagesHearingSomething();
     void runsEachCommandOnceAndAnswersIt();
     void limitsEachConnectionsRate();
+    void messagesAreAnsweredWithTheProgramsVerdict();
     void answersJunkAndClosesAfterSixteen();
     void closesOnWhatIsNoText_data();
     void closesOnWhatIsNoText();
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<LecternServer> m_server;
     qint64 m_now = 1'000'000; // the commands' clock, moved by hand
     QList<int> m_keys;        // what the command callback got
+    QStringList m_messages;   // what the message callbacks got: "ready:NAME", a text, "(cleared)"
 };
 
 namespace {
@@ -69,6 +71,15 @@ void TestLecternSockets::init() {
     limits.silentFor = std::chrono::milliseconds(500);
     m_server = std::make_unique<LecternServer>(limits, [this] { return m_now; });
     connect(m_server.get(), &LecternServer::command, this, [this](int key) { m_keys.append(key); });
+    // A program that takes ready messages and short texts, and refuses the rest with a reason.
+    m_server->setMessageHandlers(
+        [this](const QString& ready, const QString& text) -> std::optional<LecternService::MessageRefusal> {
+            if (ready.isEmpty() && text.size() > 8)
+                return LecternService::MessageRefusal{u"too long"_s, u"At most 8"_s};
+            m_messages.append(ready.isEmpty() ? text : u"ready:"_s + ready);
+            return std::nullopt;
+        },
+        [this] { m_messages.append(u"(cleared)"_s); });
     const quint16 port = freePorts(1);
     QVERIFY(port);
     QCOMPARE(m_server->start(port, 1), std::nullopt);
@@ -77,6 +88,7 @@ void TestLecternSockets::init() {
 void TestLecternSockets::cleanup() {
     m_server.reset();
     m_keys.clear();
+    m_messages.clear();
 }
 
 void TestLecternSockets::greetsThenSendsTheState_data() {
@@ -172,6 +184,38 @@ void TestLecternSockets::runsEachCommandOnceAndAnswersIt() {
     QVERIFY(view.waitFor(u"ack"_s));
     QCOMPARE(view.ofType(u"ack"_s), QList<QJsonObject>({ack(u"view-0001"_s, u"refused"_s)}));
     QCOMPARE(m_keys, QList<int>({Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}));
+}
+
+void TestLecternSockets::messagesAreAnsweredWithTheProgramsVerdict() {
+    Page control;
+    QVERIFY(openPage(control, true));
+    control.socket.sendTextMessage(uR"({"id":"msg-0001","command":"message","ready":"louder"})"_s);
+    control.socket.sendTextMessage(uR"({"id":"msg-0002","command":"message","text":"<b>x</b>"})"_s);
+    control.socket.sendTextMessage(uR"({"id":"msg-0003","command":"message","text":"far too long"})"_s);
+    sendCommand(control, u"msg-0004"_s, u"clear-message"_s);
+    QVERIFY(control.waitFor(u"ack"_s, 4));
+    QJsonObject refused = ack(u"msg-0003"_s, u"invalid"_s);
+    refused.insert(u"error"_s, u"too long"_s);
+    refused.insert(u"reason"_s, u"At most 8"_s);
+    QCOMPARE(control.ofType(u"ack"_s),
+             QList<QJsonObject>({ack(u"msg-0001"_s, u"done"_s), ack(u"msg-0002"_s, u"done"_s), refused,
+                                 ack(u"msg-0004"_s, u"done"_s)}));
+    QCOMPARE(m_messages, QStringList({u"ready:louder"_s, u"<b>x</b>"_s, u"(cleared)"_s}));
+    QCOMPARE(m_keys, QList<int>());
+    // A view page's socket may send none, and a message counts against the taps' rate.
+    Page view;
+    QVERIFY(openPage(view, false));
+    sendCommand(view, u"view-0001"_s, u"clear-message"_s);
+    QVERIFY(view.waitFor(u"ack"_s));
+    QCOMPARE(view.ofType(u"ack"_s), QList<QJsonObject>({ack(u"view-0001"_s, u"refused"_s)}));
+    for (int i = 5; i <= 12; ++i)
+        sendCommand(control, QStringLiteral("msg-%1").arg(i, 4, 10, QChar(u'0')), u"reset"_s);
+    QVERIFY(control.waitFor(u"ack"_s, 12));
+    // Four messages and six resets make the burst of ten; the next two are over the rate.
+    QCOMPARE(control.ofType(u"ack"_s).at(10).value(u"result"_s).toString(), u"rate"_s);
+    QCOMPARE(control.ofType(u"ack"_s).at(11).value(u"result"_s).toString(), u"rate"_s);
+    QCOMPARE(m_keys.size(), 6);
+    QCOMPARE(m_messages.size(), 3);
 }
 
 void TestLecternSockets::limitsEachConnectionsRate() {
