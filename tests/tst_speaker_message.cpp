@@ -4,6 +4,7 @@
 // program's own window, the view's Escape and the same key.
 #include "TimerUnit_2_1/speaker_message.h"
 #include "TimerUnit_2_1/timer_surface.h"
+#include "app/clock_panel_menu.h"
 #include "lectern_page/lectern_state.h"
 #include "speaker_message/speaker_message_dialog.h"
 #include "speaker_message/speaker_message_switch.h"
@@ -11,10 +12,12 @@
 #include "speaker_view/speaker_view_switch.h"
 #include "support/program_fixture.h"
 
+#include <QContextMenuEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -34,6 +37,7 @@ private slots:
     void readyMessagesByName();
     void showsUntilTheTimerClearsIt();
     void theWindowShowsOrSaysWhyNot();
+    void theMenusSendAndClear();
 
 private:
     TimerSurface* surface() { return m_program->form().surface(); }
@@ -188,6 +192,80 @@ void TestSpeakerMessage::theWindowShowsOrSaysWhyNot() {
     QVERIFY(message->dialog()->textField()->text().isEmpty());
     message->dialog()->findChild<QPushButton*>(u"ReadyMessage-louder"_s)->click();
     QCOMPARE(surface()->message(), u"Louder"_s);
+}
+
+namespace {
+QAction* actionNamed(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+} // namespace
+
+void TestSpeakerMessage::theMenusSendAndClear() {
+    TForm1& form = m_program->form();
+    auto* views = form.findChild<SpeakerViewSwitch*>();
+    views->open();
+    SpeakerView* view = views->view();
+    const auto viewMenu = [view]() -> QMenu* {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), view->mapToGlobal(QPoint(20, 20)));
+        QCoreApplication::sendEvent(view, &event);
+        for (QMenu* menu : view->findChildren<QMenu*>(u"SpeakerViewMenu"_s))
+            if (menu->isVisible())
+                return menu;
+        return nullptr;
+    };
+    // The view's menu: the ready ones in a submenu, and Escape's clearing beside it.
+    QMenu* menu = viewMenu();
+    QVERIFY(menu);
+    auto* messages = menu->findChild<QMenu*>(u"SpeakerMessageMenu"_s);
+    QVERIFY(messages);
+    QStringList items;
+    for (QAction* action : messages->actions())
+        if (!action->isSeparator())
+            items << action->text();
+    QCOMPARE(items, (QStringList{u"Wrap up"_s, u"Time"_s, u"Louder"_s, u"Slow down"_s, u"&Own message…"_s}));
+    auto* clear = menu->findChild<QAction*>(u"ClearMessageAction"_s);
+    QVERIFY(clear && !clear->isEnabled());
+    QCOMPARE(clear->shortcut(), QKeySequence(Qt::Key_Escape));
+    actionNamed(messages, u"Louder"_s)->trigger();
+    QCOMPARE(surface()->message(), u"Louder"_s);
+    menu->close();
+    menu = viewMenu();
+    clear = menu->findChild<QAction*>(u"ClearMessageAction"_s);
+    QVERIFY(clear->isEnabled());
+    clear->trigger();
+    QCOMPARE(surface()->message(), QString());
+    menu->close();
+    // "Own message…" asks over the view, where the timer is looking.
+    actionNamed(viewMenu()->findChild<QMenu*>(u"SpeakerMessageMenu"_s), u"&Own message…"_s)->trigger();
+    auto* message = form.findChild<SpeakerMessageSwitch*>();
+    QVERIFY(message->dialog());
+    QCOMPARE(message->dialog()->parentWidget(), view);
+    message->dialog()->reject();
+    QTRY_VERIFY(!message->dialog());
+
+    // The clock panel's item does what M does, with M beside it.
+    const auto panelItem = [&form]() -> QAction* {
+        emit form.surface()->clockPanelMenuRequested(form.Panel2->mapToGlobal(form.Panel2->rect().center()));
+        QMenu* shown = form.findChild<ClockPanelMenu*>()->shownMenu();
+        return shown ? shown->findChild<QAction*>(u"SpeakerMessageAction"_s) : nullptr;
+    };
+    QAction* item = panelItem();
+    QVERIFY(item);
+    QCOMPARE(item->text(), u"&Message to the speaker…"_s);
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_M));
+    item->trigger();
+    QVERIFY(message->dialog());
+    QCOMPARE(message->dialog()->parentWidget(), &form);
+    message->dialog()->findChild<QPushButton*>(u"ReadyMessage-wrap-up"_s)->click();
+    QCOMPARE(view->messageText(), u"Wrap up"_s);
+    item = panelItem();
+    QCOMPARE(item->text(), u"&Clear message"_s);
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_M));
+    item->trigger();
+    QCOMPARE(view->messageText(), QString());
 }
 
 QTEST_MAIN(TestSpeakerMessage)
