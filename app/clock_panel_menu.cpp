@@ -67,7 +67,7 @@ void ClockPanelMenu::popUp(const QPoint& globalPos) {
     // What the key does: a message asked for while none is shown, else the one shown cleared.
     QAction* message =
         m_message->isShown()
-            ? m_menu->addAction(tr("C&lear message"), m_message, &SpeakerMessageSwitch::toggle)
+            ? m_menu->addAction(tr("&Clear message"), m_message, &SpeakerMessageSwitch::toggle)
             : m_menu->addAction(tr("&Message to the speaker…"), m_message, &SpeakerMessageSwitch::toggle);
     message->setObjectName(QStringLiteral("SpeakerMessageAction"));
     message->setShortcuts(programKeys(ProgramKey::SpeakerMessage));
