@@ -350,7 +350,14 @@
     const box = document.querySelector('.overlay').getBoundingClientRect();
     let right = box.right;
     let bottom = box.bottom;
-    for (const id of ['clock', 'status', 'message']) {
+    // The message's whole box, padding and all.
+    const message = byId('message');
+    if (message.textContent) {
+      const box = message.getBoundingClientRect();
+      right = Math.max(right, box.right);
+      bottom = Math.max(bottom, box.bottom);
+    }
+    for (const id of ['clock', 'status']) {
       const element = byId(id);
       if (!element.textContent)
         continue;

@@ -2,7 +2,7 @@
 # A message to the speaker on the real program under Xvfb: chosen on the main window (M, then a
 # ready message in the window it opens) it shows on the speaker view, as AT-SPI reads it, and in
 # Chromium (in a network namespace of the check's own, as a phone) on the view page and on the
-# overlay, drawn within the screen; M again clears it everywhere. Sent from the control page, a
+# overlay (at a streaming tool's 400 x 200), drawn within the screen; M again clears it everywhere. Sent from the control page, a
 # text with a script in it shows on the speaker view and the pages as the characters typed, and
 # runs nothing; one of 81 characters is refused, the control page saying why, and what was shown
 # stays; "Clear message" there, a button's HTTP command and Escape on the speaker view clear it.
@@ -60,6 +60,8 @@ PORT=${BASH_REMATCH[1]} KEY=${BASH_REMATCH[2]}
 start_browser "$LECTERN_NETNS"
 browser open view "$(on_host "$VIEW_URL" "$LECTERN_HOST_ADDRESS")" || fail "the view did not open: $BROWSER_ANSWER"
 browser open overlay "$(on_host "$OVERLAY_URL" "$LECTERN_HOST_ADDRESS")" || fail "the overlay did not open: $BROWSER_ANSWER"
+# As OBS's browser source of the README: 400 by 200.
+browser viewport overlay 400 200 || fail "the overlay took no viewport of 400 x 200: $BROWSER_ANSWER"
 browser open control "$(on_host "$CONTROL_URL" "$LECTERN_HOST_ADDRESS")" || fail "the control page did not open: $BROWSER_ANSWER"
 browser waitall link live 10 view overlay control || fail "the pages found no link: $BROWSER_ANSWER"
 wait_for_page_messages ""
