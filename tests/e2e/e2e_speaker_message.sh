@@ -2,12 +2,12 @@
 # A message to the speaker on the real program under Xvfb: chosen on the main window (M, then a
 # ready message in the window it opens) it shows on the speaker view, as AT-SPI reads it, and in
 # Chromium (in a network namespace of the check's own, as a phone) on the view page and on the
-# overlay (at a streaming tool's 400 x 200), drawn within the screen; M again clears it everywhere. Sent from the control page, a
-# text with a script in it shows on the speaker view and the pages as the characters typed, and
-# runs nothing; one of 81 characters is refused, the control page saying why, and what was shown
-# stays; "Clear message" there, a button's HTTP command and Escape on the speaker view clear it.
-# With E2E_SHOTS set to a folder, it writes the README's picture of the view at green with a
-# message there (docs/speaker-message-pictures.sh).
+# overlay (at a streaming tool's 400 x 200), drawn within their windows; M again clears it
+# everywhere. Sent from the control page, a text with a script in it shows on the speaker view and
+# the pages as the characters typed, and runs nothing; one of 81 characters is refused, the control
+# page saying why, and what was shown stays; "Clear message" there, a button's HTTP command and
+# Escape on the speaker view clear it. With E2E_SHOTS set to a folder, it writes the README's
+# picture of the view at green with a message there (docs/speaker-message-pictures.sh).
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/window_lib.sh"
 
