@@ -18,8 +18,8 @@ ClockPanelMenu::ClockPanelMenu(TimerSurface* timer, SpeakerViewSwitch* speakerVi
     , m_agenda(agenda)
     , m_message(message) {
     connect(timer, &TimerSurface::clockPanelMenuRequested, this, &ClockPanelMenu::popUp);
-    timer->setClockPanelToolTip(
-        tr("Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction"));
+    timer->setClockPanelToolTip(tr("Right-click or Shift+F10: speaker view, lectern page, agenda, clock "
+                                   "correction, message to the speaker"));
 }
 
 QMenu* ClockPanelMenu::shownMenu() const {

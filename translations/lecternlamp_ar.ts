@@ -568,8 +568,8 @@ play the sound for that light.</source>
         <translation>&amp;تعتيم عرض المتحدث</translation>
     </message>
     <message>
-        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
-        <translation>انقر بالزر الأيمن أو Shift+F10: عرض المتحدث، صفحة المنصة، جدول الأعمال، تصحيح الساعة</translation>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction, message to the speaker</source>
+        <translation>انقر بالزر الأيمن أو Shift+F10: عرض المتحدث، صفحة المنصة، جدول الأعمال، تصحيح الساعة، رسالة إلى المتحدث</translation>
     </message>
     <message>
         <source>&amp;Next speaker</source>

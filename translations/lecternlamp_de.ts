@@ -552,8 +552,8 @@ play the sound for that light.</source>
         <translation>Rednersicht sch&amp;warz</translation>
     </message>
     <message>
-        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
-        <translation>Rechtsklick oder Umschalt+F10: Rednersicht, Pultseite, Agenda, Uhrkorrektur</translation>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction, message to the speaker</source>
+        <translation>Rechtsklick oder Umschalt+F10: Rednersicht, Pultseite, Agenda, Uhrkorrektur, Nachricht an den Redner</translation>
     </message>
     <message>
         <source>&amp;Next speaker</source>

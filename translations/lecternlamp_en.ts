@@ -552,7 +552,7 @@ play the sound for that light.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction, message to the speaker</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

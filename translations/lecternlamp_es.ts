@@ -552,8 +552,8 @@ play the sound for that light.</source>
         <translation>&amp;Oscurecer la vista del orador</translation>
     </message>
     <message>
-        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
-        <translation>Clic derecho o Mayús+F10: vista del orador, página del atril, orden del día, corrección del cronómetro</translation>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction, message to the speaker</source>
+        <translation>Clic derecho o Mayús+F10: vista del orador, página del atril, orden del día, corrección del cronómetro, mensaje al orador</translation>
     </message>
     <message>
         <source>&amp;Next speaker</source>

@@ -552,8 +552,8 @@ play the sound for that light.</source>
         <translation>&amp;Noircir la vue de l&apos;orateur</translation>
     </message>
     <message>
-        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
-        <translation>Clic droit ou Maj+F10&#xa0;: vue de l&apos;orateur, page du pupitre, ordre du jour, correction du chronomètre</translation>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction, message to the speaker</source>
+        <translation>Clic droit ou Maj+F10&#xa0;: vue de l&apos;orateur, page du pupitre, ordre du jour, correction du chronomètre, message à l&apos;orateur</translation>
     </message>
     <message>
         <source>&amp;Next speaker</source>

@@ -548,8 +548,8 @@ play the sound for that light.</source>
         <translation>スピーカー表示を黒くする(&amp;B)</translation>
     </message>
     <message>
-        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
-        <translation>右クリックまたは Shift+F10: スピーカー表示、演台ページ、アジェンダ、時計の補正</translation>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction, message to the speaker</source>
+        <translation>右クリックまたは Shift+F10: スピーカー表示、演台ページ、アジェンダ、時計の補正、スピーカーへのメッセージ</translation>
     </message>
     <message>
         <source>&amp;Next speaker</source>

@@ -552,8 +552,8 @@ play the sound for that light.</source>
         <translation>&amp;Escurecer a visão do orador</translation>
     </message>
     <message>
-        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
-        <translation>Clique com o botão direito ou Shift+F10: visão do orador, página da tribuna, pauta, correção do cronômetro</translation>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction, message to the speaker</source>
+        <translation>Clique com o botão direito ou Shift+F10: visão do orador, página da tribuna, pauta, correção do cronômetro, mensagem ao orador</translation>
     </message>
     <message>
         <source>&amp;Next speaker</source>

@@ -548,8 +548,8 @@ play the sound for that light.</source>
         <translation>讲者视图黑屏(&amp;B)</translation>
     </message>
     <message>
-        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
-        <translation>右键单击或按 Shift+F10：讲者视图、讲台页面、议程、计时校正</translation>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction, message to the speaker</source>
+        <translation>右键单击或按 Shift+F10：讲者视图、讲台页面、议程、计时校正、给讲者的消息</translation>
     </message>
     <message>
         <source>&amp;Next speaker</source>

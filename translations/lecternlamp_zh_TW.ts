@@ -548,8 +548,8 @@ play the sound for that light.</source>
         <translation>講者畫面變黑(&amp;B)</translation>
     </message>
     <message>
-        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction</source>
-        <translation>按滑鼠右鍵或 Shift+F10：講者畫面、講台頁面、議程、計時校正</translation>
+        <source>Right-click or Shift+F10: speaker view, lectern page, agenda, clock correction, message to the speaker</source>
+        <translation>按滑鼠右鍵或 Shift+F10：講者畫面、講台頁面、議程、計時校正、給講者的訊息</translation>
     </message>
     <message>
         <source>&amp;Next speaker</source>
