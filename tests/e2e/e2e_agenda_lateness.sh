@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The meeting's clock on the real program under Xvfb: an agenda with planned starts, opened
 # through F7, Open and Qt's file dialog, shows them in its Planned column. Ana's speech on the
-# manual range 0 - 0 minutes runs over it and, four seconds long, past Ben's planned start
-# two seconds after hers; the plan line under the table, read over the accessibility bus, then gives how far Ana started from
-# her plan, Ben's lateness once he has spoken, and, while Chloé waits, how far ahead of her plan
-# the meeting stands, each with the planned and expected ends. Every figure is worked out here from
-# the planned times and the moments this check pressed Start; the export carries Planned beside
-# the actual Start.
+# manual range 0 - 0 minutes runs over it and, four seconds long, past Ben's planned start two
+# seconds after hers. The plan line under the table, read over the accessibility bus, then gives
+# how far from her plan Ana started, how late Ben started once he has spoken, and, while Chloé
+# waits, how far ahead of her plan the meeting stands, each with the planned and expected ends.
+# Every figure is worked out here from the planned times and the moments this check pressed
+# Start; the export carries Planned beside the actual Start.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/window_lib.sh"
 
@@ -51,21 +51,22 @@ plan_line() {
     echo "${text}Planned end $(time_of_day $PLANNED_END), expected end $(time_of_day $((PLANNED_END + late)))."
 }
 plan_shown() { a11y described "Lecternlamp agenda" Plan 2>/dev/null; }
-# Waits until the plan line reads as for one of the lateness figures from $2 to $3 (the seconds
-# that whole seconds of the start could give); $1 says when. Sets LATE to the figure it shows.
-expect_plan() {
-    local when=$1 from=$2 to=$3 shown="" late deadline=$((SECONDS + 10))
-    while :; do
-        shown=$(plan_shown || true)
-        if [ -z "$from" ]; then
-            [ "$shown" != "$(plan_line)" ] || return 0
-        fi
-        for ((late = from; late <= to && ${#from}; late++)); do
-            [ "$shown" != "$(plan_line $late)" ] || { LATE=$late; return 0; }
-        done
-        [ $SECONDS -lt $deadline ] || fail "$when: the plan line reads '$shown', not '$(plan_line "$from")'$([ "$from" = "$to" ] || echo " … '$(plan_line "$to")'")"
-        sleep 0.1
+# Whether the plan line reads as for one of the lateness figures from $1 to $2 (the seconds that
+# whole seconds of the start could give), or as for none when they are empty; sets LATE to the
+# figure it shows and SHOWN to what it reads.
+plan_among() {
+    local late
+    SHOWN=$(plan_shown || true)
+    [ -n "$1" ] || { [ "$SHOWN" = "$(plan_line)" ]; return; }
+    for ((late = $1; late <= $2; late++)); do
+        [ "$SHOWN" != "$(plan_line $late)" ] || { LATE=$late; return 0; }
     done
+    return 1
+}
+# Waits until the plan line reads as plan_among $2 $3 wants; $1 says when.
+expect_plan() {
+    wait_until "plan_among '$2' '$3'" 10 ||
+        fail "$1: the plan line reads '$SHOWN', not '$(plan_line "$2")'$([ "$2" = "$3" ] || echo " … '$(plan_line "$3")'")"
 }
 answer_file_dialog() {
     find_window "$APP_PID" "$1" 10
@@ -134,15 +135,13 @@ echo "Ben timed: '$(plan_shown)'"
 # Chloé waits: the lateness follows the time of day, ahead of her plan by nearly twenty minutes.
 press "Next speaker"
 wait_until 'a11y checked | grep -xF "01 - 02 minutes" >/dev/null' 5 || fail "Next did not select Chloé's range: $(a11y checked)"
+# The line follows the clock each second: read between two readings of the time, it is at most
+# a second behind the first.
 FROM=$(date +%s)
-shown=$(plan_shown)
-TO=$(date +%s)
-LATE=""
-for ((late = FROM - 1 - PLANNED[2]; late <= TO - PLANNED[2]; late++)); do
-    [ "$shown" != "$(plan_line $late)" ] || LATE=$late
-done
-[ -n "$LATE" ] || fail "Chloé waiting: the plan line reads '$shown', not '$(plan_line $((TO - PLANNED[2])))'"
-echo "Chloé waiting: '$shown'"
+plan_among $((FROM - 1 - PLANNED[2])) $(($(date +%s) - PLANNED[2])) ||
+    fail "Chloé waiting: the plan line reads '$SHOWN', not '$(plan_line $((FROM - PLANNED[2])))'"
+CHLOE_LATE=$LATE
+echo "Chloé waiting: '$SHOWN'"
 
 press "Export…"
 answer_file_dialog '^Export the meeting$' "$E2E_TMP/meeting.csv"
@@ -177,4 +176,4 @@ for row, start_from, start_to, when, late in ((fields[0], ana_from, ana_to, plan
 assert fields[2]["Start"] == "" and fields[2]["Time"] == "", fields[2]
 print("export read back: Planned beside Start, Ana %+d s and Ben %+d s against the plan" % (ana_late, ben_late))
 PYTHON
-echo "PASS: the plan line gave Ana ${ANA_LATE} s, Ben ${BEN_LATE} s behind plan and Chloé waiting ${LATE#-} s ahead"
+echo "PASS: the plan line gave Ana ${ANA_LATE} s, Ben ${BEN_LATE} s behind plan and Chloé waiting ${CHLOE_LATE#-} s ahead"
