@@ -28,6 +28,8 @@ key_to_view() {
     xdotool key "$1"
 }
 
+command -v xterm >/dev/null || fail "xterm, the meeting program's stand-in, is not installed (apt-get install xterm)"
+
 E2E_SCREEN=1280x720x24 start_xvfb
 start_accessibility
 start_wm openbox
