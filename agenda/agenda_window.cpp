@@ -416,8 +416,11 @@ QString AgendaWindow::planText() const {
 
 void AgendaWindow::updatePlan() {
     const QString text = planText();
-    if (m_plan->text() != text)
+    if (m_plan->text() != text) {
         m_plan->setText(text);
+        // Its name says what the line is ("Plan"); a screen reader reads the line from here.
+        m_plan->setAccessibleDescription(text);
+    }
     m_plan->setVisible(!text.isEmpty());
 }
 
