@@ -790,6 +790,8 @@ void TestAgendaWindow::showsHowTheMeetingRunsAgainstItsPlan() {
     // Ben, planned at 19:38, waits from 19:38:40.
     QVERIFY(press(Qt::Key_F8));
     QCOMPARE(plan->text(), QStringLiteral("40 s behind plan. Planned end 19:44, expected end 19:44:40."));
+    // A screen reader reads the line from its description, its name being "Plan".
+    QCOMPARE(plan->accessibleDescription(), plan->text());
     m_program->seconds(80);
     QCOMPARE(m_window->planText(),
              QStringLiteral("2 min behind plan. Planned end 19:44, expected end 19:46."));
