@@ -4,8 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
-class AgendaSwitch;
-class LecternPageSwitch;
+class Keymap;
 class SpeakerViewSwitch;
 class TimerSurface;
 
@@ -13,12 +12,11 @@ class TimerSurface;
 // main window): the speaker view (F5) and its blanking (B), the lectern page (F6), the windows beside the
 // main window that show the clock to others, the meeting's agenda (F7) and its next speaker (F8); and the
 // running clock moved forward or back by 5 seconds (Ctrl+Up, Ctrl+Down). Each item shows its key; the panel's
-// hint says what the menu offers.
+// hint says what the menu offers. What an item does is what its keys do (app/keymap.h).
 class ClockPanelMenu : public QObject {
     Q_OBJECT
 public:
-    ClockPanelMenu(TimerSurface* timer, SpeakerViewSwitch* speakerView, LecternPageSwitch* lecternPage,
-                   AgendaSwitch* agenda);
+    ClockPanelMenu(TimerSurface* timer, const Keymap* keymap, SpeakerViewSwitch* speakerView);
 
     // The menu while it is shown, else nullptr.
     QMenu* shownMenu() const;
@@ -27,8 +25,7 @@ private:
     void popUp(const QPoint& globalPos);
 
     TimerSurface* m_timer;
+    const Keymap* m_keymap;
     SpeakerViewSwitch* m_speakerView;
-    LecternPageSwitch* m_lecternPage;
-    AgendaSwitch* m_agenda;
     QPointer<QMenu> m_menu;
 };

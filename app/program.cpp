@@ -1,10 +1,10 @@
 #include "app/program.h"
 
 #include "About/taboutbox.h"
+#include "TimerUnit_2_1/overtime_signal.h"
 #include "TimerUnit_2_1/tform1.h"
 #include "TimerUnit_2_1/timer_surface.h"
 #include "agenda/agenda_switch.h"
-#include "agenda/overtime_signal.h"
 #include "app/clock_panel_menu.h"
 #include "app/keymap.h"
 #include "lectern_page/lectern_page_switch.h"
@@ -35,8 +35,8 @@ Program::Program() {
     auto* lecternPage = new LecternPageSwitch(surface);
     lecternPage->followOvertime(overtime);
     auto* agenda = new AgendaSwitch(surface, overtime);
-    new ClockPanelMenu(surface, speakerView, lecternPage, agenda);
     auto* keymap = new Keymap(surface, speakerView, lecternPage, agenda);
+    new ClockPanelMenu(surface, keymap, speakerView);
     // A button's F8 or clock correction by HTTP does what the key does, through the keymap's action.
     QObject::connect(lecternPage, &LecternPageSwitch::programKeyRequested, keymap,
                      [keymap](ProgramKey function) { keymap->action(function)->trigger(); });

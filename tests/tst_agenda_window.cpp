@@ -3,12 +3,12 @@
 // corrections land on its row and in the report; the contest rules' qualification; editing,
 // pasting, opening, saving and exporting the rows.
 
+#include "TimerUnit_2_1/overtime_signal.h"
 #include "TimerUnit_2_1/timer_surface.h"
 #include "agenda/agenda_file.h"
 #include "agenda/agenda_model.h"
 #include "agenda/agenda_switch.h"
 #include "agenda/agenda_window.h"
-#include "agenda/overtime_signal.h"
 #include "app/clock_panel_menu.h"
 #include "app/translations.h"
 #include "report/input_query.h"
