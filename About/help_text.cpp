@@ -1,6 +1,6 @@
 #include "About/help_text.h"
 
-#include "About/web_links.h"
+#include "About/web_addresses.h"
 
 #include <QCoreApplication>
 

@@ -3,15 +3,6 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-// The two addresses live here and nowhere else; both lie under a domain reserved for examples.
-QString makerWebAddress() {
-    return QStringLiteral("https://lecternlamp.example.org/");
-}
-
-QString organisationWebAddress() {
-    return QStringLiteral("https://podiumcrafts.example.org/");
-}
-
 // Qt hands the address to the desktop's opener (xdg-open) as a detached process, so this returns
 // at once; a missing browser is the desktop's business, not the program's.
 void openWebAddress(const QString& address) {

@@ -17,7 +17,6 @@
 #include "report/tform2.h"
 #include "signals/cue_player.h"
 #include "signals/show_light.h"
-#include "speaker_view/speaker_view_switch.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -116,9 +116,11 @@ int TimerSurface::clockCorrection() const {
     return m_form->clockCorrectionSecs();
 }
 
-void TimerSurface::command(int key) {
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F4)
-        m_form->FormKeyDown(key);
+bool TimerSurface::command(int key) {
+    if (key < Qt::Key_F1 || key > Qt::Key_F4)
+        return false;
+    m_form->FormKeyDown(key);
+    return true;
 }
 
 bool TimerSurface::selectRange(const TimerRange& range) {

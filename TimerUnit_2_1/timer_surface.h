@@ -76,8 +76,9 @@ public:
     // The corrections made to the running clock since Start, in seconds.
     int clockCorrection() const;
 
-    // F1 to F4, as pressed on the main window with no control focused.
-    void command(int key);
+    // F1 to F4, as pressed on the main window with no control focused; false for any other key,
+    // which the caller keeps.
+    bool command(int key);
     // Selects a range on the range panel as a click on its radio button would (for the manual
     // range, its minutes typed into the two spin edits first). Nothing while the clock runs, when
     // the panel takes no clicks; false then.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "TimerUnit_2_1/contest_rules.h"
 #include "agenda/agenda_row.h"
-#include "agenda/contest_rules.h"
 
 #include <QByteArray>
 #include <QList>

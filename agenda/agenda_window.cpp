@@ -1,5 +1,6 @@
 #include "agenda/agenda_window.h"
 
+#include "TimerUnit_2_1/overtime_signal.h"
 #include "TimerUnit_2_1/speech_ranges.h"
 #include "TimerUnit_2_1/timer_surface.h"
 #include "agenda/agenda_file.h"
@@ -8,12 +9,12 @@
 #include "agenda/agenda_range.h"
 #include "agenda/agenda_table.h"
 #include "agenda/meeting_plan.h"
-#include "agenda/overtime_signal.h"
 #include "agenda/time_of_day.h"
 #include "platform/ansi_codec.h"
 #include "platform/clock.h"
 #include "platform/clock_digits.h"
 #include "platform/error_box.h"
+#include "platform/feature_window.h"
 #include "platform/file_dialog_start.h"
 #include "platform/left_to_right_delegate.h"
 #include "platform/left_to_right_run.h"
@@ -131,10 +132,7 @@ AgendaWindow::AgendaWindow(TimerSurface* timer, OvertimeSignal* overtime)
     , m_plan(new QLabel) {
     setObjectName(QStringLiteral("AgendaWindow"));
     setWindowTitle(tr("Lecternlamp agenda"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setModal(false);
-    // The main window's end is the program's: this window does not keep it running.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    setUpFeatureWindow(this);
 
     m_table->setObjectName(QStringLiteral("table"));
     m_table->setModel(m_model);
@@ -416,8 +414,11 @@ QString AgendaWindow::planText() const {
 
 void AgendaWindow::updatePlan() {
     const QString text = planText();
-    if (m_plan->text() != text)
+    if (m_plan->text() != text) {
         m_plan->setText(text);
+        // Its name says what the line is ("Plan"); a screen reader reads the line from here.
+        m_plan->setAccessibleDescription(text);
+    }
     m_plan->setVisible(!text.isEmpty());
 }
 

@@ -1,22 +1,17 @@
 #include "app/clock_panel_menu.h"
 
 #include "TimerUnit_2_1/timer_surface.h"
-#include "agenda/agenda_switch.h"
-#include "keys/program_keys.h"
-#include "lectern_page/lectern_page_switch.h"
-#include "speaker_message/speaker_message_switch.h"
+#include "app/keymap.h"
 #include "speaker_view/speaker_view.h"
 #include "speaker_view/speaker_view_switch.h"
 
-ClockPanelMenu::ClockPanelMenu(TimerSurface* timer, SpeakerViewSwitch* speakerView,
-                               LecternPageSwitch* lecternPage, AgendaSwitch* agenda,
-                               SpeakerMessageSwitch* message)
+#include <QAction>
+
+ClockPanelMenu::ClockPanelMenu(TimerSurface* timer, const Keymap* keymap, SpeakerViewSwitch* speakerView)
     : QObject(timer)
     , m_timer(timer)
-    , m_speakerView(speakerView)
-    , m_lecternPage(lecternPage)
-    , m_agenda(agenda)
-    , m_message(message) {
+    , m_keymap(keymap)
+    , m_speakerView(speakerView) {
     connect(timer, &TimerSurface::clockPanelMenuRequested, this, &ClockPanelMenu::popUp);
     timer->setClockPanelToolTip(tr("Right-click or Shift+F10: speaker view, lectern page, agenda, clock "
                                    "correction, message to the speaker"));
@@ -33,44 +28,35 @@ void ClockPanelMenu::popUp(const QPoint& globalPos) {
     m_menu = new QMenu(m_timer->window());
     m_menu->setObjectName(QStringLiteral("ClockPanelMenu"));
     m_menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* speakerView = m_menu->addAction(tr("&Speaker view"), m_speakerView, &SpeakerViewSwitch::toggle);
+    // An item does what its keys do, through the keymap's action, and shows them.
+    const auto addItem = [this](const QString& text, ProgramKey function) {
+        QAction* keys = m_keymap->action(function);
+        QAction* item = m_menu->addAction(text, keys, &QAction::trigger);
+        item->setShortcuts(keys->shortcuts());
+        return item;
+    };
+    QAction* speakerView = addItem(tr("&Speaker view"), ProgramKey::SpeakerView);
     speakerView->setCheckable(true);
     speakerView->setChecked(m_speakerView->isOpen());
-    speakerView->setShortcuts(programKeys(ProgramKey::SpeakerView));
-    QAction* lecternPage =
-        m_menu->addAction(tr("&Lectern page on phones…"), m_lecternPage, &LecternPageSwitch::open);
-    lecternPage->setShortcuts(programKeys(ProgramKey::LecternPage));
-    QAction* agenda = m_menu->addAction(tr("Meeting &agenda…"), m_agenda, &AgendaSwitch::open);
-    agenda->setShortcuts(programKeys(ProgramKey::Agenda));
-    QAction* next = m_menu->addAction(tr("&Next speaker"), m_agenda, &AgendaSwitch::nextSpeaker);
-    next->setShortcuts(programKeys(ProgramKey::NextSpeaker));
+    addItem(tr("&Lectern page on phones…"), ProgramKey::LecternPage);
+    addItem(tr("Meeting &agenda…"), ProgramKey::Agenda);
+    QAction* next = addItem(tr("&Next speaker"), ProgramKey::NextSpeaker);
     next->setEnabled(!m_timer->isRunning());
     // The running clock moved when it was started late or early, as + and − on the speaker view.
     m_menu->addSeparator();
     const bool running = m_timer->isRunning();
-    QAction* forward = m_menu->addAction(tr("Clock &forward 5 s"), m_timer,
-                                         [timer = m_timer] { timer->correctClock(clockCorrectionStep); });
-    forward->setEnabled(running);
-    forward->setShortcuts(programKeys(ProgramKey::ClockForward));
-    QAction* back = m_menu->addAction(tr("Clock &back 5 s"), m_timer,
-                                      [timer = m_timer] { timer->correctClock(-clockCorrectionStep); });
-    back->setEnabled(running);
-    back->setShortcuts(programKeys(ProgramKey::ClockBack));
+    addItem(tr("Clock &forward 5 s"), ProgramKey::ClockForward)->setEnabled(running);
+    addItem(tr("Clock &back 5 s"), ProgramKey::ClockBack)->setEnabled(running);
     // The open speaker view black and back, as a clicker's blank button does.
     m_menu->addSeparator();
-    QAction* blank =
-        m_menu->addAction(tr("&Blank speaker view"), m_speakerView, &SpeakerViewSwitch::toggleBlank);
+    QAction* blank = addItem(tr("&Blank speaker view"), ProgramKey::BlankSpeakerView);
     blank->setCheckable(true);
     blank->setChecked(m_speakerView->view() && m_speakerView->view()->isBlanked());
     blank->setEnabled(m_speakerView->isOpen());
-    blank->setShortcuts(programKeys(ProgramKey::BlankSpeakerView));
     // What the key does: a message asked for while none is shown, else the one shown cleared.
-    QAction* message =
-        m_message->isShown()
-            ? m_menu->addAction(tr("&Clear message"), m_message, &SpeakerMessageSwitch::toggle)
-            : m_menu->addAction(tr("&Message to the speaker…"), m_message, &SpeakerMessageSwitch::toggle);
-    message->setObjectName(QStringLiteral("SpeakerMessageAction"));
-    message->setShortcuts(programKeys(ProgramKey::SpeakerMessage));
+    addItem(m_timer->message().isEmpty() ? tr("&Message to the speaker…") : tr("&Clear message"),
+            ProgramKey::SpeakerMessage)
+        ->setObjectName(QStringLiteral("SpeakerMessageAction"));
     m_menu->addSeparator();
     // For a speaker who cannot rely on the colour; its key, N, is the view's own.
     QAction* marks = m_menu->addAction(tr("Signal names and shapes on the speaker view"), m_speakerView,

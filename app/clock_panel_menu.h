@@ -4,23 +4,20 @@
 #include <QObject>
 #include <QPointer>
 
-class AgendaSwitch;
-class LecternPageSwitch;
-class SpeakerMessageSwitch;
+class Keymap;
 class SpeakerViewSwitch;
 class TimerSurface;
 
 // The clock panel's context menu (a right-click on the clock, Shift+F10 or the menu key on the
 // main window): the speaker view (F5) and its blanking (B), the lectern page (F6), the windows beside the
 // main window that show the clock to others, the meeting's agenda (F7) and its next speaker (F8); and the
-// running clock moved forward or back by 5 seconds (Ctrl+Up, Ctrl+Down); a message to the speaker,
-// or its clearing (M). Each item shows its key; the panel's
-// hint says what the menu offers.
+// running clock moved forward or back by 5 seconds (Ctrl+Up, Ctrl+Down); a message to the speaker, or
+// its clearing (M). Each item shows its key; the panel's hint says what the menu offers. What an
+// item does is what its keys do (app/keymap.h).
 class ClockPanelMenu : public QObject {
     Q_OBJECT
 public:
-    ClockPanelMenu(TimerSurface* timer, SpeakerViewSwitch* speakerView, LecternPageSwitch* lecternPage,
-                   AgendaSwitch* agenda, SpeakerMessageSwitch* message);
+    ClockPanelMenu(TimerSurface* timer, const Keymap* keymap, SpeakerViewSwitch* speakerView);
 
     // The menu while it is shown, else nullptr.
     QMenu* shownMenu() const;
@@ -29,9 +26,7 @@ private:
     void popUp(const QPoint& globalPos);
 
     TimerSurface* m_timer;
+    const Keymap* m_keymap;
     SpeakerViewSwitch* m_speakerView;
-    LecternPageSwitch* m_lecternPage;
-    AgendaSwitch* m_agenda;
-    SpeakerMessageSwitch* m_message;
     QPointer<QMenu> m_menu;
 };

@@ -1,10 +1,10 @@
 #include "app/program.h"
 
 #include "About/taboutbox.h"
+#include "TimerUnit_2_1/overtime_signal.h"
 #include "TimerUnit_2_1/tform1.h"
 #include "TimerUnit_2_1/timer_surface.h"
 #include "agenda/agenda_switch.h"
-#include "agenda/overtime_signal.h"
 #include "app/clock_panel_menu.h"
 #include "app/keymap.h"
 #include "lectern_page/lectern_page_switch.h"
@@ -38,8 +38,8 @@ Program::Program() {
     lecternPage->followOvertime(overtime);
     auto* agenda = new AgendaSwitch(surface, overtime);
     auto* message = new SpeakerMessageSwitch(surface);
-    new ClockPanelMenu(surface, speakerView, lecternPage, agenda, message);
     auto* keymap = new Keymap(surface, speakerView, lecternPage, agenda, message);
+    new ClockPanelMenu(surface, keymap, speakerView);
     // "Own message…" on the speaker view asks over the view, where the timer is looking.
     QObject::connect(speakerView, &SpeakerViewSwitch::ownMessageRequested, message,
                      [message, speakerView] { message->ask(speakerView->view()); });

@@ -4,7 +4,7 @@
 # private Xvfb and PulseAudio, and prints the table of figures (also kept in bench/out/table.md,
 # with the raw results beside it, and the tick-offset plot in bench/out/tick-offsets.png).
 #   bash bench/run.sh [--publish]
-# --publish also writes the table into the README's Performance section and the plot to
+# --publish also writes the table into docs/performance.md and the plot to
 # bench/tick-offsets.png.
 # About ten minutes after the build (five of them the lectern page's: a three-minute speech in a
 # browser and a minute with fifty sockets); the 60-second measurements run once each.
@@ -229,13 +229,14 @@ grep '^meeting map ' "$OUT/meeting.txt" | awk '{ for (i = 3; i <= NF; i++) { spl
 
 if [ -n "$PUBLISH" ]; then
     [ -f "$OUT/tick-offsets.png" ] && cp "$OUT/tick-offsets.png" bench/tick-offsets.png
-    # The figures have one home, the README's Performance section, between its two markers.
-    grep -q '<!-- figures:begin -->' README.md || die "README.md has no <!-- figures:begin --> marker"
+    # The figures have one home, the performance page, between its two markers.
+    page=docs/performance.md
+    grep -q '<!-- figures:begin -->' "$page" || die "$page has no <!-- figures:begin --> marker"
     awk -v table="$OUT/table.md" -v machine="$machine" '
         /<!-- figures:begin -->/ { print; print ""; print "Machine: " machine; print ""
                                    while ((getline line < table) > 0) print line; print ""; skip = 1; next }
         /<!-- figures:end -->/ { skip = 0 }
-        !skip' README.md >"$OUT/README.md" && cp "$OUT/README.md" README.md
+        !skip' "$page" >"$OUT/performance.md" && cp "$OUT/performance.md" "$page"
     echo
-    echo "Published to README.md (Performance) and bench/tick-offsets.png"
+    echo "Published to $page and bench/tick-offsets.png"
 fi

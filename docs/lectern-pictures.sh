@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the lectern page from the real program under a private X server:
-# its window, the view page green on a phone (Chromium's emulation of a Pixel 7), the control page
-# on a phone, and the overlay as a streaming tool lays it over a video picture. Writes them into
-# docs/. Not a check; run it by hand after a change to how the pages look.
+# its window, the view page green on a phone (Chromium's emulation of a Pixel 7, whose browser
+# offers Vibrate), the control page on a phone, and the overlay as a streaming tool lays it over a
+# video picture. Writes them into docs/, the pictures of the pages with no time of their making in
+# the file, so that a page that looks the same gives the same bytes (the window's addresses are
+# new at every run). Not a check; run it by hand after a change to how the pages look.
 # Usage: bash docs/lectern-pictures.sh [path/to/lecternlamp]   (default build/lecternlamp)
 set -euo pipefail
 DOCS=$(cd "$(dirname "$0")" && pwd)
@@ -29,11 +31,19 @@ browser open view "$(url view)#names" || fail "$BROWSER_ANSWER"
 browser open control "$(url control)" || fail "$BROWSER_ANSWER"
 lamp_test 122 158 1k
 browser wait view signalName Green 5 || fail "the view did not turn green: $BROWSER_ANSWER"
+browser get view vibrateShown && [ "$BROWSER_ANSWER" = true ] || fail "the view offers no Vibrate: $BROWSER_ANSWER"
 for page in view control; do
     browser phone "$page" portrait >/dev/null || fail "$BROWSER_ANSWER"
+    # Once the page has laid itself out for the phone: the same picture twice running.
     browser screenshot "$page" "$E2E_TMP/$page.png" || fail "$BROWSER_ANSWER"
+    still() {
+        cp "$E2E_TMP/$page.png" "$E2E_TMP/$page-before.png"
+        browser screenshot "$page" "$E2E_TMP/$page.png" || fail "$BROWSER_ANSWER"
+        cmp -s "$E2E_TMP/$page.png" "$E2E_TMP/$page-before.png"
+    }
+    wait_until still 10 || fail "the $page page on the phone did not come to rest"
     # A phone's screen at a third of its pixels: the README shows it beside the text.
-    /usr/bin/convert "$E2E_TMP/$page.png" -resize 33% "$DOCS/lectern-$page-phone.png"
+    /usr/bin/convert "$E2E_TMP/$page.png" -resize 33% -define png:exclude-chunk=date,time "$DOCS/lectern-$page-phone.png"
 done
 stop_browser
 
@@ -48,5 +58,6 @@ stop_browser
     -fill '#d9c3a5' -draw 'circle 480,200 480,150' \
     -fill '#2f3e56' -draw 'roundrectangle 400,250 560,330 30,30' \
     "$E2E_TMP/room.png"
-/usr/bin/convert "$E2E_TMP/room.png" "$E2E_TMP/overlay.png" -geometry +20+20 -composite "$DOCS/lectern-overlay.png"
+/usr/bin/convert "$E2E_TMP/room.png" "$E2E_TMP/overlay.png" -geometry +20+20 -composite \
+    -define png:exclude-chunk=date,time "$DOCS/lectern-overlay.png"
 echo "pictures written to $DOCS"

@@ -1,7 +1,7 @@
 #include "lectern_page/lectern_page_switch.h"
 
+#include "TimerUnit_2_1/overtime_signal.h"
 #include "TimerUnit_2_1/timer_surface.h"
-#include "agenda/overtime_signal.h"
 #include "lectern_page/lectern_page_window.h"
 #include "lectern_page/lectern_service.h"
 #include "lectern_page/lectern_state.h"
@@ -55,10 +55,8 @@ void LecternPageSwitch::open() {
         events.command = [self](int key) {
             if (!self || !self->m_service)
                 return;
-            if (key >= Qt::Key_F1 && key <= Qt::Key_F4) {
-                self->m_timer->command(key);
+            if (self->m_timer->command(key))
                 return;
-            }
             for (ProgramKey function :
                  {ProgramKey::NextSpeaker, ProgramKey::ClockForward, ProgramKey::ClockBack})
                 if (programKeys(function).contains(QKeySequence(QKeyCombination::fromCombined(key))))

@@ -1,6 +1,7 @@
 #include "lectern_page/lectern_page_window.h"
 
 #include "lectern_page/lectern_service.h"
+#include "platform/feature_window.h"
 #include "platform/window_placement.h"
 
 #include <QComboBox>
@@ -73,10 +74,7 @@ LecternPageWindow::LecternPageWindow(QWidget* owner)
     , m_networkWatch(new QTimer(this)) {
     setObjectName(QStringLiteral("LecternPageWindow"));
     setWindowTitle(tr("Lecternlamp lectern page"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setModal(false);
-    // The main window's end is the program's: this window does not keep it running.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    setUpFeatureWindow(this);
 
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);

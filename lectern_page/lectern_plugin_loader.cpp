@@ -1,6 +1,7 @@
 #include "lectern_page/lectern_plugin_loader.h"
 
 #include "lectern_page/lectern_service.h"
+#include "platform/plugin_place.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,21 +12,11 @@ namespace {
 
 // The plugin's file as CMake names a module on each system (lectern_page/server/CMakeLists.txt).
 QString pluginName() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("lectern.dll");
-#else
-    return QStringLiteral("lectern.so");
-#endif
+    return pluginFileName(QStringLiteral("lectern"));
 }
 
-// Where an installed copy keeps the plugin: beside the program on Windows (the setup and the zip),
-// the package's library folder elsewhere.
 QString installedDir() {
-#ifdef Q_OS_WIN
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
-#else
-    return QStringLiteral(LECTERNLAMP_PLUGIN_DIR);
-#endif
+    return installedPluginDir(QStringLiteral(LECTERNLAMP_PLUGIN_DIR));
 }
 
 QString pluginFile() {

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "platform/error_message.h"
+
 #include <QString>
-
-#include <optional>
-
-// What a piece of work that can fail returns: nothing when it succeeded, otherwise the message for
-// the error box.
-using ErrorMessage = std::optional<QString>;
 
 // The error box's text: the message, with a full stop added when its last character sorts after
 // the full stop (a letter or a digit, for instance).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/error_box.h"
+#include "platform/error_message.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "report/report_text.h"
 
-#include "About/web_links.h"
+#include "About/web_addresses.h"
 
 QString reportHeaderLine() {
     return QStringLiteral("Lecternlamp - ") + makerWebAddress();

@@ -7,9 +7,6 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-# lupdate's options, as LUPDATE_OPTIONS in CMakeLists.txt gives them.
-LUPDATE_OPTIONS=(-no-obsolete -locations none)
-
 # The value of CMake cache entry $1 in the build folder $2.
 cache_value() {
     sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt"
@@ -19,7 +16,7 @@ cache_value() {
 # program's library, from what CMake wrote into build folder $1 for it; $2 is Qt's LinguistTools
 # folder, whose script turns that into the JSON lupdate reads.
 write_project() {
-    cmake -DIN_FILE="$1/.lupdate/lecternlamp_core_project.cmake" -DOUT_FILE="$3" \
+    cmake -DIN_FILE="$1/.lupdate/lecternlamp_gui_project.cmake" -DOUT_FILE="$3" \
         -P "$2/GenerateLUpdateProject.cmake" >/dev/null
 }
 
@@ -60,6 +57,9 @@ build=$(preset_dir default)
 # Configured anew, so that the sources lupdate reads include files added since the last build.
 cmake --preset default >/dev/null
 linguist_dir=$(cache_value Qt6LinguistTools_DIR "$build")
+# lupdate's options, as CMakeLists.txt gives them to the update_translations target.
+mapfile -t LUPDATE_OPTIONS < <(cache_value LECTERNLAMP_LUPDATE_OPTIONS "$build" | tr ';' '\n')
+[ ${#LUPDATE_OPTIONS[@]} -gt 0 ] || die "CMakeLists.txt gives lupdate no options (LECTERNLAMP_LUPDATE_OPTIONS)"
 [ -f "$linguist_dir/GenerateLUpdateProject.cmake" ] || die "Qt's LinguistTools are not where CMake found them"
 lupdate="$(qtpaths6 -query QT_HOST_BINS)/lupdate"
 [ -x "$lupdate" ] || die "no lupdate in Qt's tools: install qt6-l10n-tools"

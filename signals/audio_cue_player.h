@@ -5,15 +5,11 @@
 
 #include <QHash>
 
-#ifdef Q_OS_WIN
 #include <memory>
-class WaveOutCueOutput;
-#else
-struct pa_context;
-struct pa_stream;
-struct pa_threaded_mainloop;
-struct PulseLibrary;
-#endif
+
+// The system's side of the player, one for each system: audio_cue_player_pulse.cpp,
+// audio_cue_player_windows.cpp.
+class CueOutput;
 
 // Plays the program's four cues through the user's sound server (PulseAudio, or PipeWire's
 // PulseAudio service) with the server's own client library. Each cue is one playback stream in
@@ -46,25 +42,5 @@ public:
 
 private:
     QHash<QString, CueWave::Pcm8> m_cues;
-#ifdef Q_OS_WIN
-    std::unique_ptr<WaveOutCueOutput> m_output;
-#else
-    bool start();
-    // These run with the main loop locked, on the caller's thread or the main loop's.
-    void connectToServer();
-    void dropConnection();
-    void startCue(const QString& name);
-    void endStream();
-    static void contextStateChanged(pa_context* context, void* player);
-    static void streamWritable(pa_stream* stream, size_t bytes, void* player);
-    static void streamDrained(pa_stream* stream, int success, void* player);
-
-    const PulseLibrary* m_pa = nullptr;
-    pa_threaded_mainloop* m_mainLoop = nullptr;
-    pa_context* m_context = nullptr;
-    pa_stream* m_stream = nullptr;
-    QByteArray m_streamSamples; // the playing cue's samples
-    qsizetype m_written = 0;    // how many of them its stream has been given
-    QString m_waiting;          // a cue asked for while the connection is being made
-#endif
+    std::unique_ptr<CueOutput> m_output;
 };

@@ -29,11 +29,58 @@ pa_proplist* properties(const PulseLibrary& pa, const char* key, const char* val
 }
 } // namespace
 
+// The sound server's side of the player: the client library, its main loop, the connection and the
+// playing cue's stream, all made at the first cue.
+class CueOutput {
+public:
+    explicit CueOutput(const QHash<QString, CueWave::Pcm8>& cues)
+        : m_cues(cues) {}
+    ~CueOutput();
+    CueOutput(const CueOutput&) = delete;
+    CueOutput& operator=(const CueOutput&) = delete;
+
+    // Plays the cue named `cue` (lower case, one of the program's).
+    void play(const QString& cue);
+
+private:
+    bool start();
+    // These run with the main loop locked, on the caller's thread or the main loop's.
+    void connectToServer();
+    void dropConnection();
+    void startCue(const QString& name);
+    void endStream();
+    static void contextStateChanged(pa_context* context, void* output);
+    static void streamWritable(pa_stream* stream, size_t bytes, void* output);
+    static void streamDrained(pa_stream* stream, int success, void* output);
+
+    const QHash<QString, CueWave::Pcm8>& m_cues;
+    const PulseLibrary* m_pa = nullptr;
+    pa_threaded_mainloop* m_mainLoop = nullptr;
+    pa_context* m_context = nullptr;
+    pa_stream* m_stream = nullptr;
+    QByteArray m_streamSamples; // the playing cue's samples
+    qsizetype m_written = 0;    // how many of them its stream has been given
+    QString m_waiting;          // a cue asked for while the connection is being made
+};
+
 AudioCuePlayer::AudioCuePlayer()
-    : m_cues(CueWave::programCues()) {}
+    : m_cues(CueWave::programCues())
+    , m_output(std::make_unique<CueOutput>(m_cues)) {}
+
+AudioCuePlayer::~AudioCuePlayer() = default;
+
+CueWave::Pcm8 AudioCuePlayer::output(const QString& name) const {
+    return m_cues.value(name.toLower());
+}
+
+void AudioCuePlayer::play(const QString& name) {
+    const QString cue = name.toLower();
+    if (m_cues.contains(cue))
+        m_output->play(cue);
+}
 
 // Loads the client library and starts its main loop, at the first cue.
-bool AudioCuePlayer::start() {
+bool CueOutput::start() {
     m_pa = PulseLibrary::load();
     if (!m_pa)
         return false;
@@ -45,7 +92,7 @@ bool AudioCuePlayer::start() {
     return m_mainLoop != nullptr;
 }
 
-AudioCuePlayer::~AudioCuePlayer() {
+CueOutput::~CueOutput() {
     if (!m_mainLoop)
         return;
     {
@@ -57,13 +104,8 @@ AudioCuePlayer::~AudioCuePlayer() {
     m_pa->threaded_mainloop_free(m_mainLoop);
 }
 
-CueWave::Pcm8 AudioCuePlayer::output(const QString& name) const {
-    return m_cues.value(name.toLower());
-}
-
-void AudioCuePlayer::play(const QString& name) {
-    const QString cue = name.toLower();
-    if (!m_cues.contains(cue) || (!m_mainLoop && !start()))
+void CueOutput::play(const QString& cue) {
+    if (!m_mainLoop && !start())
         return;
     const MainLoopLock lock(*m_pa, m_mainLoop);
     const pa_context_state_t state = m_context ? m_pa->context_get_state(m_context) : PA_CONTEXT_FAILED;
@@ -78,21 +120,21 @@ void AudioCuePlayer::play(const QString& name) {
 }
 
 // Never starts a sound server of its own: that is the desktop session's business.
-void AudioCuePlayer::connectToServer() {
+void CueOutput::connectToServer() {
     dropConnection();
     pa_proplist* names = properties(*m_pa, PA_PROP_APPLICATION_NAME, "Lecternlamp");
     m_context = m_pa->context_new_with_proplist(m_pa->threaded_mainloop_get_api(m_mainLoop), nullptr, names);
     m_pa->proplist_free(names);
     if (!m_context)
         return;
-    m_pa->context_set_state_callback(m_context, &AudioCuePlayer::contextStateChanged, this);
+    m_pa->context_set_state_callback(m_context, &CueOutput::contextStateChanged, this);
     if (m_pa->context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         m_waiting.clear();
         dropConnection();
     }
 }
 
-void AudioCuePlayer::dropConnection() {
+void CueOutput::dropConnection() {
     if (!m_context)
         return;
     m_pa->context_set_state_callback(m_context, nullptr, nullptr);
@@ -102,8 +144,8 @@ void AudioCuePlayer::dropConnection() {
 }
 
 // Runs on the main loop's thread (or inside pa_context_connect on the caller's).
-void AudioCuePlayer::contextStateChanged(pa_context* context, void* player) {
-    auto* self = static_cast<AudioCuePlayer*>(player);
+void CueOutput::contextStateChanged(pa_context* context, void* output) {
+    auto* self = static_cast<CueOutput*>(output);
     const pa_context_state_t state = self->m_pa->context_get_state(context);
     if (state == PA_CONTEXT_READY && !self->m_waiting.isEmpty()) {
         self->startCue(self->m_waiting);
@@ -117,7 +159,7 @@ void AudioCuePlayer::contextStateChanged(pa_context* context, void* player) {
 
 // The whole cue goes to the server at once, so that nothing on this side has to keep up with
 // the playback: the stream's buffer is the cue's size and playback starts once it is full.
-void AudioCuePlayer::startCue(const QString& name) {
+void CueOutput::startCue(const QString& name) {
     endStream();
     const CueWave::Pcm8& cue = m_cues[name];
     const pa_sample_spec format{PA_SAMPLE_U8, uint32_t(cue.sampleRate), 1};
@@ -135,13 +177,13 @@ void AudioCuePlayer::startCue(const QString& name) {
     buffer.prebuf = bytes;
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
-    m_pa->stream_set_write_callback(m_stream, &AudioCuePlayer::streamWritable, this);
+    m_pa->stream_set_write_callback(m_stream, &CueOutput::streamWritable, this);
     if (m_pa->stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
         endStream();
 }
 
-void AudioCuePlayer::streamWritable(pa_stream* stream, size_t bytes, void* player) {
-    auto* self = static_cast<AudioCuePlayer*>(player);
+void CueOutput::streamWritable(pa_stream* stream, size_t bytes, void* output) {
+    auto* self = static_cast<CueOutput*>(output);
     if (stream != self->m_stream)
         return;
     const qsizetype count = std::min(qsizetype(bytes), self->m_streamSamples.size() - self->m_written);
@@ -151,19 +193,19 @@ void AudioCuePlayer::streamWritable(pa_stream* stream, size_t bytes, void* playe
     if (self->m_written == self->m_streamSamples.size()) {
         // Draining also starts a cue shorter than the server's smallest start-up buffer.
         self->m_pa->stream_set_write_callback(stream, nullptr, nullptr);
-        if (pa_operation* drain = self->m_pa->stream_drain(stream, &AudioCuePlayer::streamDrained, player))
+        if (pa_operation* drain = self->m_pa->stream_drain(stream, &CueOutput::streamDrained, output))
             self->m_pa->operation_unref(drain);
     }
 }
 
 // Lets go of the stream once the server has played the cue out, silence and all.
-void AudioCuePlayer::streamDrained(pa_stream* stream, int, void* player) {
-    auto* self = static_cast<AudioCuePlayer*>(player);
+void CueOutput::streamDrained(pa_stream* stream, int, void* output) {
+    auto* self = static_cast<CueOutput*>(output);
     if (stream == self->m_stream)
         self->endStream();
 }
 
-void AudioCuePlayer::endStream() {
+void CueOutput::endStream() {
     if (!m_stream)
         return;
     m_pa->stream_set_write_callback(m_stream, nullptr, nullptr);

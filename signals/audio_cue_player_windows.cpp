@@ -14,11 +14,11 @@
 // for is the one played; one still sounding is cut off. The device is opened for each cue and
 // closed once it has played out, so nothing holds it between cues and a device that has changed
 // meanwhile is the one used.
-class WaveOutCueOutput {
+class CueOutput {
 public:
-    WaveOutCueOutput()
+    CueOutput()
         : m_thread([this] { run(); }) {}
-    ~WaveOutCueOutput() {
+    ~CueOutput() {
         {
             const std::lock_guard lock(m_mutex);
             m_quit = true;
@@ -26,8 +26,8 @@ public:
         m_wake.notify_one();
         m_thread.join();
     }
-    WaveOutCueOutput(const WaveOutCueOutput&) = delete;
-    WaveOutCueOutput& operator=(const WaveOutCueOutput&) = delete;
+    CueOutput(const CueOutput&) = delete;
+    CueOutput& operator=(const CueOutput&) = delete;
 
     void play(const CueWave::Pcm8& cue) {
         {
@@ -129,6 +129,6 @@ void AudioCuePlayer::play(const QString& name) {
     if (!cue.isValid())
         return;
     if (!m_output)
-        m_output = std::make_unique<WaveOutCueOutput>();
+        m_output = std::make_unique<CueOutput>();
     m_output->play(cue);
 }

@@ -1,7 +1,8 @@
 #include "speaker_view/speaker_view.h"
 
+#include "TimerUnit_2_1/overtime_signal.h"
 #include "TimerUnit_2_1/timer_surface.h"
-#include "agenda/overtime_signal.h"
+#include "platform/feature_window.h"
 #include "speaker_view/signal_mark.h"
 #include "speaker_view/speaker_clock_label.h"
 #include "speaker_view/speaker_view_message.h"
@@ -36,8 +37,7 @@ SpeakerView::SpeakerView(TimerSurface* timer, OvertimeSignal* overtime, QWidget*
     setAccessibleName(tr("Speaker view"));
     // The desktop shows the program's own icon for it, in the task bar and the window switcher.
     setWindowIcon(timer->window()->windowIcon());
-    // The main window alone keeps the program running: closing it ends the program, view or not.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    setUpFeatureWindow(this);
     // paintEvent covers every pixel it is asked for: nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -236,9 +236,9 @@ void SpeakerView::resizeEvent(QResizeEvent* event) {
 
 void SpeakerView::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F4)
-        m_timer->command(key);
-    else if (key == Qt::Key_Plus)
+    if (m_timer->command(key))
+        return;
+    if (key == Qt::Key_Plus)
         m_timer->correctClock(clockCorrectionStep);
     else if (key == Qt::Key_Minus)
         m_timer->correctClock(-clockCorrectionStep);

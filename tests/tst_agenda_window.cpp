@@ -3,12 +3,12 @@
 // corrections land on its row and in the report; the contest rules' qualification; editing,
 // pasting, opening, saving and exporting the rows.
 
+#include "TimerUnit_2_1/overtime_signal.h"
 #include "TimerUnit_2_1/timer_surface.h"
 #include "agenda/agenda_file.h"
 #include "agenda/agenda_model.h"
 #include "agenda/agenda_switch.h"
 #include "agenda/agenda_window.h"
-#include "agenda/overtime_signal.h"
 #include "app/clock_panel_menu.h"
 #include "app/translations.h"
 #include "report/input_query.h"
@@ -790,6 +790,8 @@ void TestAgendaWindow::showsHowTheMeetingRunsAgainstItsPlan() {
     // Ben, planned at 19:38, waits from 19:38:40.
     QVERIFY(press(Qt::Key_F8));
     QCOMPARE(plan->text(), QStringLiteral("40 s behind plan. Planned end 19:44, expected end 19:44:40."));
+    // A screen reader reads the line from its description, its name being "Plan".
+    QCOMPARE(plan->accessibleDescription(), plan->text());
     m_program->seconds(80);
     QCOMPARE(m_window->planText(),
              QStringLiteral("2 min behind plan. Planned end 19:44, expected end 19:46."));

@@ -1,7 +1,7 @@
 // The meeting's rules for a time: when it qualifies under contest rules (the range widened by the
 // grace on both sides, or only above for a role without grace below) and when club rules call it
 // overtime. Each bound is tried exactly, one second inside and one second outside.
-#include "agenda/contest_rules.h"
+#include "TimerUnit_2_1/contest_rules.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 // rules nothing flashes (the lectern page's part: tst_lectern_page). The main window's lamps stay as they
 // are. The default range is 4 to 6 minutes: red at 360 s.
 
+#include "TimerUnit_2_1/overtime_signal.h"
 #include "TimerUnit_2_1/timer_surface.h"
-#include "agenda/overtime_signal.h"
 #include "platform/platform_timer.h"
 #include "speaker_view/speaker_view.h"
 #include "speaker_view/speaker_view_switch.h"

@@ -9,6 +9,9 @@ Usage: a11y.py clock         prints the clock text
        a11y.py speaker       prints the speaker view's clock text and signal, e.g. "04 : 00 green"
        a11y.py message       prints the speaker view's message as a screen reader hears it, its name
                              and its description separated by a tab; "none" while none is shown
+       a11y.py described WINDOW NAME  prints the description of the first shown control named
+                             NAME in the shown top-level window titled WINDOW: what a label whose
+                             name says what it is (the agenda's "Plan") reads
        a11y.py focused       prints the role and name of the control with the keyboard focus, e.g.
                              "push button Start"; "none" when no window of the program has it
        a11y.py place ROLE NAME  prints "X Y W H" on the screen of the first control of that role
@@ -107,6 +110,15 @@ def main():
                 # The first is the clock; a message is the one after it.
                 print("%s\t%s" % (labels[1].name, labels[1].description) if len(labels) > 1 else "none")
                 return
+    elif what == "described":
+        for top in app:
+            if top is None or top.name != sys.argv[2] or \
+                    not top.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            for node in nodes(top):
+                if node.name == sys.argv[3] and node.getState().contains(pyatspi.STATE_SHOWING):
+                    print(node.description)
+                    return
     elif what == "focused":
         for node in nodes(app):
             if node.getState().contains(pyatspi.STATE_FOCUSED):

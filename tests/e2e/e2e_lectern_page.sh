@@ -136,13 +136,13 @@ browser open control "$CONTROL_NS" || fail "the control page did not open: $BROW
 browser wait control link live 10 || fail "the control page found no link: $BROWSER_ANSWER"
 wait_for_devices 3 || fail "the window does not count three pages"
 
-# In a streaming tool's browser source of the size the README gives, the lamp and the clock's
+# In a streaming tool's browser source of the size the user's guide gives, the lamp and the clock's
 # glyphs lie within the source whatever size is asked for: the lamp of that size where it fits,
-# else as large as fits, the clock in proportion. The numbers are the README's.
-readme=$(tr -s '\n' ' ' <"$(dirname "$0")/../../README.md")
-[[ $readme =~ width\ ([0-9]+)\ and\ height\ ([0-9]+)\. ]] || fail "the README gives no size of the overlay's source"
+# else as large as fits, the clock in proportion. The numbers are the user's guide's.
+guide=$(tr -s '\n' ' ' <"$(dirname "$0")/../../docs/user-guide.md")
+[[ $guide =~ width\ ([0-9]+)\ and\ height\ ([0-9]+)\. ]] || fail "the user's guide gives no size of the overlay's source"
 SOURCE_WIDTH=${BASH_REMATCH[1]} SOURCE_HEIGHT=${BASH_REMATCH[2]}
-[[ $readme =~ \(([0-9]+)\ to\ ([0-9]+),\ ([0-9]+)\ by\ default\) ]] || fail "the README gives no range of the overlay's size"
+[[ $guide =~ \(([0-9]+)\ to\ ([0-9]+),\ ([0-9]+)\ by\ default\) ]] || fail "the user's guide gives no range of the overlay's size"
 SIZE_MIN=${BASH_REMATCH[1]} SIZE_MAX=${BASH_REMATCH[2]} SIZE_DEFAULT=${BASH_REMATCH[3]}
 # Prints, of the answer of "inside", whether lamp and clock lie within the source, the lamp's
 # diameter, the width of the clock's glyphs, and how much of the source's width or height they

@@ -1,4 +1,4 @@
-#include "agenda/contest_rules.h"
+#include "TimerUnit_2_1/contest_rules.h"
 
 bool qualifies(int seconds, int minSeconds, int maxSeconds, int graceSeconds, bool noGraceBelow) {
     const int lowest = noGraceBelow ? minSeconds : minSeconds - graceSeconds;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "agenda/contest_rules.h"
+#include "TimerUnit_2_1/contest_rules.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "agenda/overtime_signal.h"
+#include "TimerUnit_2_1/overtime_signal.h"
 
 #include "TimerUnit_2_1/timer_surface.h"
 #include "platform/platform_timer.h"
