@@ -17,7 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-TAboutBox* AboutBox = nullptr;
+MadeAtFirstUse<TAboutBox> AboutBox;
 
 namespace {
 const QColor clBlue(0, 0, 255);
