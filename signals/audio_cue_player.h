@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 #ifdef Q_OS_WIN
 #include <memory>
 class WaveOutCueOutput;
@@ -45,7 +47,11 @@ public:
     CueWave::Pcm8 output(const QString& name) const;
 
 private:
-    QHash<QString, CueWave::Pcm8> m_cues;
+    // The cues, read from the program's resources at the first cue (or output()) rather than at
+    // start-up, on the caller's thread: the main loop's thread reads them only once a cue has begun.
+    const QHash<QString, CueWave::Pcm8>& cues() const;
+
+    mutable std::optional<QHash<QString, CueWave::Pcm8>> m_cues;
 #ifdef Q_OS_WIN
     std::unique_ptr<WaveOutCueOutput> m_output;
 #else

@@ -29,8 +29,7 @@ pa_proplist* properties(const PulseLibrary& pa, const char* key, const char* val
 }
 } // namespace
 
-AudioCuePlayer::AudioCuePlayer()
-    : m_cues(CueWave::programCues()) {}
+AudioCuePlayer::AudioCuePlayer() = default;
 
 // Loads the client library and starts its main loop, at the first cue.
 bool AudioCuePlayer::start() {
@@ -58,12 +57,12 @@ AudioCuePlayer::~AudioCuePlayer() {
 }
 
 CueWave::Pcm8 AudioCuePlayer::output(const QString& name) const {
-    return m_cues.value(name.toLower());
+    return cues().value(name.toLower());
 }
 
 void AudioCuePlayer::play(const QString& name) {
     const QString cue = name.toLower();
-    if (!m_cues.contains(cue) || (!m_mainLoop && !start()))
+    if (!cues().contains(cue) || (!m_mainLoop && !start()))
         return;
     const MainLoopLock lock(*m_pa, m_mainLoop);
     const pa_context_state_t state = m_context ? m_pa->context_get_state(m_context) : PA_CONTEXT_FAILED;
@@ -119,7 +118,7 @@ void AudioCuePlayer::contextStateChanged(pa_context* context, void* player) {
 // the playback: the stream's buffer is the cue's size and playback starts once it is full.
 void AudioCuePlayer::startCue(const QString& name) {
     endStream();
-    const CueWave::Pcm8& cue = m_cues[name];
+    const CueWave::Pcm8 cue = cues().value(name);
     const pa_sample_spec format{PA_SAMPLE_U8, uint32_t(cue.sampleRate), 1};
     pa_proplist* names = properties(*m_pa, PA_PROP_MEDIA_NAME, name.toUtf8().constData());
     m_stream = m_pa->stream_new_with_proplist(m_context, nullptr, &format, nullptr, names);
