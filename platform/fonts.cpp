@@ -15,8 +15,8 @@ namespace {
 QStringList fallbacks;
 
 // The machine's families, folded to lower case, read once: QFontDatabase::families() builds its
-// list anew at each call, and every font of the layout asks for two or three families (0.1 ms a
-// call with the fonts of every language installed). Read again after the fonts change.
+// list anew at each call, and every font of the layout asks for two or three families. Read again
+// after the fonts change.
 const QSet<QString>& machineFamilies() {
     static std::optional<QSet<QString>> families;
     static bool following = false;

@@ -6,7 +6,7 @@
 
 // A picture of the program's own resources, all PNG files, read as PNG. Named, the format needs no
 // guessing: a QIcon or QPixmap given a bare file name has Qt load every image-format plugin (GIF,
-// ICO, JPEG and libjpeg) to ask whether it reads the file, 2 to 3 ms of start-up for nothing.
+// ICO, JPEG and libjpeg) to ask whether it reads the file, about 1 ms of start-up for nothing.
 QPixmap pngPicture(const QString& path);
 
 // The same picture as an icon.
