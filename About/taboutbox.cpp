@@ -6,6 +6,7 @@
 #include "About/web_links.h"
 #include "platform/fonts.h"
 #include "platform/modal_window.h"
+#include "platform/png_picture.h"
 #include "platform/reading_direction.h"
 #include "platform/text_scale.h"
 #include "platform/trace.h"
@@ -16,7 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-TAboutBox* AboutBox = nullptr;
+MadeAtFirstUse<TAboutBox> AboutBox;
 
 namespace {
 const QColor clBlue(0, 0, 255);
@@ -73,7 +74,7 @@ void TAboutBox::createControls() {
 
     ProgramIcon = new QLabel(Panel1);
     place(ProgramIcon, QStringLiteral("ProgramIcon"), 8, 2, 114, 113);
-    ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/pictures/about.png")));
+    ProgramIcon->setPixmap(pngPicture(QStringLiteral(":/pictures/about.png")));
     ProgramIcon->setScaledContents(true); // stretched to the control, proportions not kept
 
     const QFont headingFont = layoutFont(QStringLiteral("MS Sans Serif"), scaled(15), true);

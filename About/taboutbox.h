@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/made_at_first_use.h"
 #include "platform/text_scale.h"
 
 #include <QDialog>
@@ -12,8 +13,8 @@ class QPushButton;
 
 // The about window: the organisation's picture, the product's name and version, the notice, a
 // link to the maker's web site and the help text. Laid out for 96 dots per inch and scaled to the
-// screen's resolution. It is made once, hidden, and shown modally by the main window's "?"; closing
-// it only hides it, so the help text keeps its scroll position from one showing to the next.
+// screen's resolution. It is made at its first showing, and shown modally by the main window's "?";
+// closing it only hides it, so the help text keeps its scroll position from one showing to the next.
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
@@ -49,5 +50,6 @@ private:
     TextScale m_scale{96};
 };
 
-// The about window's one instance.
-extern TAboutBox* AboutBox;
+// The about window's one instance, made at its first use: its help text, picture and fonts are
+// no part of start-up.
+extern MadeAtFirstUse<TAboutBox> AboutBox;

@@ -3,6 +3,7 @@
 #include "platform/bit_btn.h"
 #include "platform/button_face.h"
 #include "platform/fonts.h"
+#include "platform/png_picture.h"
 #include "platform/progress_bar.h"
 #include "platform/reading_direction.h"
 #include "platform/shape.h"
@@ -191,7 +192,7 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent) {
     case ControlKind::BitBtn: {
         auto* button = new BitBtn(caption, parent);
         if (row.details.picture) {
-            button->setIcon(QIcon(text(row.details.picture)));
+            button->setIcon(pngIcon(text(row.details.picture)));
             button->setIconSize(QSize(row.details.pictureSize, row.details.pictureSize));
         }
         if (row.has(WordWrap))

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/design_dpi_style.h"
 #include "platform/fonts.h"
+#include "platform/png_picture.h"
 #include "platform/trace.h"
 #include "report/recording.h"
 #include "report/tform2.h"
@@ -33,7 +34,7 @@ TForm1::TForm1(QWidget* parent)
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Lecternlamp"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/lecternlamp.png")));
+    setWindowIcon(pngIcon(QStringLiteral(":/pictures/lecternlamp.png")));
     setFont(layoutFont(QString::fromLatin1(mainWindowFont.family), mainWindowFont.pixelHeight));
     setColor(buttonFaceColor());
     setAutoFillBackground(true);

@@ -28,8 +28,8 @@ Program::Program() {
     keepNothingBetweenRuns();
     registerProgramFonts();
     m_mainWindow = std::make_unique<TForm1>();
-    AboutBox = new TAboutBox(m_mainWindow.get());
-    Form2 = new TForm2(m_mainWindow.get());
+    AboutBox.makeWith([owner = m_mainWindow.get()] { return new TAboutBox(owner); });
+    Form2.makeWith([owner = m_mainWindow.get()] { return new TForm2(owner); });
     // The features are children of the surface: they go with it, before the controls it watches.
     TimerSurface* surface = m_mainWindow->surface();
     auto* overtime = new OvertimeSignal(surface);
@@ -49,10 +49,8 @@ Program::Program() {
 }
 
 Program::~Program() {
-    delete Form2;
-    Form2 = nullptr;
-    delete AboutBox;
-    AboutBox = nullptr;
+    Form2.forget();
+    AboutBox.forget();
     m_mainWindow.reset();
 }
 

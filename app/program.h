@@ -8,10 +8,11 @@ class TForm1;
 void nameApplication();
 
 // The program's windows, made in order: the main window first, so that it becomes the
-// application's main window; then the about and report windows, hidden until they are shown
-// modally, which belong to the main window (they open on its screen, and the window system keeps
-// them above it); then the features beside the main window, which reach it through its surface.
-// Form1, AboutBox and Form2 point at the windows while it lives. Needs the application object.
+// application's main window; then what makes the about and report windows at their first use
+// (AboutBox and Form2), hidden until they are shown modally and belonging to the main window (they
+// open on its screen, and the window system keeps them above it); then the features beside the
+// main window, which reach it through its surface and make their windows at their first use.
+// Form1, AboutBox and Form2 stand for the windows while it lives. Needs the application object.
 class Program {
 public:
     Program();

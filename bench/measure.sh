@@ -156,7 +156,7 @@ measure_report() {
 # 2 and 7 (meeting): three simulated hours, with a print server of its own whose PDF printer is
 # the default, so that Print opens its dialog (the meeting cancels it: nothing is printed there).
 # Without the print server (cups, cups-client, printer-driver-cups-pdf) the meeting opens no
-# print dialog.
+# print dialog. Then the meeting's floor (bench_meeting_floor) beside the same servers.
 measure_meeting() {
     local cups_pid=""
     if command -v cupsd >/dev/null && command -v lpadmin >/dev/null; then
@@ -168,6 +168,10 @@ measure_meeting() {
     fi
     "$BIN/bench_meeting" "$E2E_TMP/meeting" >"$OUT/meeting.txt" 2>"$E2E_TMP/meeting.log" \
         || fail "meeting: $(tail -5 "$E2E_TMP/meeting.log")"
+    # Its floor, beside the same print server and sound server: the bare window once it has printed
+    # and played a sound.
+    "$BIN/bench_meeting_floor" "$E2E_TMP/meeting-floor" >"$OUT/meeting-floor.txt" 2>"$E2E_TMP/meeting-floor.log" \
+        || fail "meeting floor: $(tail -5 "$E2E_TMP/meeting-floor.log")"
     if [ -n "$cups_pid" ]; then
         stop_pid "$cups_pid"
         unset CUPS_SERVER

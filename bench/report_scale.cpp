@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     keepNothingBetweenRuns();
     registerProgramFonts();
 
-    Form2 = new TForm2;
+    Form2.makeWith([] { return new TForm2; });
     Form2->Memo1->setPlainText(reportOf(entries));
     std::printf("report lines=%d\n", Form2->Memo1->lineCount());
 
@@ -89,6 +89,6 @@ int main(int argc, char** argv) {
         std::printf("print_ms=%.2f\n", (clock.nsecsElapsed() - startNs) / 1e6);
         std::fflush(stdout);
     }
-    delete Form2;
+    Form2.forget();
     return 0;
 }

@@ -109,6 +109,8 @@ meet_half=$(meeting_line 0.5 rss_kb)
 meet_end=$(meeting_line 3.0 rss_kb)
 meet_hwm=$(meeting_line 3.0 hwm_kb)
 meet_wall=$(field wall_s <"$OUT/meeting.txt")
+# The meeting's floor: the bare window once it has printed and played a sound (bench_meeting_floor).
+meet_floor=$({ grep '^floor rss_kb=' "$OUT/meeting-floor.txt" || true; } | field rss_kb)
 memory_line() { { grep "^meeting memory at=$1 " "$OUT/meeting.txt" || true; } | field "$2"; }
 heap_start=$(memory_line start heap_kb)
 heap_end=$(memory_line end heap_kb)
@@ -156,7 +158,7 @@ mb() { awk -v k="$1" 'BEGIN { if (k == "") print "-"; else printf "%.1f", k / 10
 met() { awk "BEGIN { print ($1) ? \"yes\" : \"**no**\" }"; }
 r_startup=$(ratio "$startup_app" "$startup_bare")
 r_mem=$(ratio "$hwm_app" "$hwm_bare")
-r_meet=$(ratio "$meet_end" "$hwm_bare")
+r_meet=$(ratio "$meet_end" "$meet_floor")
 r_cpu=$(ratio "$cpu_app" "$cpu_floor")
 r_view=$(ratio "$cpu_view" "$cpu_view_floor")
 r_lectern=$(ratio "$cpu_lectern" "$cpu_lectern_floor")
@@ -168,9 +170,9 @@ growth=$((meet_end - meet_half))
 {
     echo "| # | Figure | Lecternlamp | Floor | Ratio | Target | Met | Runs |"
     echo "|---|---|---|---|---|---|---|---|"
-    echo "| 1 | Start-up: exec to first paint | $(fmt "$startup_app" 1) ms | $(fmt "$startup_bare" 1) ms (bare window) | $r_startup × | ≤ 1.5 × | $(met "$r_startup <= 1.5") | median of $STARTUP_RUNS each |"
+    echo "| 1 | Start-up: exec to first paint | $(fmt "$startup_app" 1) ms | $(fmt "$startup_bare" 1) ms (bare window) | $r_startup × | ≤ 1.3 × | $(met "$r_startup <= 1.3") | median of $STARTUP_RUNS each |"
     echo "| 2 | Peak resident memory after start-up | $(mb "$hwm_app") MB | $(mb "$hwm_bare") MB (bare window) | $r_mem × | ≤ 1.3 × | $(met "$r_mem <= 1.3") | median of $STARTUP_RUNS each |"
-    echo "| 2 | Resident memory after a 3-hour meeting | $(mb "$meet_end") MB (peak $(mb "$meet_hwm") MB) | $(mb "$hwm_bare") MB (bare window) | $r_meet × | ≤ 1.4 × | $(met "$r_meet <= 1.4") | 1 simulated meeting ($(fmt "$meet_wall" 0) s) |"
+    echo "| 2 | Resident memory after a 3-hour meeting | $(mb "$meet_end") MB (peak $(mb "$meet_hwm") MB) | $(mb "$meet_floor") MB (bare window, printed once, one sound) | $r_meet × | ≤ 1.1 × | $(met "$r_meet <= 1.1") | 1 simulated meeting ($(fmt "$meet_wall" 0) s) |"
     echo "| 2 | Heap after the meeting, against after start-up | $(mb "$heap_end") MB (start-up $(mb "$heap_start") MB) | | | within 1 MB | $(met "${heap_end:-0} - ${heap_start:-0} <= 1024") | 1 simulated meeting |"
     echo "| 2 | Growth over the meeting (0.5 h to 3 h) | $(mb "$growth") MB (start $(mb "$meet_start"), 0.5 h $(mb "$meet_half"), 3 h $(mb "$meet_end")) | | | none | $(met "$growth <= 256") | 1 simulated meeting |"
     echo "| 3 | Processor while timing | $(fmt "$cpu_app" 3) % of a core | $(fmt "$cpu_floor" 3) % (ticking label) | $r_cpu × | ≤ 1.5 × | $(met "$r_cpu <= 1.5") | 1 run of 60 s, side by side |"
@@ -222,10 +224,11 @@ echo
 echo "Threads that woke while the clock was halted (10 s each):"
 sed 's/^/  /' "$OUT/halted-wakeups.txt"
 echo
-echo "Resident memory of the meeting by mapping, after start-up and at its end (kB; mappings over 64 kB):"
+echo "Resident memory of the meeting by mapping, after start-up and at its end (kB; mappings over 64 kB), and of its floor:"
 grep '^meeting memory ' "$OUT/meeting.txt" | sed 's/^meeting memory /  /'
 grep '^meeting map ' "$OUT/meeting.txt" | awk '{ for (i = 3; i <= NF; i++) { split($i, f, "="); v[f[1]] = f[2] }
     printf "  %-34s %-6s %7d %7d %+7d\n", v["name"], v["kind"], v["start_kb"], v["end_kb"], v["change_kb"] }'
+grep '^floor memory ' "$OUT/meeting-floor.txt" | sed 's/^floor memory /  floor: /'
 
 if [ -n "$PUBLISH" ]; then
     [ -f "$OUT/tick-offsets.png" ] && cp "$OUT/tick-offsets.png" bench/tick-offsets.png

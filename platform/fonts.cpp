@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -13,8 +14,30 @@
 namespace {
 QStringList fallbacks;
 
+// The machine's families, folded to lower case, read once: QFontDatabase::families() builds its
+// list anew at each call, and every font of the layout asks for two or three families. Read again
+// after the fonts change.
+const QSet<QString>& machineFamilies() {
+    static std::optional<QSet<QString>> families;
+    static bool following = false;
+    if (!following && qGuiApp) {
+        following = true;
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { families.reset(); });
+        QObject::connect(qGuiApp, &QObject::destroyed, [] {
+            families.reset();
+            following = false;
+        });
+    }
+    if (!families) {
+        families.emplace();
+        for (const QString& family : QFontDatabase::families())
+            families->insert(family.toCaseFolded());
+    }
+    return *families;
+}
+
 bool hasFamily(const QString& family) {
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    return machineFamilies().contains(family.toCaseFolded());
 }
 
 // Look-alikes in order of preference; the first the machine has wins.

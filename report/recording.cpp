@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 
 void RecordSpeakerTime() {
-    if (!Form1 || !Form2 || !Form1->Recordtimes->isChecked())
+    if (!Form1 || !Form1->Recordtimes->isChecked() || !Form2)
         return;
     if (Form1->clockText() == QLatin1String(restingClockText))
         return;

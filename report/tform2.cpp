@@ -24,7 +24,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-TForm2* Form2 = nullptr;
+MadeAtFirstUse<TForm2> Form2;
 
 namespace {
 QPushButton* makeButton(QWidget* parent, const TextScale& scale, const char* name, const QString& caption,
@@ -65,8 +65,6 @@ TForm2::~TForm2() {
     // they work on.
     qDeleteAll(findChildren<QPrintDialog*>(Qt::FindDirectChildrenOnly));
     qDeleteAll(findChildren<SaveDialog*>(Qt::FindDirectChildrenOnly));
-    if (Form2 == this)
-        Form2 = nullptr;
 }
 
 void TForm2::createControls() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/made_at_first_use.h"
 #include "platform/text_scale.h"
 #include "report/save_dialog.h"
 
@@ -14,7 +15,7 @@ class QPrintDialog;
 class QPrinter;
 
 // The timer report window: a fixed dialog holding the report in the memo Memo1, under the heading
-// "Timer Report", with Print, Save, Clear and Close. It is created hidden at start-up, shown
+// "Timer Report", with Print, Save, Clear and Close. It is made hidden at its first use, shown
 // modally by the main window's "T-Report", and keeps its text from one showing to the next.
 class TForm2 : public QDialog {
     Q_OBJECT
@@ -70,5 +71,6 @@ private:
     TextScale m_scale{96};
 };
 
-// The report window's one instance.
-extern TForm2* Form2;
+// The report window's one instance, made at its first use (its opening, or the first speaker's time
+// recorded): no part of start-up.
+extern MadeAtFirstUse<TForm2> Form2;

@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <optional>
 #include <memory>
 
 // The system's side of the player, one for each system: audio_cue_player_pulse.cpp,
@@ -41,6 +42,10 @@ public:
     CueWave::Pcm8 output(const QString& name) const;
 
 private:
-    QHash<QString, CueWave::Pcm8> m_cues;
-    std::unique_ptr<CueOutput> m_output;
+    // The cues, read from the program's resources at the first cue (or output()) rather than at
+    // start-up, on the caller's thread: the main loop's thread reads them only once a cue has begun.
+    const QHash<QString, CueWave::Pcm8>& cues() const;
+
+    mutable std::optional<QHash<QString, CueWave::Pcm8>> m_cues;
+    std::unique_ptr<CueOutput> m_output; // made at the first cue, with the cues read
 };

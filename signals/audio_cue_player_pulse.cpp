@@ -63,20 +63,21 @@ private:
     QString m_waiting;          // a cue asked for while the connection is being made
 };
 
-AudioCuePlayer::AudioCuePlayer()
-    : m_cues(CueWave::programCues())
-    , m_output(std::make_unique<CueOutput>(m_cues)) {}
+AudioCuePlayer::AudioCuePlayer() = default;
 
 AudioCuePlayer::~AudioCuePlayer() = default;
 
 CueWave::Pcm8 AudioCuePlayer::output(const QString& name) const {
-    return m_cues.value(name.toLower());
+    return cues().value(name.toLower());
 }
 
 void AudioCuePlayer::play(const QString& name) {
     const QString cue = name.toLower();
-    if (m_cues.contains(cue))
-        m_output->play(cue);
+    if (!cues().contains(cue))
+        return;
+    if (!m_output)
+        m_output = std::make_unique<CueOutput>(cues());
+    m_output->play(cue);
 }
 
 // Loads the client library and starts its main loop, at the first cue.

@@ -115,17 +115,16 @@ private:
     std::thread m_thread; // last: it starts once everything above stands
 };
 
-AudioCuePlayer::AudioCuePlayer()
-    : m_cues(CueWave::programCues()) {}
+AudioCuePlayer::AudioCuePlayer() = default;
 
 AudioCuePlayer::~AudioCuePlayer() = default;
 
 CueWave::Pcm8 AudioCuePlayer::output(const QString& name) const {
-    return m_cues.value(name.toLower());
+    return cues().value(name.toLower());
 }
 
 void AudioCuePlayer::play(const QString& name) {
-    const CueWave::Pcm8 cue = m_cues.value(name.toLower());
+    const CueWave::Pcm8 cue = cues().value(name.toLower());
     if (!cue.isValid())
         return;
     if (!m_output)
