@@ -5,8 +5,8 @@
 
 #include <QHash>
 
-#include <optional>
 #include <memory>
+#include <optional>
 
 // The system's side of the player, one for each system: audio_cue_player_pulse.cpp,
 // audio_cue_player_windows.cpp.
