@@ -7,18 +7,19 @@
 class AgendaSwitch;
 class LecternPageSwitch;
 class SpeakerViewSwitch;
+class SpokenSignal;
 class TimerSurface;
 
 // The clock panel's context menu (a right-click on the clock, Shift+F10 or the menu key on the
 // main window): the speaker view (F5) and its blanking (B), the lectern page (F6), the windows beside the
-// main window that show the clock to others, the meeting's agenda (F7) and its next speaker (F8); and the
-// running clock moved forward or back by 5 seconds (Ctrl+Up, Ctrl+Down). Each item shows its key; the panel's
-// hint says what the menu offers.
+// main window that show the clock to others, the meeting's agenda (F7) and its next speaker (F8); the
+// running clock moved forward or back by 5 seconds (Ctrl+Up, Ctrl+Down); and the signals spoken aloud (F9).
+// Each item shows its key; the panel's hint says what the menu offers.
 class ClockPanelMenu : public QObject {
     Q_OBJECT
 public:
     ClockPanelMenu(TimerSurface* timer, SpeakerViewSwitch* speakerView, LecternPageSwitch* lecternPage,
-                   AgendaSwitch* agenda);
+                   AgendaSwitch* agenda, SpokenSignal* spokenSignal);
 
     // The menu while it is shown, else nullptr.
     QMenu* shownMenu() const;
@@ -30,5 +31,6 @@ private:
     SpeakerViewSwitch* m_speakerView;
     LecternPageSwitch* m_lecternPage;
     AgendaSwitch* m_agenda;
+    SpokenSignal* m_spokenSignal;
     QPointer<QMenu> m_menu;
 };

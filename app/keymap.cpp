@@ -4,6 +4,7 @@
 #include "agenda/agenda_switch.h"
 #include "lectern_page/lectern_page_switch.h"
 #include "speaker_view/speaker_view_switch.h"
+#include "spoken_signal/spoken_signal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +19,7 @@ bool isTimerCommand(ProgramKey function) {
 
 // Whether a text field with the keyboard keeps the key: the timer's commands (as the main
 // window's spin edits keep F1 to F4), Ctrl with the arrows (which step a spin edit) and the context
-// menu keys (its own menu). F5 to F8 edit nothing anywhere and open their window from a field too.
+// menu keys (its own menu). F5 to F9 edit nothing anywhere and act from a field too.
 bool leftToTextFields(ProgramKey function) {
     return isTimerCommand(function) || function == ProgramKey::ClockForward ||
            function == ProgramKey::ClockBack || function == ProgramKey::FeaturesMenu;
@@ -26,7 +27,7 @@ bool leftToTextFields(ProgramKey function) {
 } // namespace
 
 Keymap::Keymap(TimerSurface* timer, SpeakerViewSwitch* speakerView, LecternPageSwitch* lecternPage,
-               AgendaSwitch* agenda)
+               AgendaSwitch* agenda, SpokenSignal* spokenSignal)
     : QObject(timer)
     , m_timer(timer) {
     setObjectName(QStringLiteral("Keymap"));
@@ -51,6 +52,7 @@ Keymap::Keymap(TimerSurface* timer, SpeakerViewSwitch* speakerView, LecternPageS
     bind(ProgramKey::FeaturesMenu, Qt::WindowShortcut, [timer] { timer->requestClockPanelMenu(); });
     bind(ProgramKey::BlankSpeakerView, Qt::ApplicationShortcut,
          [speakerView] { speakerView->toggleBlank(); });
+    bind(ProgramKey::SpokenSignal, Qt::ApplicationShortcut, [spokenSignal] { spokenSignal->toggle(); });
     qApp->installEventFilter(this);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/window_placement.h"
 #include "report/tform2.h"
 #include "speaker_view/speaker_view_switch.h"
+#include "spoken_signal/spoken_signal_switch.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -35,8 +36,9 @@ Program::Program() {
     auto* lecternPage = new LecternPageSwitch(surface);
     lecternPage->followOvertime(overtime);
     auto* agenda = new AgendaSwitch(surface, overtime);
-    new ClockPanelMenu(surface, speakerView, lecternPage, agenda);
-    auto* keymap = new Keymap(surface, speakerView, lecternPage, agenda);
+    auto* spokenSignal = makeSpokenSignal(surface);
+    new ClockPanelMenu(surface, speakerView, lecternPage, agenda, spokenSignal);
+    auto* keymap = new Keymap(surface, speakerView, lecternPage, agenda, spokenSignal);
     // A button's F8 or clock correction by HTTP does what the key does, through the keymap's action.
     QObject::connect(lecternPage, &LecternPageSwitch::programKeyRequested, keymap,
                      [keymap](ProgramKey function) { keymap->action(function)->trigger(); });

@@ -42,6 +42,9 @@ QList<QKeySequence> programKeys(ProgramKey function) {
     // A clicker's blank button, and the keys presentation programs blank their screen with.
     case ProgramKey::BlankSpeakerView:
         return {Qt::Key_B, Qt::Key_Period};
+    // A key that types nothing anywhere, beside the features' F5 to F8.
+    case ProgramKey::SpokenSignal:
+        return {Qt::Key_F9};
     }
     return {};
 }

@@ -23,6 +23,7 @@ enum class ProgramKey {
     ClockBack,
     FeaturesMenu,
     BlankSpeakerView,
+    SpokenSignal,
 };
 
 // The keys of a function, the one to show first.
