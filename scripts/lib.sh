@@ -47,9 +47,11 @@ packages_for() {
         echo g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev wine64 wine nsis icoutils zip unzip \
             qt6-translations-l10n osslsigncode openssl ;;
     format) echo clang-format-14 git ;;
-    bench) # the plot; the speaker view on a second monitor; the print dialog; a browser on the lectern page
+    bench) # the plot; the speaker view on a second monitor; the print dialog; a browser on the lectern
+        # page; the speech service and its voices for the spoken signal
         echo gnuplot-nox x11-utils x11-xserver-utils cups cups-client printer-driver-cups-pdf \
-            chromium chromium-driver python3-selenium zbar-tools imagemagick ;;
+            chromium chromium-driver python3-selenium zbar-tools imagemagick \
+            speech-dispatcher speech-dispatcher-espeak-ng espeak-ng ;;
     *) die "no packages for '$1'" ;;
     esac
 }
