@@ -6,6 +6,12 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/sound_lib.sh"
 
+# speech-dispatcher's client library reads the service's list of its thousand voices with a strstr
+# from each line to the end of the list; AddressSanitizer's check of strstr measures that rest
+# every time, which kept a sanitized program's voice from starting for minutes. The sanitizer
+# then leaves strstr unchecked (an unsanitized program ignores the variable).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strstr=0"
+
 # Loud enough to be a voice: the filtered level of the tone alone is a few units.
 SPEECH_LEVEL=300
 
