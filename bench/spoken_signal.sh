@@ -40,7 +40,7 @@ key() {
 # Switches the spoken signal on and waits until its voice has started, as its log says.
 voice_on() {
     key F9
-    wait_until "grep -q '^lecternlamp.speech: voice \".*\" for' '$E2E_TMP/app.log'" 20 \
+    wait_until "grep -q '^lecternlamp.voice: voice \".*\" for' '$E2E_TMP/app.log'" 20 \
         || fail "the voice did not start: $(grep speech "$E2E_TMP/app.log")"
 }
 manual_range_to_one_minute() {
@@ -54,7 +54,7 @@ last_green() {
 }
 
 # --- the cue, off and on in turn ------------------------------------------------------------------
-QT_LOGGING_RULES="lecternlamp.speech.info=true" start_app "$OUT/spoken-trace-cues.txt"
+QT_LOGGING_RULES="lecternlamp.voice.info=true" start_app "$OUT/spoken-trace-cues.txt"
 manual_range_to_one_minute
 # The voice is made once, at the first switching on; each speech then has it off or on.
 voice_on
@@ -78,7 +78,7 @@ paste -d' ' "$OUT/spoken-cues.txt" "$OUT/spoken-tones.txt" >"$OUT/spoken-cue-lat
 
 # --- a minute of ticks with each ------------------------------------------------------------------
 for mode in off on; do
-    QT_LOGGING_RULES="lecternlamp.speech.info=true" start_app "$OUT/spoken-trace-ticks-$mode.txt"
+    QT_LOGGING_RULES="lecternlamp.voice.info=true" start_app "$OUT/spoken-trace-ticks-$mode.txt"
     manual_range_to_one_minute
     [ "$mode" = off ] || voice_on
     click_in "$APP_WID" $START_XY

@@ -1,6 +1,6 @@
 #include "spoken_signal/spoken_signal.h"
 
-#include "platform/speech_engine.h"
+#include "platform/voice_engine.h"
 #include "spoken_signal/spoken_words.h"
 
 SpokenSignal::SpokenSignal(EngineFactory makeEngine, std::function<QString()> missingReason, QObject* parent)
@@ -31,8 +31,8 @@ void SpokenSignal::setOn(bool on) {
             voiceFailed(m_missingReason());
             return;
         }
-        connect(m_engine.get(), &SpeechEngine::ready, this, &SpokenSignal::voiceReady);
-        connect(m_engine.get(), &SpeechEngine::failed, this, &SpokenSignal::voiceFailed);
+        connect(m_engine.get(), &VoiceEngine::ready, this, &SpokenSignal::voiceReady);
+        connect(m_engine.get(), &VoiceEngine::failed, this, &SpokenSignal::voiceFailed);
         m_engine->start();
     }
     emit changed();
@@ -51,16 +51,16 @@ void SpokenSignal::signalLit(TimerSignal signal) {
 void SpokenSignal::voiceReady(const QList<QLocale>& locales) {
     const QLocale language = programLanguage();
     if (const std::optional<QLocale> voice = voiceLocaleFor(language, locales)) {
-        qCInfo(lcSpeech) << "voice" << voice->name() << "for" << language.name();
+        qCInfo(lcVoice) << "voice" << voice->name() << "for" << language.name();
         m_engine->setLocale(*voice);
     } else if (const std::optional<QLocale> english = voiceLocaleFor(QLocale(QLocale::English), locales)) {
-        qCWarning(lcSpeech) << "no voice for" << language.name() << "among" << locales.size()
-                            << "locales: the signals are spoken in English by" << english->name();
+        qCWarning(lcVoice) << "no voice for" << language.name() << "among" << locales.size()
+                           << "locales: the signals are spoken in English by" << english->name();
         m_engine->setLocale(*english);
         m_translated = false;
     } else {
-        qCWarning(lcSpeech) << "no voice for" << language.name() << "nor English among" << locales.size()
-                            << "locales: the speech service's default voice speaks";
+        qCWarning(lcVoice) << "no voice for" << language.name() << "nor English among" << locales.size()
+                           << "locales: the speech service's default voice speaks";
     }
     m_ready = true;
     if (m_on)
@@ -69,7 +69,7 @@ void SpokenSignal::voiceReady(const QList<QLocale>& locales) {
 }
 
 void SpokenSignal::voiceFailed(const QString& reason) {
-    qCWarning(lcSpeech) << "no voice:" << reason;
+    qCWarning(lcVoice) << "no voice:" << reason;
     m_unavailable = reason;
     m_on = false;
     m_ready = false;

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-class SpeechEngine;
+class VoiceEngine;
 
 // Speaks each signal as its lamp lights, for a speaker who cannot see the lamps: "Green",
 // "Yellow", "Red" in the program's language (spoken_words.h). Off at the start of every run. The
@@ -20,7 +20,7 @@ class SpeechEngine;
 class SpokenSignal : public QObject {
     Q_OBJECT
 public:
-    using EngineFactory = std::function<std::unique_ptr<SpeechEngine>()>;
+    using EngineFactory = std::function<std::unique_ptr<VoiceEngine>()>;
 
     // Voices come from makeEngine; where it gives none, missingReason says why.
     SpokenSignal(EngineFactory makeEngine, std::function<QString()> missingReason, QObject* parent = nullptr);
@@ -48,7 +48,7 @@ private:
 
     EngineFactory m_makeEngine;
     std::function<QString()> m_missingReason;
-    std::unique_ptr<SpeechEngine> m_engine;
+    std::unique_ptr<VoiceEngine> m_engine;
     bool m_on = false;
     bool m_ready = false;
     // The voice speaks the program's language, else English.

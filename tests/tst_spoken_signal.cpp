@@ -4,7 +4,7 @@
 // voice starts spoken once it is ready; a voice that fails turns the option off and says why.
 
 #include "app/translations.h"
-#include "platform/speech_engine.h"
+#include "platform/voice_engine.h"
 #include "spoken_signal/spoken_signal.h"
 #include "spoken_signal/spoken_words.h"
 
@@ -21,7 +21,7 @@ struct FakeVoice {
     bool startAnswered = false;
 };
 
-class FakeEngine : public SpeechEngine {
+class FakeEngine : public VoiceEngine {
 public:
     explicit FakeEngine(FakeVoice* voice)
         : m_voice(voice) {}
@@ -69,7 +69,7 @@ private:
 
 std::unique_ptr<SpokenSignal> TestSpokenSignal::make(const QString& missingReason) {
     return std::make_unique<SpokenSignal>(
-        [this]() -> std::unique_ptr<SpeechEngine> {
+        [this]() -> std::unique_ptr<VoiceEngine> {
             ++m_voice.made;
             auto engine = std::make_unique<FakeEngine>(&m_voice);
             m_engines << engine.get();

@@ -49,7 +49,7 @@ start_accessibility
 start_pulse
 RECORDING="$E2E_TMP/speech.raw"
 record_sink "$RECORDING"
-export QT_LOGGING_RULES="lecternlamp.speech.info=true"
+export QT_LOGGING_RULES="lecternlamp.voice.info=true"
 start_app
 manual_range_to_one_minute
 
@@ -61,9 +61,9 @@ awk -v q="$quiet" -v s=$SPEECH_LEVEL 'BEGIN { exit !(q < s / 4) }' \
     || fail "with the spoken signal off, the second after the green lamp holds more than its cue (level $quiet)"
 
 key F9
-wait_until "grep -q '^lecternlamp.speech: voice \".*\" for' '$E2E_TMP/app.log'" 20 \
+wait_until "grep -q '^lecternlamp.voice: voice \".*\" for' '$E2E_TMP/app.log'" 20 \
     || fail "the voice did not start: $(grep speech "$E2E_TMP/app.log")"
-grep '^lecternlamp.speech' "$E2E_TMP/app.log"
+grep '^lecternlamp.voice' "$E2E_TMP/app.log"
 speechd_pid_file="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
 [ -s "$speechd_pid_file" ] && E2E_PIDS+=("$(cat "$speechd_pid_file")")
 speech_to_green
@@ -83,9 +83,9 @@ stop_pid "$APP_PID"
 # No speech service to reach: the option goes off with its reason; the clock ticks on.
 SPEECHD_ADDRESS=unix_socket:$E2E_TMP/no-such-socket start_app
 key F9
-wait_until "grep -q '^lecternlamp.speech: no voice:' '$E2E_TMP/app.log'" 20 \
+wait_until "grep -q '^lecternlamp.voice: no voice:' '$E2E_TMP/app.log'" 20 \
     || fail "without a speech service the option did not say why: $(grep speech "$E2E_TMP/app.log")"
-grep '^lecternlamp.speech' "$E2E_TMP/app.log"
+grep '^lecternlamp.voice' "$E2E_TMP/app.log"
 press Start
 wait_for_trace ' clock 00 : 02$' 5 || fail "the clock did not tick after the voice failed"
 press Stop

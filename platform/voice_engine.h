@@ -10,13 +10,13 @@
 
 // What the voice does and why it does not: its start, the locale it takes, a language it has no
 // voice for.
-Q_DECLARE_LOGGING_CATEGORY(lcSpeech)
+Q_DECLARE_LOGGING_CATEGORY(lcVoice)
 
 // A voice of the system's that speaks short texts on the sound output the cues take, in the
 // background: nothing it does waits on the speech service, whose start can take a second or more
 // (speech-dispatcher is started on demand). start() is answered once, by ready() with the locales
 // it has voices for or by failed(); setLocale() and say() take effect after ready().
-class SpeechEngine : public QObject {
+class VoiceEngine : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
@@ -33,9 +33,9 @@ signals:
 };
 
 // The system's voice, or nullptr where the program is built without one: why, then, in
-// speechMissingReason().
-std::unique_ptr<SpeechEngine> makeSystemSpeechEngine();
+// voiceMissingReason().
+std::unique_ptr<VoiceEngine> makeSystemVoice();
 // Why the system gives no voice, said to the user; empty where it may (start() then tells).
-QString speechMissingReason();
+QString voiceMissingReason();
 // Why a build without a voice (the Windows one) has none.
-QString speechNotBuiltReason();
+QString voiceNotBuiltReason();

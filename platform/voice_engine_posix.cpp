@@ -1,4 +1,4 @@
-#include "platform/speech_engine.h"
+#include "platform/voice_engine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,14 +12,14 @@ constexpr int stopWaitMs = 3000;
 // Qt's text-to-speech (speech-dispatcher's plugin) on a thread of its own: making it starts the
 // service and waits for its answer, which took 1.4 s here, and every call to it is a round trip
 // to the service, so neither falls on the thread that ticks the clock and plays the cues.
-class ThreadedSpeechEngine : public SpeechEngine {
+class ThreadedVoiceEngine : public VoiceEngine {
 public:
-    ThreadedSpeechEngine() {
-        m_thread->setObjectName(QStringLiteral("speech"));
+    ThreadedVoiceEngine() {
+        m_thread->setObjectName(QStringLiteral("voice"));
         m_context->moveToThread(m_thread);
     }
 
-    ~ThreadedSpeechEngine() override {
+    ~ThreadedVoiceEngine() override {
         if (!m_thread->isRunning()) {
             delete m_context;
             delete m_thread;
@@ -33,7 +33,7 @@ public:
         if (m_thread->wait(stopWaitMs))
             delete m_thread;
         else
-            qCWarning(lcSpeech) << "the speech service did not let its voice go; left running";
+            qCWarning(lcVoice) << "the speech service did not let its voice go; left running";
     }
 
     void start() override {
@@ -41,33 +41,33 @@ public:
         QMetaObject::invokeMethod(m_context, [this] {
             QElapsedTimer made;
             made.start();
-            m_speech = new QTextToSpeech(m_context);
-            qCInfo(lcSpeech) << "voice" << m_speech->state() << "after" << made.elapsed() << "ms";
-            if (m_speech->state() == QTextToSpeech::Error) {
-                qCWarning(lcSpeech) << "the speech service:" << m_speech->errorString();
+            m_textToSpeech = new QTextToSpeech(m_context);
+            qCInfo(lcVoice) << "voice" << m_textToSpeech->state() << "after" << made.elapsed() << "ms";
+            if (m_textToSpeech->state() == QTextToSpeech::Error) {
+                qCWarning(lcVoice) << "the speech service:" << m_textToSpeech->errorString();
                 emit failed(QCoreApplication::translate(
                     "SpokenSignal", "The speech service does not answer: speech-dispatcher and a voice "
                                     "for it (espeak-ng) are needed."));
             } else {
-                emit ready(m_speech->availableLocales());
+                emit ready(m_textToSpeech->availableLocales());
             }
         });
     }
 
     void setLocale(const QLocale& locale) override {
         QMetaObject::invokeMethod(m_context, [this, locale] {
-            if (m_speech)
-                m_speech->setLocale(locale);
+            if (m_textToSpeech)
+                m_textToSpeech->setLocale(locale);
         });
     }
 
     void say(const QString& text) override {
         QMetaObject::invokeMethod(m_context, [this, text] {
-            if (!m_speech)
+            if (!m_textToSpeech)
                 return;
-            if (m_speech->state() == QTextToSpeech::Speaking)
-                m_speech->stop();
-            m_speech->say(text);
+            if (m_textToSpeech->state() == QTextToSpeech::Speaking)
+                m_textToSpeech->stop();
+            m_textToSpeech->say(text);
         });
     }
 
@@ -75,17 +75,17 @@ private:
     QThread* m_thread = new QThread;
     QObject* m_context = new QObject;
     // Made, used and deleted on the thread only.
-    QTextToSpeech* m_speech = nullptr;
+    QTextToSpeech* m_textToSpeech = nullptr;
 };
 } // namespace
 
-std::unique_ptr<SpeechEngine> makeSystemSpeechEngine() {
+std::unique_ptr<VoiceEngine> makeSystemVoice() {
     if (QTextToSpeech::availableEngines().isEmpty())
         return nullptr;
-    return std::make_unique<ThreadedSpeechEngine>();
+    return std::make_unique<ThreadedVoiceEngine>();
 }
 
-QString speechMissingReason() {
+QString voiceMissingReason() {
     if (QTextToSpeech::availableEngines().isEmpty())
         return QCoreApplication::translate(
             "SpokenSignal", "Qt's speech plugin is not installed (qt6-speech-speechd-plugin).");
