@@ -4,14 +4,17 @@
 #include "app/keymap.h"
 #include "speaker_view/speaker_view.h"
 #include "speaker_view/speaker_view_switch.h"
+#include "spoken_signal/spoken_signal.h"
 
 #include <QAction>
 
-ClockPanelMenu::ClockPanelMenu(TimerSurface* timer, const Keymap* keymap, SpeakerViewSwitch* speakerView)
+ClockPanelMenu::ClockPanelMenu(TimerSurface* timer, const Keymap* keymap, SpeakerViewSwitch* speakerView,
+                               SpokenSignal* spokenSignal)
     : QObject(timer)
     , m_timer(timer)
     , m_keymap(keymap)
-    , m_speakerView(speakerView) {
+    , m_speakerView(speakerView)
+    , m_spokenSignal(spokenSignal) {
     connect(timer, &TimerSurface::clockPanelMenuRequested, this, &ClockPanelMenu::popUp);
     timer->setClockPanelToolTip(tr("Right-click or Shift+F10: speaker view, lectern page, agenda, clock "
                                    "correction, message to the speaker"));
@@ -64,6 +67,30 @@ void ClockPanelMenu::popUp(const QPoint& globalPos) {
     marks->setObjectName(QStringLiteral("SignalMarksAction"));
     marks->setCheckable(true);
     marks->setChecked(m_speakerView->signalMarksShown());
+    // For a speaker who cannot see the lamps at all; shown where the system has no voice too, with why.
+    QAction* spoken = addItem(tr("Signals spoken aloud"), ProgramKey::SpokenSignal);
+    spoken->setObjectName(QStringLiteral("SpokenSignalAction"));
+    spoken->setCheckable(true);
+    spoken->setChecked(m_spokenSignal->isOn());
+    spoken->setEnabled(m_spokenSignal->isAvailable());
+    spoken->setToolTip(m_spokenSignal->isAvailable()
+                           ? tr("The computer's voice says each signal as its lamp lights: green, yellow, "
+                                "red (F9)")
+                           : m_spokenSignal->unavailableReason());
+    m_menu->setToolTipsVisible(true);
+    // For a speaker who cannot see the lamps at all; shown where the system has no voice too, with why.
+    QAction* spoken = m_menu->addAction(tr("Signals spoken aloud"), m_spokenSignal,
+                                        [signal = m_spokenSignal](bool on) { signal->setOn(on); });
+    spoken->setObjectName(QStringLiteral("SpokenSignalAction"));
+    spoken->setCheckable(true);
+    spoken->setChecked(m_spokenSignal->isOn());
+    spoken->setShortcuts(programKeys(ProgramKey::SpokenSignal));
+    spoken->setEnabled(m_spokenSignal->isAvailable());
+    spoken->setToolTip(m_spokenSignal->isAvailable()
+                           ? tr("The computer's voice says each signal as its lamp lights: green, yellow, "
+                                "red (F9)")
+                           : m_spokenSignal->unavailableReason());
+    m_menu->setToolTipsVisible(true);
     // The keys are the keymap's (app/keymap.h), here only shown: the menu's own items take no key.
     for (QAction* action : m_menu->actions()) {
         action->setShortcutContext(Qt::WidgetShortcut);

@@ -5,6 +5,7 @@
 #include "lectern_page/lectern_page_switch.h"
 #include "speaker_message/speaker_message_switch.h"
 #include "speaker_view/speaker_view_switch.h"
+#include "spoken_signal/spoken_signal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +20,7 @@ bool isTimerCommand(ProgramKey function) {
 
 // Whether a text field with the keyboard keeps the key: the timer's commands (as the main
 // window's spin edits keep F1 to F4), Ctrl with the arrows (which step a spin edit) and the context
-// menu keys (its own menu). F5 to F8 edit nothing anywhere and open their window from a field too.
+// menu keys (its own menu). F5 to F9 edit nothing anywhere and act from a field too.
 bool leftToTextFields(ProgramKey function) {
     return isTimerCommand(function) || function == ProgramKey::ClockForward ||
            function == ProgramKey::ClockBack || function == ProgramKey::FeaturesMenu;
@@ -27,7 +28,7 @@ bool leftToTextFields(ProgramKey function) {
 } // namespace
 
 Keymap::Keymap(TimerSurface* timer, SpeakerViewSwitch* speakerView, LecternPageSwitch* lecternPage,
-               AgendaSwitch* agenda, SpeakerMessageSwitch* message)
+               AgendaSwitch* agenda, SpeakerMessageSwitch* message, SpokenSignal* spokenSignal)
     : QObject(timer)
     , m_timer(timer) {
     setObjectName(QStringLiteral("Keymap"));
@@ -53,6 +54,7 @@ Keymap::Keymap(TimerSurface* timer, SpeakerViewSwitch* speakerView, LecternPageS
     bind(ProgramKey::BlankSpeakerView, Qt::ApplicationShortcut,
          [speakerView] { speakerView->toggleBlank(); });
     bind(ProgramKey::SpeakerMessage, Qt::ApplicationShortcut, [message] { message->toggle(); });
+    bind(ProgramKey::SpokenSignal, Qt::ApplicationShortcut, [spokenSignal] { spokenSignal->toggle(); });
     qApp->installEventFilter(this);
 }
 

@@ -15,6 +15,7 @@
 #include "speaker_message/speaker_message_switch.h"
 #include "speaker_view/speaker_view.h"
 #include "speaker_view/speaker_view_switch.h"
+#include "spoken_signal/spoken_signal_switch.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -38,8 +39,9 @@ Program::Program() {
     lecternPage->followOvertime(overtime);
     auto* agenda = new AgendaSwitch(surface, overtime);
     auto* message = new SpeakerMessageSwitch(surface);
-    auto* keymap = new Keymap(surface, speakerView, lecternPage, agenda, message);
-    new ClockPanelMenu(surface, keymap, speakerView);
+    auto* spokenSignal = makeSpokenSignal(surface);
+    auto* keymap = new Keymap(surface, speakerView, lecternPage, agenda, message, spokenSignal);
+    new ClockPanelMenu(surface, keymap, speakerView, spokenSignal);
     // "Own message…" on the speaker view asks over the view, where the timer is looking.
     QObject::connect(speakerView, &SpeakerViewSwitch::ownMessageRequested, message,
                      [message, speakerView] { message->ask(speakerView->view()); });

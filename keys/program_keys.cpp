@@ -45,6 +45,9 @@ QList<QKeySequence> programKeys(ProgramKey function) {
     // M for the message to the speaker: asks for one, or clears the one shown.
     case ProgramKey::SpeakerMessage:
         return {Qt::Key_M};
+    // A key that types nothing anywhere, beside the features' F5 to F8.
+    case ProgramKey::SpokenSignal:
+        return {Qt::Key_F9};
     }
     return {};
 }

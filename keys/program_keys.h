@@ -24,6 +24,7 @@ enum class ProgramKey {
     FeaturesMenu,
     BlankSpeakerView,
     SpeakerMessage,
+    SpokenSignal,
 };
 
 // The keys of a function, the one to show first.

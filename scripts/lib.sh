@@ -16,11 +16,14 @@ packages_for() {
     case $1 in
     build) # the program and its tests, the fonts its window is laid out in (see the README) and
         # those that draw Chinese, Japanese and Arabic, Qt's Linguist tools for its translations
-        # (CMake's LinguistTools, lupdate, lrelease), and Qt's own translations of its dialogs
+        # (CMake's LinguistTools, lupdate, lrelease), Qt's own translations of its dialogs, and Qt's
+        # text-to-speech with its speech-dispatcher plugin for the spoken signal (Debian's
+        # qt6-speech-dev names no qt6-declarative-dev, whose QmlIntegration its CMake files need)
         echo cmake ninja-build g++ pkg-config qt6-base-dev libpulse-dev qt6-qpa-plugins libgl-dev \
             fonts-wine fonts-croscore fonts-liberation2 fonts-comic-neue fonts-inter fonts-dejavu-core \
             libcivetweb-dev qt6-websockets-dev libqrencode-dev libfontconfig-dev qt6-tools-dev qt6-l10n-tools \
-            qt6-translations-l10n fonts-noto-cjk fonts-noto-ui-core ;;
+            qt6-translations-l10n fonts-noto-cjk fonts-noto-ui-core \
+            qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin ;;
     session) # a private X server and sound server to drive the program in (tests/e2e/session.sh)
         echo xvfb xauth xdotool pulseaudio pulseaudio-utils procps ;;
     tests) # what the end-to-end checks read back with (pictures, sound, print, accessibility, mounts,
@@ -28,14 +31,15 @@ packages_for() {
         # imports it) and the real desktops they run under (window managers, monitors, Wayland
         # compositors: sway, GNOME's and KDE's, and their window managers on a real Xorg server),
         # and the three browser engines the lectern page is checked in (Chromium, Firefox ESR,
-        # WebKitGTK)
+        # WebKitGTK), and the speech service with its voices that speaks the signals
         echo imagemagick sox cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils \
             dbus dbus-x11 at-spi2-core python3-pyatspi python3 util-linux \
             openbox xfwm4 wmctrl x11-utils x11-xserver-utils libx11-dev \
             sway grim wtype xwayland qt6-wayland \
             gnome-shell mutter kwin-wayland kwin-x11 breeze xserver-xorg-core xserver-xorg-video-dummy \
             chromium chromium-driver python3-selenium python3-dbus zbar-tools iproute2 curl \
-            firefox-esr webkit2gtk-driver libreoffice-calc-nogui ;;
+            firefox-esr webkit2gtk-driver libreoffice-calc-nogui \
+            speech-dispatcher speech-dispatcher-espeak-ng espeak-ng ;;
     fuzz) echo clang-14 libclang-rt-14-dev llvm-14 ;;
     windows) # the Windows build: MinGW-w64 and Debian's Qt sources cross-built with it, Wine to run
         # what is built, NSIS for the setup program, Qt's translations of its dialogs that it carries,
@@ -43,9 +47,11 @@ packages_for() {
         echo g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev wine64 wine nsis icoutils zip unzip \
             qt6-translations-l10n osslsigncode openssl ;;
     format) echo clang-format-14 git ;;
-    bench) # the plot; the speaker view on a second monitor; the print dialog; a browser on the lectern page
+    bench) # the plot; the speaker view on a second monitor; the print dialog; a browser on the lectern
+        # page; the speech service and its voices for the spoken signal
         echo gnuplot-nox x11-utils x11-xserver-utils cups cups-client printer-driver-cups-pdf \
-            chromium chromium-driver python3-selenium zbar-tools imagemagick ;;
+            chromium chromium-driver python3-selenium zbar-tools imagemagick \
+            speech-dispatcher speech-dispatcher-espeak-ng espeak-ng ;;
     *) die "no packages for '$1'" ;;
     esac
 }

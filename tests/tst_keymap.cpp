@@ -376,7 +376,7 @@ void TestKeymap::theMenuKeysOpenTheFeaturesMenu() {
         QKeySequence(u"F5"_s), QKeySequence(u"F6"_s), QKeySequence(u"F7"_s), QKeySequence(u"F8"_s),
         QKeySequence(u"Ctrl+Up"_s), QKeySequence(u"Ctrl+Down"_s), QKeySequence(u"B"_s), QKeySequence(u"M"_s),
         // The view's signal names: N is a key of the view alone.
-        QKeySequence()};
+        QKeySequence(), QKeySequence(u"F9"_s)};
     QCOMPARE(shown, keys);
     // A key of the menu's, typed while it is open, acts once: the speaker view opens.
     QTest::keyClick(menu, Qt::Key_F5);

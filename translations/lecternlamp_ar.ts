@@ -587,6 +587,14 @@ play the sound for that light.</source>
         <source>&amp;Message to the speaker…</source>
         <translation>&amp;رسالة إلى المتحدث…</translation>
     </message>
+    <message>
+        <source>Signals spoken aloud</source>
+        <translation>نطق الإشارات بصوت عالٍ</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s voice says each signal as its lamp lights: green, yellow, red (F9)</source>
+        <translation>يقول صوت الحاسوب كل إشارة عند إضاءة مصباحها: أخضر، أصفر، أحمر (F9)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -1153,6 +1161,41 @@ play the sound for that light.</source>
     <message>
         <source>&amp;Clear message</source>
         <translation>&amp;مسح الرسالة</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenSignal</name>
+    <message>
+        <source>The speech service does not answer: speech-dispatcher and a voice for it (espeak-ng) are needed.</source>
+        <translation>خدمة النطق لا تستجيب: يلزم speech-dispatcher وصوت له (espeak-ng).</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s speech plugin is not installed (qt6-speech-speechd-plugin).</source>
+        <translation>مكوّن النطق الإضافي في Qt غير مثبّت (qt6-speech-speechd-plugin).</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the green lamp lights.</extracomment>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the yellow lamp lights.</extracomment>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the red lamp lights.</extracomment>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as a locale names it (de, fr, pt_BR, zh_CN…): the computer&apos;s voice that speaks the signals is chosen by it.</extracomment>
+        <translation>ar</translation>
+    </message>
+    <message>
+        <source>The Windows version of Lecternlamp has no voice.</source>
+        <translation>نسخة Windows من Lecternlamp ليس فيها صوت.</translation>
     </message>
 </context>
 </TS>

@@ -571,6 +571,14 @@ play the sound for that light.</source>
         <source>&amp;Message to the speaker…</source>
         <translation>&amp;Nachricht an den Redner…</translation>
     </message>
+    <message>
+        <source>Signals spoken aloud</source>
+        <translation>Signale laut ansagen</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s voice says each signal as its lamp lights: green, yellow, red (F9)</source>
+        <translation>Die Stimme des Computers sagt jedes Signal an, sobald seine Lampe aufleuchtet: Grün, Gelb, Rot (F9)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -1133,6 +1141,41 @@ play the sound for that light.</source>
     <message>
         <source>&amp;Clear message</source>
         <translation>Nachricht &amp;löschen</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenSignal</name>
+    <message>
+        <source>The speech service does not answer: speech-dispatcher and a voice for it (espeak-ng) are needed.</source>
+        <translation>Der Sprachdienst antwortet nicht: speech-dispatcher und eine Stimme dafür (espeak-ng) werden benötigt.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s speech plugin is not installed (qt6-speech-speechd-plugin).</source>
+        <translation>Das Sprach-Plugin von Qt ist nicht installiert (qt6-speech-speechd-plugin).</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the green lamp lights.</extracomment>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the yellow lamp lights.</extracomment>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the red lamp lights.</extracomment>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as a locale names it (de, fr, pt_BR, zh_CN…): the computer&apos;s voice that speaks the signals is chosen by it.</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>The Windows version of Lecternlamp has no voice.</source>
+        <translation>Die Windows-Version von Lecternlamp hat keine Stimme.</translation>
     </message>
 </context>
 </TS>

@@ -571,6 +571,14 @@ play the sound for that light.</source>
         <source>&amp;Message to the speaker…</source>
         <translation>&amp;Mensaje al orador…</translation>
     </message>
+    <message>
+        <source>Signals spoken aloud</source>
+        <translation>Señales dichas en voz alta</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s voice says each signal as its lamp lights: green, yellow, red (F9)</source>
+        <translation>La voz del ordenador dice cada señal cuando se enciende su lámpara: verde, amarillo, rojo (F9)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -1133,6 +1141,41 @@ play the sound for that light.</source>
     <message>
         <source>&amp;Clear message</source>
         <translation>&amp;Borrar el mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenSignal</name>
+    <message>
+        <source>The speech service does not answer: speech-dispatcher and a voice for it (espeak-ng) are needed.</source>
+        <translation>El servicio de voz no responde: se necesitan speech-dispatcher y una voz para él (espeak-ng).</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s speech plugin is not installed (qt6-speech-speechd-plugin).</source>
+        <translation>El complemento de voz de Qt no está instalado (qt6-speech-speechd-plugin).</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the green lamp lights.</extracomment>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the yellow lamp lights.</extracomment>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the red lamp lights.</extracomment>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as a locale names it (de, fr, pt_BR, zh_CN…): the computer&apos;s voice that speaks the signals is chosen by it.</extracomment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>The Windows version of Lecternlamp has no voice.</source>
+        <translation>La versión de Lecternlamp para Windows no tiene voz.</translation>
     </message>
 </context>
 </TS>

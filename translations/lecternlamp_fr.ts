@@ -571,6 +571,14 @@ play the sound for that light.</source>
         <source>&amp;Message to the speaker…</source>
         <translation>&amp;Message à l&apos;orateur…</translation>
     </message>
+    <message>
+        <source>Signals spoken aloud</source>
+        <translation>Signaux annoncés à voix haute</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s voice says each signal as its lamp lights: green, yellow, red (F9)</source>
+        <translation>La voix de l&apos;ordinateur annonce chaque signal quand sa lampe s&apos;allume&#xa0;: vert, jaune, rouge (F9)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -1133,6 +1141,41 @@ play the sound for that light.</source>
     <message>
         <source>&amp;Clear message</source>
         <translation>&amp;Effacer le message</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenSignal</name>
+    <message>
+        <source>The speech service does not answer: speech-dispatcher and a voice for it (espeak-ng) are needed.</source>
+        <translation>Le service vocal ne répond pas&#xa0;: speech-dispatcher et une voix pour lui (espeak-ng) sont nécessaires.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s speech plugin is not installed (qt6-speech-speechd-plugin).</source>
+        <translation>Le module vocal de Qt n&apos;est pas installé (qt6-speech-speechd-plugin).</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the green lamp lights.</extracomment>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the yellow lamp lights.</extracomment>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the red lamp lights.</extracomment>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as a locale names it (de, fr, pt_BR, zh_CN…): the computer&apos;s voice that speaks the signals is chosen by it.</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>The Windows version of Lecternlamp has no voice.</source>
+        <translation>La version Windows de Lecternlamp n&apos;a pas de voix.</translation>
     </message>
 </context>
 </TS>

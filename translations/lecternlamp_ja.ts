@@ -567,6 +567,14 @@ play the sound for that light.</source>
         <source>&amp;Message to the speaker…</source>
         <translation>スピーカーへのメッセージ(&amp;M)…</translation>
     </message>
+    <message>
+        <source>Signals spoken aloud</source>
+        <translation>信号を音声で読み上げ</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s voice says each signal as its lamp lights: green, yellow, red (F9)</source>
+        <translation>ランプが点灯するたびに、コンピューターの音声が信号を読み上げます：緑、黄、赤 (F9)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -1128,6 +1136,41 @@ play the sound for that light.</source>
     <message>
         <source>&amp;Clear message</source>
         <translation>メッセージを消す(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenSignal</name>
+    <message>
+        <source>The speech service does not answer: speech-dispatcher and a voice for it (espeak-ng) are needed.</source>
+        <translation>音声サービスが応答しません：speech-dispatcher とその音声 (espeak-ng) が必要です。</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s speech plugin is not installed (qt6-speech-speechd-plugin).</source>
+        <translation>Qt の音声プラグインがインストールされていません (qt6-speech-speechd-plugin)。</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the green lamp lights.</extracomment>
+        <translation>みどり</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the yellow lamp lights.</extracomment>
+        <translation>きいろ</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the red lamp lights.</extracomment>
+        <translation>あか</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as a locale names it (de, fr, pt_BR, zh_CN…): the computer&apos;s voice that speaks the signals is chosen by it.</extracomment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>The Windows version of Lecternlamp has no voice.</source>
+        <translation>Windows 版の Lecternlamp には音声がありません。</translation>
     </message>
 </context>
 </TS>

@@ -571,6 +571,14 @@ play the sound for that light.</source>
         <source>&amp;Message to the speaker…</source>
         <translation>&amp;Mensagem ao orador…</translation>
     </message>
+    <message>
+        <source>Signals spoken aloud</source>
+        <translation>Sinais falados em voz alta</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s voice says each signal as its lamp lights: green, yellow, red (F9)</source>
+        <translation>A voz do computador diz cada sinal quando sua lâmpada acende: verde, amarelo, vermelho (F9)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -1133,6 +1141,41 @@ play the sound for that light.</source>
     <message>
         <source>&amp;Clear message</source>
         <translation>&amp;Apagar a mensagem</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenSignal</name>
+    <message>
+        <source>The speech service does not answer: speech-dispatcher and a voice for it (espeak-ng) are needed.</source>
+        <translation>O serviço de voz não responde: são necessários o speech-dispatcher e uma voz para ele (espeak-ng).</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s speech plugin is not installed (qt6-speech-speechd-plugin).</source>
+        <translation>O plugin de voz do Qt não está instalado (qt6-speech-speechd-plugin).</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the green lamp lights.</extracomment>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the yellow lamp lights.</extracomment>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the red lamp lights.</extracomment>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as a locale names it (de, fr, pt_BR, zh_CN…): the computer&apos;s voice that speaks the signals is chosen by it.</extracomment>
+        <translation>pt_BR</translation>
+    </message>
+    <message>
+        <source>The Windows version of Lecternlamp has no voice.</source>
+        <translation>A versão do Lecternlamp para Windows não tem voz.</translation>
     </message>
 </context>
 </TS>

@@ -567,6 +567,14 @@ play the sound for that light.</source>
         <source>&amp;Message to the speaker…</source>
         <translation>给讲者的消息(&amp;M)…</translation>
     </message>
+    <message>
+        <source>Signals spoken aloud</source>
+        <translation>朗读信号</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s voice says each signal as its lamp lights: green, yellow, red (F9)</source>
+        <translation>每当信号灯亮起，电脑语音就会读出该信号：绿、黄、红 (F9)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -1128,6 +1136,41 @@ play the sound for that light.</source>
     <message>
         <source>&amp;Clear message</source>
         <translation>清除消息(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenSignal</name>
+    <message>
+        <source>The speech service does not answer: speech-dispatcher and a voice for it (espeak-ng) are needed.</source>
+        <translation>语音服务没有响应：需要 speech-dispatcher 及其语音 (espeak-ng)。</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s speech plugin is not installed (qt6-speech-speechd-plugin).</source>
+        <translation>未安装 Qt 的语音插件 (qt6-speech-speechd-plugin)。</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the green lamp lights.</extracomment>
+        <translation>绿灯</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the yellow lamp lights.</extracomment>
+        <translation>黄灯</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the red lamp lights.</extracomment>
+        <translation>红灯</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as a locale names it (de, fr, pt_BR, zh_CN…): the computer&apos;s voice that speaks the signals is chosen by it.</extracomment>
+        <translation>zh_CN</translation>
+    </message>
+    <message>
+        <source>The Windows version of Lecternlamp has no voice.</source>
+        <translation>Windows 版 Lecternlamp 没有语音。</translation>
     </message>
 </context>
 </TS>

@@ -567,6 +567,14 @@ play the sound for that light.</source>
         <source>&amp;Message to the speaker…</source>
         <translation>給講者的訊息(&amp;M)…</translation>
     </message>
+    <message>
+        <source>Signals spoken aloud</source>
+        <translation>朗讀訊號</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s voice says each signal as its lamp lights: green, yellow, red (F9)</source>
+        <translation>每當訊號燈亮起，電腦語音就會讀出該訊號：綠、黃、紅 (F9)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -1128,6 +1136,41 @@ play the sound for that light.</source>
     <message>
         <source>&amp;Clear message</source>
         <translation>清除訊息(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenSignal</name>
+    <message>
+        <source>The speech service does not answer: speech-dispatcher and a voice for it (espeak-ng) are needed.</source>
+        <translation>語音服務沒有回應：需要 speech-dispatcher 及其語音 (espeak-ng)。</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s speech plugin is not installed (qt6-speech-speechd-plugin).</source>
+        <translation>未安裝 Qt 的語音外掛程式 (qt6-speech-speechd-plugin)。</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the green lamp lights.</extracomment>
+        <translation>綠燈</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the yellow lamp lights.</extracomment>
+        <translation>黃燈</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Spoken aloud by the computer&apos;s voice when the red lamp lights.</extracomment>
+        <translation>紅燈</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as a locale names it (de, fr, pt_BR, zh_CN…): the computer&apos;s voice that speaks the signals is chosen by it.</extracomment>
+        <translation>zh_TW</translation>
+    </message>
+    <message>
+        <source>The Windows version of Lecternlamp has no voice.</source>
+        <translation>Windows 版 Lecternlamp 沒有語音。</translation>
     </message>
 </context>
 </TS>
