@@ -78,19 +78,6 @@ void ClockPanelMenu::popUp(const QPoint& globalPos) {
                                 "red (F9)")
                            : m_spokenSignal->unavailableReason());
     m_menu->setToolTipsVisible(true);
-    // For a speaker who cannot see the lamps at all; shown where the system has no voice too, with why.
-    QAction* spoken = m_menu->addAction(tr("Signals spoken aloud"), m_spokenSignal,
-                                        [signal = m_spokenSignal](bool on) { signal->setOn(on); });
-    spoken->setObjectName(QStringLiteral("SpokenSignalAction"));
-    spoken->setCheckable(true);
-    spoken->setChecked(m_spokenSignal->isOn());
-    spoken->setShortcuts(programKeys(ProgramKey::SpokenSignal));
-    spoken->setEnabled(m_spokenSignal->isAvailable());
-    spoken->setToolTip(m_spokenSignal->isAvailable()
-                           ? tr("The computer's voice says each signal as its lamp lights: green, yellow, "
-                                "red (F9)")
-                           : m_spokenSignal->unavailableReason());
-    m_menu->setToolTipsVisible(true);
     // The keys are the keymap's (app/keymap.h), here only shown: the menu's own items take no key.
     for (QAction* action : m_menu->actions()) {
         action->setShortcutContext(Qt::WidgetShortcut);

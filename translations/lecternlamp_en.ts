@@ -569,6 +569,7 @@ play the sound for that light.</source>
     </message>
     <message>
         <source>&amp;Message to the speaker…</source>
+        <translation></translation>
     </message>
     <message>
         <source>Signals spoken aloud</source>
