@@ -80,10 +80,10 @@ click_control_in "$DIALOG" about Close
 gone '^About$'
 
 # A speech recorded under a name.
-click_control_in "$APP_WID" main 'Record Times' # Record Times
-click_control_in "$APP_WID" main Start  # Start
+click_control_in "$APP_WID" main 'Record Times'
+click_control_in "$APP_WID" main Start
 wait_for_trace 'clock 00 : 01' 5 || fail "the clock did not start"
-click_control_in "$APP_WID" main Stop  # Stop
+click_control_in "$APP_WID" main Stop
 focus_window '^Record Time$'
 xdotool type --delay 20 "Guest"
 xdotool key Return
@@ -108,7 +108,7 @@ gone '^Lecternlamp$'
 save_as "$HOME/Documents/meeting.txt"
 wait_until '[ -s "$HOME/Documents/meeting.txt" ]' 10 || fail "the report was not saved"
 grep -q 'Guest  -->  00 : 0' "$HOME/Documents/meeting.txt" || fail "the saved report lacks the entry"
-click_control_in "$REPORT" report Print # Print
+click_control_in "$REPORT" report Print
 if declare -F start_cups >/dev/null; then
     focus_window '^Print'
 else
@@ -116,7 +116,7 @@ else
 fi
 xdotool key Return
 wait_until '[ -z "$(visible_window "^(Print.*|Lecternlamp)$" "${REPORT:-}")" ]' 10 || fail "the print dialog stayed open"
-click_control_in "$REPORT" report Close # Close
+click_control_in "$REPORT" report Close
 wait_until '! xdotool search --onlyvisible --name "^Lecternlamp$" | grep -qx "$REPORT"' 10 \
     || fail "the report window stayed open"
 

@@ -43,6 +43,14 @@ EOF
 # run's language (RTL 1 for right to left) places it: mirrored right to left.
 left_of() { if [ "$RTL" = 1 ]; then echo $(($3 - $1 - $2)); else echo "$1"; fi; }
 
+# Clicks the middle of control $2 of window kind $1 (controls.tsv), a window $3 pixels wide whose
+# client area stands at ($4, $5), where the language puts it: mirrored right to left.
+click_in_reading_direction() {
+    local x y w h
+    read -r x y w h <<<"$(control_rect "$1" "$2")"
+    click_at $(($(left_of "$x" "$w" "$3") + w / 2)) $((y + h / 2)) "$4" "$5"
+}
+
 # Prints the reading edge of a place designed at $1, $2 pixels wide, in a parent $3 pixels wide:
 # its left edge left to right, its mirrored right edge right to left.
 reading_edge() { if [ "$RTL" = 1 ]; then echo $(($3 - $1)); else echo "$1"; fi; }
@@ -171,10 +179,8 @@ check_language_main_window() {
 # The about window, opened with "?" where the language puts it on the range panel: its title, its
 # version heading and Close at their places, the picture on the reading side of the panel.
 check_about_window() {
-    local shot="$E2E_TMP/about-$LANG_CODE.png" read="$E2E_TMP/about-$LANG_CODE.a11y" panel3 wid="" ax ay
-    panel3=$(left_of $((BORDER + 713)) 176 902)
-    # "?" at 152, 8 on the range panel, 19 x 17.
-    click_at $((panel3 + $(left_of 152 19 176) + 9)) $((BORDER + 8 + 8)) "$WIN_X" "$WIN_Y"
+    local shot="$E2E_TMP/about-$LANG_CODE.png" read="$E2E_TMP/about-$LANG_CODE.a11y" wid="" ax ay
+    click_in_reading_direction main '?' 902 "$WIN_X" "$WIN_Y"
     wait_for_trace ' about shown$' || fail "$LANG_NAME: \"?\" did not open the about window"
     wait_until "wid=\$(window_of_size 503 423); [ -n \"\$wid\" ]" 10 || fail "$LANG_NAME: no about window of 503 x 423"
     read -r ax ay _ < <(window_place "$wid")
@@ -198,19 +204,15 @@ check_about_window() {
     expect control_at "$read" "push button" "$(translated "$LANG_CODE" AboutWindow Close)" "$(left_of 7 482 503) 396 482 21"
     expect many_colours "$shot" "114x113+$((ax + panel1 + $(left_of 8 114 481)))+$((ay + 8 + 2))" 8 "the about picture's place"
 
-    local close_x close_y close_w close_h
-    read -r close_x close_y close_w close_h <<<"$(control_rect about Close)"
-    click_at $(($(left_of "$close_x" "$close_w" 503) + close_w / 2)) $((close_y + close_h / 2)) "$ax" "$ay"
+    click_in_reading_direction about Close 503 "$ax" "$ay"
     wait_for_trace ' about hidden$' || fail "$LANG_NAME: Close did not close the about window"
 }
 
 # The report window, opened with T-Report where the language puts it: its heading and its four
 # buttons at their places, in the order the language reads, the heading's letters drawn.
 check_report_window() {
-    local shot="$E2E_TMP/report-$LANG_CODE.png" read="$E2E_TMP/report-$LANG_CODE.a11y" panel3 wid="" rx ry
-    panel3=$(left_of $((BORDER + 713)) 176 902)
-    # T-Report at 96, 344 on the range panel, 65 x 25.
-    click_at $((panel3 + $(left_of 96 65 176) + 32)) $((BORDER + 344 + 12)) "$WIN_X" "$WIN_Y"
+    local shot="$E2E_TMP/report-$LANG_CODE.png" read="$E2E_TMP/report-$LANG_CODE.a11y" wid="" rx ry
+    click_in_reading_direction main T-Report 902 "$WIN_X" "$WIN_Y"
     wait_for_trace ' report shown$' || fail "$LANG_NAME: T-Report did not show the report window"
     wait_until "wid=\$(window_of_size 395 334); [ -n \"\$wid\" ]" 10 || fail "$LANG_NAME: no report window of 395 x 334"
     read -r rx ry _ < <(window_place "$wid")

@@ -45,10 +45,13 @@ click_control_in() {
     click_in "$1" "${spot% *}" "${spot#* }"
 }
 
-# Clicks the middle of the main window's control of accessible role $1 and name $2.
+# Clicks the middle of the program's control of accessible role $1 and name $2, waiting up to 10 s
+# for the accessibility bus to show it.
 click_control() {
-    local x y w h
-    read -r x y w h < <(a11y place "$1" "$2") || fail "no $1 '$2' on the accessibility bus"
+    local x y w h place=""
+    wait_until "place=\$(a11y place $(printf '%q %q' "$1" "$2") 2>/dev/null) && [ -n \"\$place\" ]" 10 ||
+        fail "no $1 '$2' on the accessibility bus"
+    read -r x y w h <<<"$place"
     xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
 }
 

@@ -213,12 +213,13 @@ program_knows_place() {
 check_about_and_report_showings() {
     local kind button title name i how off
     for kind in about report; do
-        # The middle of each window's Close button, from the windows' design.
         if [ $kind = about ]; then
-            button='?' title='^About$' name="about window" CLOSE_SPOT="248 406"
+            button='?' title='^About$' name="about window"
         else
-            button=T-Report title='^Lecternlamp$' name="report window" CLOSE_SPOT="338 306"
+            button=T-Report title='^Lecternlamp$' name="report window"
         fi
+        # The middle of the window's Close button, from the windows' design.
+        CLOSE_SPOT=$(control_centre "$kind" Close)
         OFF_CENTRE=()
         MISPLACED=()
         for ((i = 1; i <= DESKTOP_SHOWINGS; i++)); do

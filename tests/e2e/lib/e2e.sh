@@ -7,26 +7,30 @@
 #   session.sh         a session of its own (E2E_TMP, E2E_PIDS, cleanup by PID at exit), fail,
 #                      wait_until, Xvfb, PulseAudio, find_window, start_app, launch_app,
 #                      wait_for_trace, window_origin, click_in; bench/ and scripts/ source it alone
-#   core.sh            APP ($1), alive, recording, screenshots, pixels, cues_started, lamp_test, the
-#                      accessibility bus and a11y (helpers/a11y.py), CUPS, network namespaces, the
-#                      browser driver (helpers/lectern_browser.py)
-#   window.sh          waits on the program's windows (focus, a pixel, a region's digest), colours
-#                      counted, visible and new windows, the size and place of a window
-#   controls.sh        the program's controls found by name: control_centre and click_control_at
-#                      (the design's rectangles in controls.tsv, for where AT-SPI is absent),
-#                      click_named and click_control (AT-SPI), press (AT-SPI's press action)
-#   desktop.sh         window managers, frame extents, Xft.dpi, two monitors on one screen
-#   xorg.sh            a real Xorg server with the dummy driver and RandR outputs
-#   sway.sh            sway's headless Wayland desktop with Xwayland
-#   wayland_desktop.sh GNOME's and KDE's Wayland sessions with Xwayland
-#   keymap.sh          the clock read from the trace, a window activated, a window expected
-#   sound.sh           the null sink recorded on the trace's clock, its cues found
+#   core.sh            APP ($1), alive, expect, recording, screenshots, pixels, trace_count,
+#                      cues_started, lamp_test, the accessibility bus and a11y (helpers/a11y.py),
+#                      CUPS, network namespaces, the browser driver (helpers/lectern_browser.py)
+#   window.sh          waits on the program's windows (focus, a pixel, a region's digest), at,
+#                      count_colour, clock_digest, window_place, window_size, geometry_of,
+#                      window_of_size, visible_window, remember_windows and new_window, key_to_view
+#   controls.sh        the program's controls by name: control_rect, control_centre, click_at,
+#                      click_control_at, click_control_in (from controls.tsv, the design's
+#                      rectangles, where AT-SPI is absent); click_control, click_named,
+#                      click_point, press (AT-SPI)
+#   desktop.sh         start_wm, frame_extents, set_xft_dpi, split_monitors
+#   xorg.sh            start_xorg_dummy: a real Xorg server with the dummy driver's RandR outputs
+#   sway.sh            start_sway, use_xwayland, sway_window: sway's headless Wayland desktop
+#   wayland_desktop.sh start_gnome_wayland, start_kde_wayland, shell_eval: GNOME's and KDE's
+#                      Wayland sessions with Xwayland
+#   keymap.sh          clock_seconds, activate, expect_window
+#   sound.sh           record_sink, sounds_in, sounds_ended, expect_cue_sound, now_ms, last_cue_ms
 #                      (helpers/record_sink.py, helpers/analyse_cues.py)
-#   fault_sound.sh     the sound server named, killed and started again under a cue
-#   lectern.sh         the lectern page shared with F6, its addresses, the green lamp on the pages
-#   agenda.sh          the agenda's table read back, a file dialog answered
-#   wine.sh            the program under Wine: the prefix's processes ended
-#   wm_rounds.sh       the checks under a reparenting window manager (run_wm_checks)
+#   fault_sound.sh     name_pulse_server, expect_yellow_cue_heard, horn_sounding, outage
+#   lectern.sh         share (F6), on_host, on_veth, listening, css_pixel, report_has_speech,
+#                      light_green; LIT, NO_LINK, BACK
+#   agenda.sh          agenda_table, answer_file_dialog
+#   wine.sh            wine_cleanup (Wine's processes ended, then the session's)
+#   wm_rounds.sh       the checks under a reparenting window manager (run_wm_checks and its parts)
 #   desktop_rounds.sh  the checks on a desktop's X display (desktop_checks, desktop_rounds)
 # A name that a check defines for itself must be none of these parts' names.
 
