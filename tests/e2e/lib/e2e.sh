@@ -33,6 +33,9 @@
 #   wm_rounds.sh       the checks under a reparenting window manager (run_wm_checks and its parts)
 #   desktop_rounds.sh  the checks on a desktop's X display (desktop_checks, desktop_rounds)
 # A name that a check defines for itself must be none of these parts' names.
+# A new check is tests/e2e/checks/e2e_<what>.sh: "#!/usr/bin/env bash", a comment saying what it
+# proves, the source line above, then the calls; CTest runs every e2e_*.sh there (label e2e) with
+# the built program as $1. Its Python or C++ helpers go into tests/e2e/helpers ("$E2E_HELPERS/x.py").
 
 E2E_LIB="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck disable=SC2034 # read by the scripts that source this file
