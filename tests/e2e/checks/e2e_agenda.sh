@@ -22,7 +22,7 @@ start_xvfb
 start_accessibility
 start_app
 window_origin
-click_control "check box" 'Record Times'
+click_control_in "$APP_WID" main 'Record Times'
 
 xdotool windowfocus --sync "$APP_WID"
 xdotool key F7
@@ -110,7 +110,7 @@ for row, name, role, caption, clock in zip(body, names, roles, captions, stops):
 print("export read back:", len(body), "rows")
 PYTHON
 
-click_control "push button" T-Report
+click_control_in "$APP_WID" main T-Report
 wait_for_trace ' report shown$' 5 || fail "T-Report did not show the report"
 for i in 0 1 2; do
     wait_until "a11y texts | grep -F '  ${NAMES[$i]}  -->  00 : 0' >/dev/null" 5 \

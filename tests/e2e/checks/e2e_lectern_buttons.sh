@@ -12,7 +12,7 @@ start_accessibility
 start_app
 xdotool windowmove --sync "$APP_WID" 0 0
 window_origin
-click_control "check box" 'Record Times'
+click_control_in "$APP_WID" main 'Record Times'
 
 xdotool windowfocus --sync "$APP_WID"
 xdotool key F6
@@ -73,7 +73,7 @@ echo "flood: $done_count run, $rate_count refused with 429, in $took_ms ms" >&2
     || fail "the flood ran $done_count of 30 in $took_ms ms"
 [ $((done_count + rate_count)) = 30 ] || fail "the flood had other answers: $(sort "$E2E_TMP/flood" | uniq -c)"
 
-click_control "push button" T-Report
+click_control_in "$APP_WID" main T-Report
 wait_for_trace ' report shown$' 5 || fail "T-Report did not show the report"
 wait_until "report_has_speech '^  Button  -->  00 : 0[1-9]  '" 5 || fail "the report lacks the speech started and stopped by HTTP: $(a11y texts)"
 echo "PASS: Start, Stop and a flood by HTTP on the real program, the refusals running nothing"

@@ -31,7 +31,7 @@ xdotool windowmove --sync "$APP_WID" 0 0
 window_origin
 [ -z "$(listening)" ] || fail "the program listens before the lectern page is opened: $(listening)"
 # Speeches are recorded, as the report shows them.
-click_control "check box" 'Record Times'
+click_control_in "$APP_WID" main 'Record Times'
 
 xdotool windowfocus --sync "$APP_WID"
 xdotool key F6
@@ -228,7 +228,7 @@ xdotool key F5
 wait_until "! xdotool search --onlyvisible --name '^Lecternlamp speaker view\$' >/dev/null 2>&1" 5 \
     || fail "F5 did not close the speaker view"
 
-click_control "push button" T-Report
+click_control_in "$APP_WID" main T-Report
 wait_for_trace ' report shown$' 5 || fail "T-Report did not show the report"
 [[ $RANGE =~ ^([0-9]+)–([0-9]+) ]]
 # shellcheck disable=SC2034 # read in wait_until's condition
