@@ -1,11 +1,13 @@
+# shellcheck shell=bash
 # Helpers of bench/run.sh: programs started and ended, and small statistics. Source it; everything
 # it starts is ended by PID when the script exits.
 
 # The session the end-to-end checks run in: a temporary home, start_xvfb, start_pulse, start_app
 # with its trace, find_window, window_origin, click_in, wait_for_trace, fail and wait_until. It
 # polls more often here, for the measurements; BENCH_KEEP=1 keeps the folder.
+# shellcheck disable=SC2034 # set for session.sh, sourced next
 E2E_NAME=bench E2E_FAIL=bench E2E_POLL=0.05 E2E_KEEP=${BENCH_KEEP:-}
-source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/lib/session.sh"
 # Nothing of the caller's session reaches the programs measured: no accessibility bus, no other
 # platform, no logging that the measurement would pay for.
 unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM QT_LOGGING_RULES QT_MESSAGE_PATTERN
@@ -22,7 +24,7 @@ start_program() {
     shift
     "$@" >"$E2E_TMP/$name.log" 2>&1 &
     LAST_PID=$!
-    E2E_PIDS+=($LAST_PID)
+    E2E_PIDS+=("$LAST_PID")
 }
 
 # Statistics of the numbers on standard input, one a line.

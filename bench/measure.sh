@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The measurements of bench/run.sh. Each writes its raw results into $OUT and leaves nothing
 # running. Needs lib.sh, $BIN (the benchmark tools), $APP (the program), a running X server and
 # sound server.
@@ -92,7 +93,7 @@ measure_loaded() {
     sleep 1
     ( while :; do :; done ) &
     local busy=$!
-    E2E_PIDS+=($busy)
+    E2E_PIDS+=("$busy")
     sleep 1
     press_f1
     wait_for_second "$OUT/trace-loaded.txt" 60 75 || fail "the loaded clock did not reach 01 : 00"
@@ -160,9 +161,11 @@ measure_report() {
 measure_meeting() {
     local cups_pid=""
     if command -v cupsd >/dev/null && command -v lpadmin >/dev/null; then
-        # The checks' own print server (tests/e2e/lib.sh), without the rest of that file.
+        # The checks' own print server (tests/e2e/lib/core.sh), without the rest of that file.
+        # shellcheck disable=SC2034 # read by start_cups, cut from core.sh below
         E2E_PDF_DIR=$E2E_TMP/pdf
-        source <(sed -n '/^cups_pdf_instance() {/,/^}/p; /^start_cups() {/,/^}/p' tests/e2e/lib.sh)
+        # shellcheck source=/dev/null # two functions of core.sh, cut out of it
+        source <(sed -n '/^cups_pdf_instance() {/,/^}/p; /^start_cups() {/,/^}/p' tests/e2e/lib/core.sh)
         start_cups
         cups_pid=${E2E_PIDS[-1]}
     fi

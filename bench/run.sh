@@ -31,7 +31,7 @@ rm -f "$OUT"/*.txt
 source bench/lib.sh
 source bench/measure.sh
 source bench/lectern.sh
-source tests/e2e/desktop_lib.sh
+source tests/e2e/lib/desktop.sh
 start_xvfb
 start_pulse
 load_before=$(cut -d' ' -f1 /proc/loadavg)

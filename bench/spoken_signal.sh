@@ -25,7 +25,7 @@ mkdir -p "$OUT"
 rm -f "$OUT"/spoken-*.txt
 source bench/lib.sh
 source bench/measure.sh
-source tests/e2e/sound_lib.sh
+source tests/e2e/lib/sound.sh
 start_xvfb
 start_pulse
 load_before=$(cut -d' ' -f1 /proc/loadavg)
@@ -98,10 +98,9 @@ cue_sink() { awk -v m="$1" '$1 == m { split($4, a, "="); if (a[2] != "nan") prin
     echo "|---|---|---|---|"
     echo "| Green lamp lit to the cue's start in the program: median / worst | $(cue_program off | median) / $(cue_program off | maximum) ms | $(cue_program on | median) / $(cue_program on | maximum) ms | $RUNS speeches each, in turn |"
     echo "| Green lamp lit to the 1 kHz tone in the sink, on the recording's clock (its origin is known to some tens of ms: compare the columns): median / worst | $(fmt "$(cue_sink off | median)" 1) / $(fmt "$(cue_sink off | maximum)" 1) ms | $(fmt "$(cue_sink on | median)" 1) / $(fmt "$(cue_sink on | maximum)" 1) ms | $(cue_sink off | count) / $(cue_sink on | count) tones found |"
-    for mode in off on; do
-        eval "med_$mode=\$(awk '{ print \$2 }' '$OUT/spoken-ticks-$mode.txt' | median)"
-        eval "max_$mode=\$(awk '{ print \$2 }' '$OUT/spoken-ticks-$mode.txt' | maximum)"
-    done
+    ticks() { awk '{ print $2 }' "$OUT/spoken-ticks-$1.txt"; }
+    med_off=$(ticks off | median) max_off=$(ticks off | maximum)
+    med_on=$(ticks on | median) max_on=$(ticks on | maximum)
     echo "| Tick offset from the true second: median / worst | $(fmt "$med_off" 0) / $(fmt "$max_off" 0) ms | $(fmt "$med_on" 0) / $(fmt "$max_on" 0) ms | $(count <"$OUT/spoken-ticks-off.txt") / $(count <"$OUT/spoken-ticks-on.txt") ticks; green, yellow and red spoken in the second |"
 } | tee "$OUT/spoken-table.md"
 echo "load average $load_before before, $(cut -d' ' -f1 /proc/loadavg) after" | tee -a "$OUT/spoken-table.md"

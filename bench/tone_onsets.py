@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Finds when the green cue's 1 kHz tone began after each of several moments of a recording of
-the null sink (raw signed 16-bit mono at 48 kHz, made by tests/e2e/record_sink.py), apart from
+the null sink (raw signed 16-bit mono at 48 kHz, made by tests/e2e/helpers/record_sink.py), apart from
 any voice sounding with it: the tone counts as begun at the first 2 ms block (two whole periods)
 whose 1 kHz amplitude reaches a quarter of the cue's steady amplitude. A voice has little of its
 energy in two periods of exactly 1 kHz.

@@ -8,11 +8,12 @@ set -euo pipefail
 LINUX_APP=$(realpath "${1:?usage: $0 path/to/lecternlamp path/to/lecternlamp.exe}")
 WINDOWS_APP=$(realpath "${2:?usage: $0 path/to/lecternlamp path/to/lecternlamp.exe}")
 RUNS=${RUNS:-5}
+# shellcheck disable=SC2034 # set for session.sh, sourced next
 E2E_NAME=winbench
 # Qt for Windows is found through the home folder, which the session replaces with its own.
 LECTERNLAMP_WINDOWS_QT=${LECTERNLAMP_WINDOWS_QT:-$(bash -c 'source "$1/scripts/windows/common.sh" && windows_qt_prefix' _ "$(dirname "$0")/..")}
 export LECTERNLAMP_WINDOWS_QT
-source "$(dirname "$0")/../tests/e2e/session.sh"
+source "$(dirname "$0")/../tests/e2e/lib/session.sh"
 WINE_RUN=$(realpath "$(dirname "$0")/../tests/windows/run_under_wine.sh")
 export LECTERNLAMP_WINE_PREFIX="$E2E_TMP/wine"
 # The prefix is the benchmark's own: its wineserver ends whatever still runs in it, and nothing else.

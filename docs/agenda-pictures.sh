@@ -8,8 +8,7 @@
 # Usage: bash docs/agenda-pictures.sh [path/to/lecternlamp]   (default build/lecternlamp)
 set -euo pipefail
 DOCS=$(cd "$(dirname "$0")" && pwd)
-source "$DOCS/../tests/e2e/lib.sh" "${1:-$DOCS/../build/lecternlamp}"
-source "$DOCS/../tests/e2e/window_lib.sh"
+source "$DOCS/../tests/e2e/lib/e2e.sh" "${1:-$DOCS/../build/lecternlamp}"
 
 printf '%s\r\n' \
     'Name,Role,Range,No grace below,Time,Seconds,Last signal,Correction,Timed range,Start,Planned' \

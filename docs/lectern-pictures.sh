@@ -8,7 +8,7 @@
 # Usage: bash docs/lectern-pictures.sh [path/to/lecternlamp]   (default build/lecternlamp)
 set -euo pipefail
 DOCS=$(cd "$(dirname "$0")" && pwd)
-source "$DOCS/../tests/e2e/lib.sh" "${1:-$DOCS/../build/lecternlamp}"
+source "$DOCS/../tests/e2e/lib/e2e.sh" "${1:-$DOCS/../build/lecternlamp}"
 
 E2E_SCREEN=2048x1024x24 start_xvfb
 start_pulse

@@ -8,9 +8,7 @@
 # Usage: bash docs/speaker-view-above-pictures.sh [path/to/lecternlamp]   (default build/lecternlamp)
 set -euo pipefail
 DOCS=$(cd "$(dirname "$0")" && pwd)
-source "$DOCS/../tests/e2e/lib.sh" "${1:-$DOCS/../build/lecternlamp}"
-source "$DOCS/../tests/e2e/desktop_lib.sh"
-source "$DOCS/../tests/e2e/window_lib.sh"
+source "$DOCS/../tests/e2e/lib/e2e.sh" "${1:-$DOCS/../build/lecternlamp}"
 
 above() { xprop -id "$VIEW_WID" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 # Whether window $1 is stacked above window $2, as the window manager lists them (bottom first).
@@ -22,10 +20,6 @@ stacked_above() {
         [ $((id)) = $(($2)) ] && pb=$n
     done
     [ $pa -gt 0 ] && [ $pb -gt 0 ] && [ $pa -gt $pb ]
-}
-key_to_view() {
-    xdotool windowactivate --sync "$VIEW_WID" >/dev/null 2>&1 || xdotool windowfocus --sync "$VIEW_WID"
-    xdotool key "$1"
 }
 
 command -v xterm >/dev/null || fail "xterm, the meeting program's stand-in, is not installed (apt-get install xterm)"

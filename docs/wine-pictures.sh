@@ -7,19 +7,16 @@
 set -euo pipefail
 DOCS=$(cd "$(dirname "$0")" && pwd)
 EXE=$(realpath "${1:-$DOCS/../build-windows/lecternlamp.exe}")
+# shellcheck disable=SC2034 # set for session.sh, sourced by lib/e2e.sh below
 E2E_NAME=wine-pictures
 # Qt for Windows and the libraries are found through the home folder, which the session replaces.
 for part in qt libs; do
     name=LECTERNLAMP_WINDOWS_${part^^}
     [ -n "${!name:-}" ] || export "$name=$(bash -c 'source "$1/scripts/windows/common.sh" && windows_'"$part"'_prefix' _ "$DOCS/..")"
 done
-source "$DOCS/../tests/e2e/lib.sh" "$EXE"
+source "$DOCS/../tests/e2e/lib/e2e.sh" "$EXE"
 WINE_RUN="$DOCS/../tests/windows/run_under_wine.sh"
 export LECTERNLAMP_WINE_PREFIX="$E2E_TMP/wine"
-wine_cleanup() {
-    WINEPREFIX=$LECTERNLAMP_WINE_PREFIX wineserver -k 2>/dev/null || true
-    e2e_cleanup
-}
 trap wine_cleanup EXIT
 
 start_xvfb

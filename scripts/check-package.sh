@@ -40,8 +40,8 @@ purge() {
 
 id=org.example.lecternlamp
 desktop_file=/usr/share/applications/$id.desktop
-expected=(/usr/bin/lecternlamp "$desktop_file" /usr/share/metainfo/$id.metainfo.xml
-          /usr/share/man/man1/lecternlamp.1.gz /usr/share/icons/hicolor/scalable/apps/$id.svg)
+expected=(/usr/bin/lecternlamp "$desktop_file" "/usr/share/metainfo/$id.metainfo.xml"
+          /usr/share/man/man1/lecternlamp.1.gz "/usr/share/icons/hicolor/scalable/apps/$id.svg")
 for size in 16 24 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -59,12 +59,13 @@ man_warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8
     /usr/share/man/man1/lecternlamp.1.gz 2>&1 >/dev/null)"
 [ -z "$man_warnings" ] || { purge; echo "FAIL: the manual page: $man_warnings" >&2; exit 1; }
 
-# The program as the menu starts it, in a session of its own (see tests/e2e/session.sh).
+# The program as the menu starts it, in a session of its own (see tests/e2e/lib/session.sh).
 exec_line="$(sed -n 's/^Exec=//p' "$desktop_file")"
 wm_class="$(sed -n 's/^StartupWMClass=//p' "$desktop_file")"
 set -- "$exec_line"
+# shellcheck disable=SC2034 # set for session.sh, sourced by lib/e2e.sh below
 E2E_NAME=package
-source "$repo/tests/e2e/lib.sh"
+source "$repo/tests/e2e/lib/e2e.sh"
 trap 'e2e_cleanup; purge' EXIT
 
 start_xvfb
@@ -79,7 +80,7 @@ xprop -id "$APP_WID" WM_CLASS | grep -q "\"$wm_class\"\$" \
 wait_until '[ -s "$RECORDING" ]' 10 || fail "nothing recorded from the null sink"
 window_origin
 lamp_test 122 158 1k
-heard_1k() { python3 "$repo/tests/e2e/analyse_cues.py" "$RECORDING" | grep -q ' 1k '; }
+heard_1k() { python3 "$repo/tests/e2e/helpers/analyse_cues.py" "$RECORDING" | grep -q ' 1k '; }
 wait_until heard_1k 10 || fail "the green lamp's 1 kHz cue was not heard in the sink"
 echo "The green lamp's test sounded its 1 kHz cue in the null sink"
 kill "$APP_PID"

@@ -24,7 +24,7 @@ packages_for() {
             libcivetweb-dev qt6-websockets-dev libqrencode-dev libfontconfig-dev qt6-tools-dev qt6-l10n-tools \
             qt6-translations-l10n fonts-noto-cjk fonts-noto-ui-core \
             qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin ;;
-    session) # a private X server and sound server to drive the program in (tests/e2e/session.sh)
+    session) # a private X server and sound server to drive the program in (tests/e2e/lib/session.sh)
         echo xvfb xauth xdotool pulseaudio pulseaudio-utils procps ;;
     tests) # what the end-to-end checks read back with (pictures, sound, print, accessibility, mounts,
         # and LibreOffice's Calc without its windows, for the agenda's export as a spreadsheet
@@ -46,7 +46,7 @@ packages_for() {
         # osslsigncode and openssl to sign the program and its setup
         echo g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev wine64 wine nsis icoutils zip unzip \
             qt6-translations-l10n osslsigncode openssl ;;
-    format) echo clang-format-14 git ;;
+    format) echo clang-format-14 git shellcheck ;;
     bench) # the plot; the speaker view on a second monitor; the print dialog; a browser on the lectern
         # page; the speech service and its voices for the spoken signal
         echo gnuplot-nox x11-utils x11-xserver-utils cups cups-client printer-driver-cups-pdf \

@@ -29,7 +29,7 @@ echo "The simulated three-hour meeting, sanitized ..."
 # A display and a sound server of its own, from the end-to-end session.
 meeting_status=0
 bash -c 'E2E_NAME=meeting
-         source "$1/tests/e2e/session.sh"
+         source "$1/tests/e2e/lib/session.sh"
          start_xvfb
          start_pulse
          timeout --kill-after=10 "$2" "$3" "$E2E_TMP/meeting"' \

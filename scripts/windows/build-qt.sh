@@ -41,13 +41,13 @@ build_module() {
     local name=$1 dir=$2
     step "Building $name ($jobs jobs)"
     # Progress is the build's own [done/total] count, a line every 100 steps.
-    local line done
+    local line steps_done
     set +o pipefail
     cmake --build "$dir" --parallel "$jobs" 2>&1 | tee "$dir/build.log" | while IFS= read -r line; do
         [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
-        done=${BASH_REMATCH[1]}
-        if ((done % 100 == 0 || done == BASH_REMATCH[2])); then
-            step "$name: $done of ${BASH_REMATCH[2]} steps"
+        steps_done=${BASH_REMATCH[1]}
+        if ((steps_done % 100 == 0 || steps_done == BASH_REMATCH[2])); then
+            step "$name: $steps_done of ${BASH_REMATCH[2]} steps"
         fi
     done
     local status=${PIPESTATUS[0]}

@@ -11,28 +11,22 @@
 # when the program ends).
 #   e2e_folders_and_dpi_under_wine.sh path/to/lecternlamp.exe
 EXE=$(realpath "${1:?usage: $0 path/to/lecternlamp.exe}")
+# shellcheck disable=SC2034 # set for session.sh, sourced by lib/e2e.sh below
 E2E_NAME=wine-folders
 # Qt for Windows is found through the home folder, which the session replaces with its own.
 LECTERNLAMP_WINDOWS_QT=${LECTERNLAMP_WINDOWS_QT:-$(bash -c 'source "$1/scripts/windows/common.sh" && windows_qt_prefix' _ "$(dirname "$0")/../..")}
 export LECTERNLAMP_WINDOWS_QT
-source "$(dirname "$0")/../e2e/lib.sh" "$EXE"
-source "$(dirname "$0")/../e2e/window_lib.sh"
+source "$(dirname "$0")/../e2e/lib/e2e.sh" "$EXE"
 WINE_RUN=$(realpath "$(dirname "$0")/run_under_wine.sh")
 export LECTERNLAMP_WINE_PREFIX="$E2E_TMP/wine"
 HEADER="Lecternlamp - https://lecternlamp.example.org/"
 wine_in_prefix() { WINEPREFIX=$LECTERNLAMP_WINE_PREFIX WINEDEBUG=-all wine "$@"; }
-# Ends the prefix's Wine processes, then the session's: a wineserver left to end by itself writes
-# its registry into the folder the session is removing.
-wine_cleanup() {
-    WINEPREFIX=$LECTERNLAMP_WINE_PREFIX wineserver -k 2>/dev/null || true
-    e2e_cleanup
-}
 trap wine_cleanup EXIT
 
 # The windows' client sizes at 96 dpi as they were designed (the main window's 902 x 509, the
-# report window's 395 x 334, as tests/e2e/e2e_main_window.sh and e2e_report.sh measure them on
+# report window's 395 x 334, as tests/e2e/checks/e2e_main_window.sh and e2e_report.sh measure them on
 # Linux), and at 144 dpi: the main window the same, the report 1.5 times (halves rounded up, as
-# tests/e2e/e2e_hidpi.sh has it).
+# tests/e2e/checks/e2e_hidpi.sh has it).
 design_size() {
     case "$1 $2" in
     main\ 96 | main\ 144) echo 902x509 ;;
@@ -40,19 +34,6 @@ design_size() {
     report\ 144) echo 593x501 ;;
     esac
 }
-# The middle of each control this check clicks, in its window's client area, from the windows'
-# design: T-Report (65 x 25 at 811, 346 of the main window, which is not scaled: its range panel
-# at 715, 2 and the button at 96, 344 on it); the report window's Save at 96 dpi (75 x 25 at
-# 114, 294) and its Close at 144 dpi (113 x 38 at 452, 441: 1.5 times 301, 294, 75 x 25, as
-# tests/tst_hidpi.cpp has it).
-control_middle() {
-    case $1 in
-    T-Report) echo 843 358 ;;
-    Save) echo 151 306 ;;
-    Close) echo 508 460 ;;
-    esac
-}
-
 start_xvfb
 
 # Wine makes the fresh prefix (half a minute) at its first program, before anything is timed.
@@ -74,8 +55,6 @@ WORKING=$E2E_TMP/working
 mkdir -p "$WORKING"
 cd "$WORKING" || fail "could not enter $WORKING"
 
-new_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vxF -f "$E2E_TMP/known" | head -n1; }
-remember_windows() { xdotool search --onlyvisible --name '' >"$E2E_TMP/known" 2>/dev/null || true; }
 # Names the windows on the screen, for a failure.
 windows_shown() {
     local wid
@@ -83,21 +62,9 @@ windows_shown() {
         printf '%s "%s" %s; ' "$wid" "$(xdotool getwindowname "$wid" 2>/dev/null)" "$(window_size "$wid")"
     done
 }
-window_size() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "${WIDTH}x${HEIGHT}"
-}
-# Clicks control $1 of window $2 (whose X window is its client area under Wine).
-click_control() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW cx cy
-    eval "$(xdotool getwindowgeometry --shell "$2")"
-    read -r cx cy < <(control_middle "$1")
-    xdotool mousemove --sync $((X + cx)) $((Y + cy)) click 1
-}
 # Types a file name into the focused file dialog titled $1 (an extended regular expression) and
 # confirms it.
-answer_file_dialog() {
+answer_wine_file_dialog() {
     local dialog title=$1
     wait_until 'dialog=$(new_window "$title"); [ -n "$dialog" ]' 20 || fail "no file dialog '$title': $(windows_shown)"
     wait_for_focus "$dialog" || xdotool windowfocus --sync "$dialog" 2>/dev/null || true
@@ -110,7 +77,7 @@ answer_file_dialog() {
 start_program() {
     "$WINE_RUN" "$EXE" >"$E2E_TMP/app-$1.log" 2>&1 &
     APP_PID=$!
-    E2E_PIDS+=($APP_PID)
+    E2E_PIDS+=("$APP_PID")
     # The first window program in a fresh prefix has Wine read every font of the machine first.
     wait_until 'APP_WID=$(xdotool search --onlyvisible --name "^Lecternlamp$" 2>/dev/null | head -n1); [ -n "$APP_WID" ]' 180 \
         || fail "no window titled Lecternlamp at $1 dpi: $(tail -n 5 "$E2E_TMP/app-$1.log")"
@@ -136,7 +103,7 @@ check_sizes() {
     main=$(window_size "$APP_WID")
     [ "$main" = "$(design_size main "$1")" ] || fail "at $1 dpi the main window is $main, designed $(design_size main "$1")"
     remember_windows
-    click_control T-Report "$APP_WID"
+    click_control_in "$APP_WID" main T-Report
     wait_until 'REPORT_WID=$(new_window "^Lecternlamp$"); [ -n "$REPORT_WID" ]' 20 || fail "T-Report showed no window at $1 dpi"
     # Qt lays the window out before it maps it: the size it is shown at is the size it has.
     expected=$(design_size report "$1")
@@ -160,8 +127,8 @@ start_program 96
 check_sizes 96
 wait_for_focus "$REPORT_WID" || xdotool windowfocus --sync "$REPORT_WID" 2>/dev/null || true
 remember_windows
-click_control Save "$REPORT_WID"
-answer_file_dialog '^Save As$' lecternlamp-report
+click_control_in "$REPORT_WID" report Save
+answer_wine_file_dialog '^Save As$' lecternlamp-report
 wait_until '[ -s "$DOCUMENTS/lecternlamp-report.txt" ]' 10 \
     || fail "the report saved by a bare name is not in Documents: $(ls "$DOCUMENTS"); working folder: $(ls "$WORKING")"
 head -c ${#HEADER} "$DOCUMENTS/lecternlamp-report.txt" | grep -qxF "$HEADER" || fail "the saved report does not start with its header"
@@ -173,7 +140,8 @@ set_dpi 144
 start_program 144
 check_sizes 144
 # The report window is modal: its Close gives the main window the keys again.
-click_control Close "$REPORT_WID"
+# The report window at 144 dpi: its Close where the design scaled by 1.5 puts it.
+click_control_in "$REPORT_WID" report-144dpi Close
 wait_until '! xdotool search --onlyvisible --name "" 2>/dev/null | grep -qxF "$REPORT_WID"' 10 ||
     fail "Close did not close the report window"
 # The agenda (F7 on the main window) and its Export (Alt+E) with a bare name: the run's first
@@ -187,7 +155,7 @@ wait_for_focus "$AGENDA_WID" || xdotool windowfocus --sync "$AGENDA_WID" 2>/dev/
 wait_for_focus "$AGENDA_WID" || fail "the agenda window did not take the focus"
 remember_windows
 xdotool key --clearmodifiers alt+e
-answer_file_dialog '^Export the meeting$' lecternlamp-meeting
+answer_wine_file_dialog '^Export the meeting$' lecternlamp-meeting
 wait_until '[ -s "$DOCUMENTS/lecternlamp-meeting.csv" ]' 10 \
     || fail "the meeting exported by a bare name is not in Documents: $(ls "$DOCUMENTS"); working folder: $(ls "$WORKING")"
 head -c 3 "$DOCUMENTS/lecternlamp-meeting.csv" | cmp -s - <(printf '\xef\xbb\xbf') || fail "the export is no UTF-8 CSV"

@@ -7,21 +7,18 @@
 # at a lamp test; Start on the control page runs the main window's clock, which the view follows.
 #   e2e_lectern_under_wine.sh path/to/lecternlamp.exe
 EXE=$(realpath "${1:?usage: $0 path/to/lecternlamp.exe}")
+# shellcheck disable=SC2034 # set for session.sh, sourced by lib/e2e.sh below
 E2E_NAME=wine-lectern
 # Qt for Windows and the libraries are found through the home folder, which the session replaces.
 LECTERNLAMP_WINDOWS_QT=${LECTERNLAMP_WINDOWS_QT:-$(bash -c 'source "$1/scripts/windows/common.sh" && windows_qt_prefix' _ "$(dirname "$0")/../..")}
 LECTERNLAMP_WINDOWS_LIBS=${LECTERNLAMP_WINDOWS_LIBS:-$(bash -c 'source "$1/scripts/windows/common.sh" && windows_libs_prefix' _ "$(dirname "$0")/../..")}
 export LECTERNLAMP_WINDOWS_QT LECTERNLAMP_WINDOWS_LIBS
-source "$(dirname "$0")/../e2e/lib.sh" "$EXE"
-source "$(dirname "$0")/../e2e/window_lib.sh"
+source "$(dirname "$0")/../e2e/lib/e2e.sh" "$EXE"
 WINE_RUN=$(realpath "$(dirname "$0")/run_under_wine.sh")
 export LECTERNLAMP_WINE_PREFIX="$E2E_TMP/wine"
+# shellcheck disable=SC2034 # read in wait_until's condition
 PAGE_TITLE='^Lecternlamp lectern page$'
 
-# Prints the CSS colour of pixel ($1, $2) of image $3, as the browser writes it.
-css_pixel() { echo "rgb($(pixel "$3" "$1" "$2" | sed 's/,/, /g'))"; }
-# Prints the address $1 with its host part replaced by $2.
-on_host() { sed -E "s|^http://[^/]+:|http://$2:|" <<<"$1"; }
 # The addresses in the lectern page window's QR codes, sorted, one a line, as a phone's camera
 # reads them; zbar asks the system bus for nothing it needs here and complains when there is none.
 window_codes() {
@@ -43,7 +40,7 @@ remove_netns() {
     done
     ip netns del "$LECTERN_NETNS" 2>/dev/null || true
 }
-trap 'WINEPREFIX=$LECTERNLAMP_WINE_PREFIX wineserver -k 2>/dev/null || true; e2e_cleanup; remove_netns' EXIT
+trap 'wine_cleanup; remove_netns' EXIT
 
 # Wine makes the fresh prefix at its first program; the first window program in it has Wine read
 # every font of the machine first, which on a busy machine takes a minute or more.
@@ -100,12 +97,12 @@ browser wait view background "$lit" 5 || fail "the view did not turn $lit: $BROW
 echo "view: $lit $BROWSER_ANSWER s after the lamp lit"
 
 # Start on the control page runs the main window's clock, and the view follows it.
-clock_digest() { region_digest 695x170+$((WIN_X + 3))+$((WIN_Y + 323)); }
-at_rest=$(clock_digest)
+# shellcheck disable=SC2034 # read in wait_until's condition
+at_rest=$(clock_digest "$WIN_X" "$WIN_Y")
 browser open control "$CONTROL_NS" || fail "the control page did not open: $BROWSER_ANSWER"
 browser wait control link live 20 || fail "the control page found no link: $BROWSER_ANSWER"
 browser click control start-stop || fail "no Start on the control page: $BROWSER_ANSWER"
-wait_until '[ "$(clock_digest)" != "$at_rest" ]' 5 || fail "Start on the control page did not start the main window's clock"
+wait_until '[ "$(clock_digest "$WIN_X" "$WIN_Y")" != "$at_rest" ]' 5 || fail "Start on the control page did not start the main window's clock"
 browser wait control startStop Stop 5 || fail "the control page does not offer Stop: $BROWSER_ANSWER"
 browser wait view clock "00 : 02" 5 || fail "the view does not follow the running clock: $BROWSER_ANSWER"
 echo "control: Start ran the clock, the view at 00 : 02 $BROWSER_ANSWER s later"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows program under Wine, in a fresh Wine prefix of its own, with the X server, sound
-# server and print server of the Linux checks (tests/e2e/lib.sh): the main window's pixels at the
+# server and print server of the Linux checks (tests/e2e/lib/e2e.sh): the main window's pixels at the
 # lamp centres, the panels and the clock digits, as on Linux; F1 starts the clock and F1 stops it;
 # a lamp test's cue is heard in the sound server's null sink through Wine's audio driver; the
 # report is printed through Windows' print dialog to the PDF printer and read back; the report is
@@ -8,21 +8,15 @@
 # checked; and nothing is left in the registry of what Qt's dialogs remember.
 #   e2e_under_wine.sh path/to/lecternlamp.exe
 EXE=$(realpath "${1:?usage: $0 path/to/lecternlamp.exe}")
+# shellcheck disable=SC2034 # set for session.sh, sourced by lib/e2e.sh below
 E2E_NAME=wine
 # Qt for Windows is found through the home folder, which the session replaces with its own.
 LECTERNLAMP_WINDOWS_QT=${LECTERNLAMP_WINDOWS_QT:-$(bash -c 'source "$1/scripts/windows/common.sh" && windows_qt_prefix' _ "$(dirname "$0")/../..")}
 export LECTERNLAMP_WINDOWS_QT
-source "$(dirname "$0")/../e2e/lib.sh" "$EXE"
-source "$(dirname "$0")/../e2e/window_lib.sh"
+source "$(dirname "$0")/../e2e/lib/e2e.sh" "$EXE"
 WINE_RUN=$(realpath "$(dirname "$0")/run_under_wine.sh")
 export LECTERNLAMP_WINE_PREFIX="$E2E_TMP/wine"
 HEADER="Lecternlamp - https://lecternlamp.example.org/"
-# Ends the prefix's Wine processes, then the session's: a wineserver left to end by itself writes
-# its registry into the folder the session is removing.
-wine_cleanup() {
-    WINEPREFIX=$LECTERNLAMP_WINE_PREFIX wineserver -k 2>/dev/null || true
-    e2e_cleanup
-}
 trap wine_cleanup EXIT
 
 start_cups
@@ -57,14 +51,8 @@ window_origin
 eval "$(xdotool getwindowgeometry --shell "$APP_WID")"
 echo "main window: ${WIDTH}x${HEIGHT} at $WIN_X,$WIN_Y"
 
-# Counts the pixels of colour $2 in the rectangle $3 (WxH+X+Y) of image $1.
-count_colour() {
-    /usr/bin/convert "$1" -crop "$3" +repage -fill black +opaque "$2" -fill white -opaque "$2" \
-        -format '%[fx:int(mean*w*h+0.5)]' info:
-}
 # The client area's top-left corner on the screen: Wine's window is the client area.
 CX=$WIN_X CY=$WIN_Y
-at() { echo $((CX + $1)) $((CY + $2)); }
 
 read -r x y < <(at 7 7);     expect_pixel "$E2E_TMP/design.png" "$x" "$y" 0,0,0 "black lamp panel"
 read -r x y < <(at 122 158); expect_pixel "$E2E_TMP/design.png" "$x" "$y" 0,128,0 "idle green lamp"
@@ -77,22 +65,22 @@ yellow=$(count_colour "$E2E_TMP/design.png" yellow 695x170+$((CX + 3))+$((CY + 3
 echo "pixels: lamps, panels and clock digits as on Linux ($yellow yellow pixels of digits)"
 
 # F1 starts the clock, which counts the seconds; F1 again stops it, and F2 sets it back.
-clock_digest() { region_digest 695x170+$((CX + 3))+$((CY + 323)); }
-at_rest=$(clock_digest)
+# shellcheck disable=SC2034 # read in wait_until's condition
+at_rest=$(clock_digest "$CX" "$CY")
 xdotool windowfocus --sync "$APP_WID" 2>/dev/null || true
 xdotool key F1
-wait_until '[ "$(clock_digest)" != "$at_rest" ]' 5 || fail "F1 did not start the clock"
-first=$(clock_digest)
-wait_until '[ "$(clock_digest)" != "$first" ]' 5 || fail "the clock did not count on"
+wait_until '[ "$(clock_digest "$CX" "$CY")" != "$at_rest" ]' 5 || fail "F1 did not start the clock"
+# shellcheck disable=SC2034 # read in wait_until's condition
+first=$(clock_digest "$CX" "$CY")
+wait_until '[ "$(clock_digest "$CX" "$CY")" != "$first" ]' 5 || fail "the clock did not count on"
 xdotool key F1
 xdotool key F2
-wait_until '[ "$(clock_digest)" = "$at_rest" ]' 5 || fail "F1 and F2 did not stop the clock and set it back to 00 : 00"
+wait_until '[ "$(clock_digest "$CX" "$CY")" = "$at_rest" ]' 5 || fail "F1 and F2 did not stop the clock and set it back to 00 : 00"
 echo "keys: F1 started the clock, which counted; F1 stopped it and F2 set it back"
 
 # A lamp test: right-clicking the red lamp sounds the horn. Wine's audio driver may drop the
 # start of a new stream, and at times a whole short one, so the lamp is tried again until the
 # horn is heard, five times at most.
-source "$(dirname "$0")/../e2e/sound_lib.sh"
 record_sink "$E2E_TMP/sink.raw"
 heard=""
 for try in 1 2 3 4 5; do
@@ -105,13 +93,8 @@ done
 [ -n "$heard" ] || fail "the red lamp's horn was not heard in five lamp tests: $(sounds_in "$E2E_TMP/sink.raw" | head -n 5)"
 echo "sound: the red lamp's horn heard through Wine's audio driver (lamp test $heard)"
 
-# T-Report opens the report window; a line with letters of code page 1252 is typed into it.
-# Clicks client point ($1, $2) of the window whose client area starts at ($3, $4).
-click_at() { xdotool mousemove --sync $(($3 + $1)) $(($4 + $2)) click 1; }
-new_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vxF -f "$E2E_TMP/known" | head -n1; }
-remember_windows() { xdotool search --onlyvisible --name '' >"$E2E_TMP/known" 2>/dev/null || true; }
 remember_windows
-click_at $((2 + 713 + 96 + 32)) $((2 + 344 + 12)) "$CX" "$CY"
+click_control_at "$CX" "$CY" main T-Report
 wait_until 'REPORT_WID=$(new_window "^Lecternlamp$"); [ -n "$REPORT_WID" ]' 10 || fail "no report window"
 eval "$(xdotool getwindowgeometry --shell "$REPORT_WID")"
 RX=$X RY=$Y
@@ -122,7 +105,7 @@ xdotool type --delay 20 "$LINE"
 # Print: Windows' print dialog offers the default printer, the PDF printer; Enter prints.
 mkdir -p "$E2E_PDF_DIR"
 remember_windows
-click_at $((21 + 37)) $((294 + 12)) "$RX" "$RY"
+click_control_at "$RX" "$RY" report Print
 wait_until 'PRINT_WID=$(new_window ""); [ -n "$PRINT_WID" ]' 20 || fail "Print showed no dialog"
 wait_for_focus "$PRINT_WID" || xdotool windowfocus --sync "$PRINT_WID" 2>/dev/null || true
 xdotool key --clearmodifiers Return
@@ -136,7 +119,7 @@ echo "print: the report came out of the PDF printer through Windows' print dialo
 # Save: the program's own file dialog; the file name is typed as a Windows path.
 mkdir -p "$E2E_TMP/saved"
 remember_windows
-click_at $((114 + 37)) $((294 + 12)) "$RX" "$RY"
+click_control_at "$RX" "$RY" report Save
 wait_until 'SAVE_WID=$(new_window ""); [ -n "$SAVE_WID" ]' 10 || fail "Save showed no dialog"
 wait_for_focus "$SAVE_WID" || xdotool windowfocus --sync "$SAVE_WID" 2>/dev/null || true
 xdotool key --clearmodifiers ctrl+a

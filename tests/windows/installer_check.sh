@@ -24,7 +24,8 @@ SETUP="$(realpath "${1:?usage: $0 path/to/Lecternlamp-<version>-setup.exe [newer
 NEWER_SETUP=${2:+$(realpath "$2")}
 E2E_NAME=windows-installer
 # shellcheck source-path=SCRIPTDIR
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib/session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib/wine.sh"
 started=$SECONDS
 TODAY=$(date +%Y%m%d)
 
@@ -68,11 +69,6 @@ FIRST_PORT=$(sed -n 's/.*quint16 defaultPort = \([0-9]*\);.*/\1/p' "$switch_h")
 PORT_COUNT=$(sed -n 's/.*int portsToTry = \([0-9]*\);.*/\1/p' "$switch_h")
 [ -n "$FIRST_PORT" ] && [ -n "$PORT_COUNT" ] || fail "no defaultPort or portsToTry in $switch_h"
 
-# Ends the prefix's Wine processes (its own wineserver, no other prefix's), then the session's.
-wine_cleanup() {
-    wineserver -k 2>/dev/null || true
-    e2e_cleanup
-}
 trap wine_cleanup EXIT
 
 # Waits up to $1 seconds until every Windows process of the prefix has ended.
@@ -127,11 +123,11 @@ refused_with() {
         fail "'$*' changed the installation: $(head -n 20 "$E2E_TMP/state.diff")"
 }
 
-# Prints the data of the firewall rule value $1 (default the lectern page's), as `reg query` shows
-# it; nothing when there is none.
+# Prints the data of the lectern page's firewall rule value, as `reg query` shows it; nothing when
+# there is none.
 firewall_rule() {
-    wine reg query "$FIREWALL_RULES" /v "${1:-$FIREWALL_RULE_ID}" 2>/dev/null | tr -d '\r' |
-        sed -n "s/^ *${1:-$FIREWALL_RULE_ID} \+REG_SZ \+//p"
+    wine reg query "$FIREWALL_RULES" /v "$FIREWALL_RULE_ID" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^ *$FIREWALL_RULE_ID \+REG_SZ \+//p"
 }
 
 # Prints field $2 of firewall rule $1 (Windows' "v2.30|Key=Value|...|" form); each field once.

@@ -1,7 +1,0 @@
-#!/usr/bin/env bash
-# The real program under the xfwm4 window manager: see wm_checks.sh.
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/desktop_lib.sh"
-source "$(dirname "$0")/wm_checks.sh"
-
-run_wm_checks xfwm4
