@@ -201,9 +201,12 @@ void LecternSocketHub::setMessageHandlers(ShowMessage show, std::function<void()
 }
 
 std::optional<LecternService::CommandRefusal> LecternSocketHub::runCommand(int key) {
-    if (!m_runCommand)
+    // A copy: Stop may open the name prompt, in whose event loop the server may stop and this hub
+    // go; nothing of it is touched after the call.
+    const RunCommand run = m_runCommand;
+    if (!run)
         return std::nullopt;
-    std::optional<LecternService::CommandRefusal> refusal = m_runCommand(key);
+    std::optional<LecternService::CommandRefusal> refusal = run(key);
     if (refusal)
         qCInfo(lcLectern, "Refused a command: %s", qUtf8Printable(refusal->error));
     return refusal;
