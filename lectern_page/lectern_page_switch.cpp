@@ -6,6 +6,7 @@
 #include "lectern_page/lectern_service.h"
 #include "lectern_page/lectern_state.h"
 
+#include <QApplication>
 #include <QPointer>
 
 LecternPageSwitch::LecternPageSwitch(TimerSurface* timer, std::function<LoadedLecternService()> load)
@@ -52,15 +53,23 @@ void LecternPageSwitch::open() {
         // The server may outlive this switch's use of it: a command after the sharing has ended
         // finds no one.
         QPointer<LecternPageSwitch> self(this);
-        events.command = [self](int key) {
+        events.command = [self](int key) -> std::optional<LecternService::CommandRefusal> {
             if (!self || !self->m_service)
-                return;
+                return std::nullopt;
+            // As the keys do nothing while one of the program's modal windows waits (the name
+            // prompt, the report, the about window): a Start under the name prompt would put the next
+            // speech's time in the line of the one just stopped.
+            if (QApplication::activeModalWidget())
+                return LecternService::CommandRefusal{
+                    QStringLiteral("busy"),
+                    LecternPageSwitch::tr("The timer's window is waiting for an answer")};
             if (self->m_timer->command(key))
-                return;
+                return std::nullopt;
             for (ProgramKey function :
                  {ProgramKey::NextSpeaker, ProgramKey::ClockForward, ProgramKey::ClockBack})
                 if (programKeys(function).contains(QKeySequence(QKeyCombination::fromCombined(key))))
                     emit self->programKeyRequested(function);
+            return std::nullopt;
         };
         events.message = [self](const QString& ready,
                                 const QString& text) -> std::optional<LecternService::MessageRefusal> {

@@ -15,8 +15,10 @@ class TimerSurface;
 // program's windows (or the clock panel's menu) opens the window and starts the server, with new
 // secrets; closing the window or "Stop sharing" closes every connection and stops listening, and so
 // does the end of the main window. While sharing, the pages get the timer's state in the same
-// event as each change, and the control page's commands take the path of F1 to F4. Nothing listens
-// before the first opening.
+// event as each change, and the control page's commands take the path of F1 to F4: like those
+// keys, they run nothing while a modal window of the program waits for an answer (the sender is
+// told "busy"), though the message to the speaker still goes. Nothing listens before the first
+// opening.
 class LecternPageSwitch : public QObject {
     Q_OBJECT
 public:

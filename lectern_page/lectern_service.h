@@ -24,13 +24,17 @@ public:
         QString error;
         QString reason;
     };
+    // Why the program did not run a command: the same, "busy" while one of its modal windows waits
+    // for an answer.
+    using CommandRefusal = MessageRefusal;
 
     // What the server tells the program, each on the GUI thread as it happens.
     struct Events {
         // A control page asked for F1, F2, F3 or F4 (a Qt::Key), or a button's command by HTTP for
         // one of those, F8 or Ctrl+Up / Ctrl+Down (a Qt key combination, toCombined()); a repeat of
-        // a command already run, or one beyond the rate, never comes here.
-        std::function<void(int key)> command;
+        // a command already run, or one beyond the rate, never comes here. Nothing when it ran (or
+        // is no command of the program's), else why not.
+        std::function<std::optional<CommandRefusal>(int key)> command;
         // A page connected or went away.
         std::function<void()> devicesChanged;
         // A control page or a button asked for a message to the speaker: a ready one by its name
@@ -71,5 +75,5 @@ public:
     virtual QImage qrCode(const QString& text) const = 0;
 };
 
-#define LecternService_iid "org.lecternlamp.LecternService/2"
+#define LecternService_iid "org.lecternlamp.LecternService/3"
 Q_DECLARE_INTERFACE(LecternService, LecternService_iid)

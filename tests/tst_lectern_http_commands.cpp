@@ -26,7 +26,9 @@ const QByteArray runningState =
 struct ButtonServer {
     explicit ButtonServer(std::function<qint64()> nowMs = {}, LecternLimits limits = {})
         : server(limits, std::move(nowMs)) {
-        QObject::connect(&server, &LecternServer::command, &server, [this](int key) {
+        server.setCommandHandler([this](int key) -> std::optional<LecternService::CommandRefusal> {
+            if (busy)
+                return LecternService::CommandRefusal{u"busy"_s, u"The timer's window is waiting"_s};
             keys.append(key);
             server.publish(runningState);
             if (promptFor > 0) {
@@ -35,6 +37,7 @@ struct ButtonServer {
                 QTimer::singleShot(promptFor, &prompt, &QEventLoop::quit);
                 prompt.exec();
             }
+            return std::nullopt;
         });
         // As the program does: the message's rules, then the state with the message in it.
         server.setMessageHandlers(
@@ -77,6 +80,7 @@ struct ButtonServer {
     QStringList messages; // shown, "ready:NAME" for a ready one, "(cleared)"
     bool started = false;
     int promptFor = 0; // ms a command waits in an event loop of its own
+    bool busy = false; // the program refuses the keys, as while a modal window of its waits
 };
 
 QJsonObject jsonOf(const HttpReply& reply) {
@@ -94,6 +98,8 @@ private slots:
     void refusesAndRunsNothing();
     void holdsAFloodToTheRate();
     void answersWhileTheCommandWaitsForAPrompt();
+    void refusesWhileTheProgramWaitsForAnAnswer_data();
+    void refusesWhileTheProgramWaitsForAnAnswer();
     void showsAndClearsTheMessage_data();
     void showsAndClearsTheMessage();
     void refusesAMessageWithItsReason_data();
@@ -214,6 +220,37 @@ void TestLecternHttpCommands::refusesAndRunsNothing() {
     QCOMPARE(button.messages, QStringList());
     // The same server still runs a right command: the refusal was no fault.
     QCOMPARE(button.post(button.commandPath("reset")).status, 200);
+}
+
+void TestLecternHttpCommands::refusesWhileTheProgramWaitsForAnAnswer_data() {
+    QTest::addColumn<QByteArray>("name");
+    for (const char* name :
+         {"start-stop", "reset", "countdown", "next-range", "next-speaker", "clock-forward", "clock-back"})
+        QTest::newRow(name) << QByteArray(name);
+}
+
+void TestLecternHttpCommands::refusesWhileTheProgramWaitsForAnAnswer() {
+    // A modal window of the program's (the name prompt) waits: the key runs nothing, the button is
+    // told why, and the message to the speaker still goes.
+    QFETCH(QByteArray, name);
+    ButtonServer button;
+    QVERIFY(button.started);
+    button.busy = true;
+    const HttpReply refused = button.post(button.commandPath(name.constData()));
+    QCOMPARE(refused.status, 409);
+    QVERIFY(refused.raw.startsWith("HTTP/1.1 409 Conflict\r\n"));
+    QCOMPARE(refused.headers.value("connection").toLower(), QByteArray("close"));
+    QCOMPARE(jsonOf(refused), QJsonObject({{u"ok"_s, false},
+                                           {u"error"_s, u"busy"_s},
+                                           {u"reason"_s, u"The timer's window is waiting"_s}}));
+    QCOMPARE(button.keys, QList<int>());
+    QCOMPARE(button.postMessage(R"({"ready":"wrap-up"})").status, 200);
+    QCOMPARE(button.post(button.commandPath("clear-message")).status, 200);
+    QCOMPARE(button.messages, QStringList({u"ready:wrap-up"_s, u"(cleared)"_s}));
+    // Answered, the program takes the button again.
+    button.busy = false;
+    QCOMPARE(button.post(button.commandPath(name.constData())).status, 200);
+    QCOMPARE(button.keys.size(), 1);
 }
 
 void TestLecternHttpCommands::holdsAFloodToTheRate() {

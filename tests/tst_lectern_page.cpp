@@ -8,6 +8,10 @@
 #include "lectern_page/lectern_page_switch.h"
 #include "lectern_page/lectern_page_window.h"
 #include "lectern_page/lectern_service.h"
+#include "report/input_query.h"
+#include "report/memo.h"
+#include "report/tform2.h"
+#include "support/modal_script.h"
 #include "support/program_fixture.h"
 
 #include <QComboBox>
@@ -16,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 namespace {
@@ -93,6 +98,7 @@ private slots:
     void messagesFromPagesReachTheSpeaker_data();
     void messagesFromPagesReachTheSpeaker();
     void buttonsMoveTheClockThroughTheKeymap();
+    void theNamePromptHoldsOffTheTimersCommands();
     void devicesConnectedAreCounted();
     void sharingEnds_data();
     void sharingEnds();
@@ -334,6 +340,50 @@ void TestLecternPage::buttonsMoveTheClockThroughTheKeymap() {
     command(QKeyCombination(Qt::ShiftModifier, Qt::Key_Up).toCombined());
     QVERIFY(surface->isRunning());
     QCOMPARE(surface->clockText(), QStringLiteral("00 : 15"));
+}
+
+void TestLecternPage::theNamePromptHoldsOffTheTimersCommands() {
+    // With Record Times, Stop asks for the name and the line takes the clock as the prompt closes:
+    // a phone's Start under the prompt would put the next speech's time in the line, so the
+    // commands that work the timer are refused, as the keys are, while the message still goes.
+    QVERIFY(openWithF6());
+    TForm1& form = m_program->form();
+    TimerSurface* surface = form.surface();
+    form.Recordtimes->setChecked(true);
+    form.findChild<QRadioButton*>(QStringLiteral("button0507"))->setChecked(true);
+    const auto command = m_service->events.command;
+    QVERIFY(!command(Qt::Key_F1));
+    m_program->seconds(75);
+    const QList<int> timersCommands{Qt::Key_F1,
+                                    Qt::Key_F2,
+                                    Qt::Key_F3,
+                                    Qt::Key_F4,
+                                    Qt::Key_F8,
+                                    QKeyCombination(Qt::ControlModifier, Qt::Key_Up).toCombined(),
+                                    QKeyCombination(Qt::ControlModifier, Qt::Key_Down).toCombined()};
+    QStringList refusals;
+    ModalScript script;
+    script.then<InputQueryDialog>([&](InputQueryDialog* prompt) {
+        for (int key : timersCommands) {
+            const std::optional<LecternService::CommandRefusal> refusal = command(key);
+            refusals.append(refusal ? refusal->error + u": " + refusal->reason : QStringLiteral("ran"));
+        }
+        m_program->seconds(3);
+        QVERIFY(!m_service->events.message(QStringLiteral("time"), {}));
+        prompt->setTextValue(QStringLiteral("Guest"));
+        prompt->accept();
+    });
+    // Stop from the phone: the prompt opens under the command.
+    QVERIFY(!command(Qt::Key_F1));
+    QCOMPARE(script.answered(), 1);
+    QCOMPARE(refusals, QStringList(timersCommands.size(),
+                                   QStringLiteral("busy: The timer's window is waiting for an answer")));
+    QVERIFY(Form2->Memo1->text().endsWith(QStringLiteral("  Guest  -->  01 : 15  [5/7]\r\n")));
+    QVERIFY(!surface->isRunning());
+    QCOMPARE(surface->message(), QStringLiteral("Time"));
+    // The prompt answered, the phone runs the timer again.
+    QVERIFY(!command(Qt::Key_F1));
+    QVERIFY(surface->isRunning());
 }
 
 void TestLecternPage::devicesConnectedAreCounted() {

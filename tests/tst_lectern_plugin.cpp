@@ -46,7 +46,13 @@ void TestLecternPlugin::servesAndStops() {
     const quint16 port = freePorts(1);
     QVERIFY(port);
     int changes = 0;
-    QCOMPARE(m_service->start(port, 1, {[](int) {}, [&changes] { ++changes; }}), std::nullopt);
+    QList<int> keys;
+    // A program whose modal window waits: the keys come through and are refused.
+    const auto refuse = [&keys](int key) -> std::optional<LecternService::CommandRefusal> {
+        keys.append(key);
+        return LecternService::CommandRefusal{u"busy"_s, u"Waiting"_s};
+    };
+    QCOMPARE(m_service->start(port, 1, {refuse, [&changes] { ++changes; }}), std::nullopt);
     QVERIFY(m_service->isListening());
     QCOMPARE(m_service->port(), port);
 
@@ -63,6 +69,11 @@ void TestLecternPlugin::servesAndStops() {
 
     QCOMPARE(get(port, m_service->viewPath().toLatin1()).status, 200);
     QCOMPARE(get(port, m_service->controlPath().toLatin1()).status, 200);
+    const HttpReply refused = exchange(port, "POST /" + controlPage.captured(1).toLatin1() +
+                                                 "/command/start-stop HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QCOMPARE(refused.status, 409);
+    QCOMPARE(refused.body, QByteArray(R"({"error":"busy","ok":false,"reason":"Waiting"})"));
+    QCOMPARE(keys, QList<int>({Qt::Key_F1}));
     Page page;
     QVERIFY(page.open(port, u'/' + view.captured(1) + u"/socket"_s));
     QTRY_COMPARE_WITH_TIMEOUT(m_service->deviceCount(), 1, deadlineMs);

@@ -24,6 +24,7 @@ private slots:
     void runsEachCommandOnceAndAnswersIt();
     void limitsEachConnectionsRate();
     void messagesAreAnsweredWithTheProgramsVerdict();
+    void keysTheProgramRefusesAreAckedWithTheReason();
     void answersJunkAndClosesAfterSixteen();
     void closesOnWhatIsNoText_data();
     void closesOnWhatIsNoText();
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<LecternServer> m_server;
     qint64 m_now = 1'000'000; // the commands' clock, moved by hand
     QList<int> m_keys;        // what the command callback got
+    bool m_busy = false;      // the program refuses the keys
     QStringList m_messages;   // what the message callbacks got: "ready:NAME", a text, "(cleared)"
 };
 
@@ -70,7 +72,13 @@ void TestLecternSockets::init() {
     limits.pingEvery = std::chrono::milliseconds(100);
     limits.silentFor = std::chrono::milliseconds(500);
     m_server = std::make_unique<LecternServer>(limits, [this] { return m_now; });
-    connect(m_server.get(), &LecternServer::command, this, [this](int key) { m_keys.append(key); });
+    // A program that runs every key but while `m_busy` (one of its modal windows waits).
+    m_server->setCommandHandler([this](int key) -> std::optional<LecternService::CommandRefusal> {
+        if (m_busy)
+            return LecternService::CommandRefusal{u"busy"_s, u"Waiting for an answer"_s};
+        m_keys.append(key);
+        return std::nullopt;
+    });
     // A program that takes ready messages and short texts, and refuses the rest with a reason.
     m_server->setMessageHandlers(
         [this](const QString& ready, const QString& text) -> std::optional<LecternService::MessageRefusal> {
@@ -89,6 +97,7 @@ void TestLecternSockets::cleanup() {
     m_server.reset();
     m_keys.clear();
     m_messages.clear();
+    m_busy = false;
 }
 
 void TestLecternSockets::greetsThenSendsTheState_data() {
@@ -184,6 +193,33 @@ void TestLecternSockets::runsEachCommandOnceAndAnswersIt() {
     QVERIFY(view.waitFor(u"ack"_s));
     QCOMPARE(view.ofType(u"ack"_s), QList<QJsonObject>({ack(u"view-0001"_s, u"refused"_s)}));
     QCOMPARE(m_keys, QList<int>({Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}));
+}
+
+void TestLecternSockets::keysTheProgramRefusesAreAckedWithTheReason() {
+    // While a modal window of the program's waits, its keys run nothing and the page is told why;
+    // the message to the speaker still goes.
+    Page control;
+    QVERIFY(openPage(control, true));
+    m_busy = true;
+    sendCommand(control, u"busy-0001"_s, u"start-stop"_s);
+    sendCommand(control, u"busy-0002"_s, u"next-range"_s);
+    control.socket.sendTextMessage(uR"({"id":"busy-0003","command":"message","ready":"time"})"_s);
+    QVERIFY(control.waitFor(u"ack"_s, 3));
+    QJsonObject refused = ack(u"busy-0001"_s, u"refused"_s);
+    refused.insert(u"error"_s, u"busy"_s);
+    refused.insert(u"reason"_s, u"Waiting for an answer"_s);
+    QJsonObject refusedToo = refused;
+    refusedToo.insert(u"id"_s, u"busy-0002"_s);
+    QCOMPARE(control.ofType(u"ack"_s),
+             QList<QJsonObject>({refused, refusedToo, ack(u"busy-0003"_s, u"done"_s)}));
+    QCOMPARE(m_keys, QList<int>());
+    QCOMPARE(m_messages, QStringList({u"ready:time"_s}));
+    // Answered, the program takes the taps again.
+    m_busy = false;
+    sendCommand(control, u"free-0001"_s, u"start-stop"_s);
+    QVERIFY(control.waitFor(u"ack"_s, 4));
+    QCOMPARE(control.ofType(u"ack"_s).last(), ack(u"free-0001"_s, u"done"_s));
+    QCOMPARE(m_keys, QList<int>({Qt::Key_F1}));
 }
 
 void TestLecternSockets::messagesAreAnsweredWithTheProgramsVerdict() {

@@ -634,6 +634,13 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>LecternPageSwitch</name>
+    <message>
+        <source>The timer&apos;s window is waiting for an answer</source>
+        <translation>Ein Fenster des Timers wartet auf eine Antwort</translation>
+    </message>
+</context>
+<context>
     <name>LecternPageWeb</name>
     <message>
         <source>Connecting…</source>

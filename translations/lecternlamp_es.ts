@@ -634,6 +634,13 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>LecternPageSwitch</name>
+    <message>
+        <source>The timer&apos;s window is waiting for an answer</source>
+        <translation>Una ventana del cronómetro espera una respuesta</translation>
+    </message>
+</context>
+<context>
     <name>LecternPageWeb</name>
     <message>
         <source>Connecting…</source>

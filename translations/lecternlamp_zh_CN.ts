@@ -630,6 +630,13 @@ play the sound for that light.</source>
     </message>
 </context>
 <context>
+    <name>LecternPageSwitch</name>
+    <message>
+        <source>The timer&apos;s window is waiting for an answer</source>
+        <translation>计时器的窗口正在等待回答</translation>
+    </message>
+</context>
+<context>
     <name>LecternPageWeb</name>
     <message>
         <source>Connecting…</source>

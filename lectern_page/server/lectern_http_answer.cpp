@@ -68,12 +68,13 @@ QByteArray lecternBusyAnswer(const QByteArray& page, bool headOnly) {
 }
 
 QByteArray lecternCommandAnswer(const LecternCommandAnswer& command, bool headOnly) {
-    static const std::array<std::pair<int, const char*>, 9> reasons{{
+    static const std::array<std::pair<int, const char*>, 10> reasons{{
         {200, "OK"},
         {400, "Bad Request"},
         {403, "Forbidden"},
         {404, "Not Found"},
         {405, "Method Not Allowed"},
+        {409, "Conflict"},
         {413, "Payload Too Large"},
         {429, "Too Many Requests"},
         {503, "Service Unavailable"},

@@ -7,10 +7,6 @@
 LecternPlugin::LecternPlugin(QObject* parent)
     : QObject(parent)
     , m_server(new LecternServer({}, {}, this)) {
-    connect(m_server, &LecternServer::command, this, [this](int key) {
-        if (m_events.command)
-            m_events.command(key);
-    });
     connect(m_server, &LecternServer::devicesChanged, this, [this] {
         if (m_events.devicesChanged)
             m_events.devicesChanged();
@@ -28,6 +24,7 @@ std::optional<QString> LecternPlugin::start(quint16 port, int portsToTry, Events
     m_server->stop();
     m_events = std::move(events);
     m_server->setMessageHandlers(m_events.message, m_events.clearMessage);
+    m_server->setCommandHandler(m_events.command);
     return m_server->start(port, portsToTry);
 }
 

@@ -112,7 +112,7 @@ std::optional<QString> LecternServer::start(quint16 port, int portsToTry) {
     }
     m_hub = hub;
     m_hub->setMessageHandlers(m_showMessage, m_clearMessage);
-    connect(m_hub, &LecternSocketHub::command, this, &LecternServer::command);
+    m_hub->setCommandHandler(m_runCommand);
     connect(m_hub, &LecternSocketHub::devicesChanged, this, &LecternServer::devicesChanged);
     if (!m_state.isEmpty())
         m_hub->publish(m_state);
@@ -178,6 +178,13 @@ void LecternServer::setMessageHandlers(
     m_clearMessage = std::move(clear);
     if (m_hub)
         m_hub->setMessageHandlers(m_showMessage, m_clearMessage);
+}
+
+void LecternServer::setCommandHandler(
+    std::function<std::optional<LecternService::CommandRefusal>(int key)> run) {
+    m_runCommand = std::move(run);
+    if (m_hub)
+        m_hub->setCommandHandler(m_runCommand);
 }
 
 void LecternServer::publish(const QByteArray& stateJson) {

@@ -52,9 +52,11 @@ public:
                                                                                         const QString& text)>
                                 show,
                             std::function<void()> clear);
+    // Who runs the keys a control page or a button sends: nothing when the key ran, else why not
+    // (the page's ack says `refused`, the button gets 409). Until set, a key runs nowhere.
+    void setCommandHandler(std::function<std::optional<LecternService::CommandRefusal>(int key)> run);
 
 signals:
-    void command(int key);
     void devicesChanged();
 
 private:
@@ -67,6 +69,7 @@ private:
     std::function<std::optional<LecternService::MessageRefusal>(const QString&, const QString&)>
         m_showMessage;
     std::function<void()> m_clearMessage;
+    std::function<std::optional<LecternService::CommandRefusal>(int key)> m_runCommand;
     std::unique_ptr<LecternWebServer> m_web;
     // Deleted later when stopped, as a stop may come from within one of its signals.
     QPointer<LecternSocketHub> m_hub;

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -23,11 +24,13 @@ QByteArray ack(const QString& id, const QString& result) {
     return json({{u"type"_s, u"ack"_s}, {u"id"_s, id}, {u"result"_s, result}});
 }
 
-// A message the program did not show: the page says why.
-QByteArray invalid(const QString& id, const LecternService::MessageRefusal& refusal) {
+// A message the program did not show (`invalid`), or a key it did not run (`refused`): the page
+// says why.
+QByteArray refusedAck(const QString& id, const QString& result,
+                      const LecternService::MessageRefusal& refusal) {
     return json({{u"type"_s, u"ack"_s},
                  {u"id"_s, id},
-                 {u"result"_s, u"invalid"_s},
+                 {u"result"_s, result},
                  {u"error"_s, refusal.error},
                  {u"reason"_s, refusal.reason}});
 }
@@ -113,13 +116,16 @@ void LecternSocketHub::received(const std::shared_ptr<LecternPeer>& socket, cons
     case LecternCommandGuard::Verdict::Run:
         // The answer goes out after the command, so that the state it changed reaches the page first.
         if (command->kind == LecternCommand::Kind::Key) {
-            emit this->command(command->key);
+            if (const auto refusal = runCommand(command->key)) {
+                socket->sendText(refusedAck(command->id, u"refused"_s, *refusal));
+                break;
+            }
         } else {
             std::optional<LecternMessageRequest> message;
             if (command->kind == LecternCommand::Kind::Message)
                 message = LecternMessageRequest{command->ready, command->text};
             if (const auto refusal = runMessage(message)) {
-                socket->sendText(invalid(command->id, *refusal));
+                socket->sendText(refusedAck(command->id, u"invalid"_s, *refusal));
                 break;
             }
         }
@@ -144,9 +150,16 @@ void LecternSocketHub::runButtonCommand(const QByteArray& name, int key,
         return;
     }
     // Posted before the command runs, as Stop may open the name prompt and not return until it is
-    // answered (its own event loop runs the posted calls meanwhile).
-    answerAfterPublishing(name, std::move(done));
-    emit command(key);
+    // answered (its own event loop runs the posted calls meanwhile). A refusal comes back at once,
+    // before the posted answer, which then finds the button answered.
+    const auto answered = std::make_shared<bool>(false);
+    const auto once = [answered, done = std::move(done)](const LecternCommandAnswer& answer) {
+        if (!std::exchange(*answered, true))
+            done(answer);
+    };
+    answerAfterPublishing(name, once);
+    if (const auto refusal = runCommand(key))
+        once({409, json({{u"ok"_s, false}, {u"error"_s, refusal->error}, {u"reason"_s, refusal->reason}})});
 }
 
 void LecternSocketHub::runButtonMessage(const QByteArray& name, std::optional<LecternMessageRequest> message,
@@ -185,6 +198,18 @@ void LecternSocketHub::answerAfterPublishing(const QByteArray& name,
 void LecternSocketHub::setMessageHandlers(ShowMessage show, std::function<void()> clear) {
     m_showMessage = std::move(show);
     m_clearMessage = std::move(clear);
+}
+
+std::optional<LecternService::CommandRefusal> LecternSocketHub::runCommand(int key) {
+    // A copy: Stop may open the name prompt, in whose event loop the server may stop and this hub
+    // go; nothing of it is touched after the call.
+    const RunCommand run = m_runCommand;
+    if (!run)
+        return std::nullopt;
+    std::optional<LecternService::CommandRefusal> refusal = run(key);
+    if (refusal)
+        qCInfo(lcLectern, "Refused a command: %s", qUtf8Printable(refusal->error));
+    return refusal;
 }
 
 std::optional<LecternService::MessageRefusal>

@@ -35,7 +35,8 @@ public:
     void remove(const std::shared_ptr<LecternPeer>& peer);
 
     // A button's command by HTTP: runs `key` within the rate all buttons share (the control socket's
-    // figures), and gives `done` its answer once the state the command changed has been published.
+    // figures), and gives `done` its answer once the state the command changed has been published;
+    // a command the program refuses (a modal window of its waits) is answered 409 with the reason.
     void runButtonCommand(const QByteArray& name, int key, std::function<void(LecternCommandAnswer)> done);
     // A button's message to the speaker (`message`), or its clearing (none), within the same rate;
     // a message the program refuses is answered 400 with the reason.
@@ -47,6 +48,10 @@ public:
     using ShowMessage = std::function<std::optional<LecternService::MessageRefusal>(const QString& ready,
                                                                                     const QString& text)>;
     void setMessageHandlers(ShowMessage show, std::function<void()> clear);
+    // Who runs the control page's and the buttons' keys (the program, through the plugin): nothing
+    // when the key ran, else why not; a key with none set runs nowhere.
+    using RunCommand = std::function<std::optional<LecternService::CommandRefusal>(int key)>;
+    void setCommandHandler(RunCommand run) { m_runCommand = std::move(run); }
 
     void publish(const QByteArray& stateJson);
     // Closes every socket, telling each page the server is going away.
@@ -54,7 +59,6 @@ public:
     int count() const { return int(m_peers.size()); }
 
 signals:
-    void command(int key);
     void devicesChanged();
 
 private:
@@ -66,6 +70,7 @@ private:
     };
 
     Peer* find(const LecternPeer* socket);
+    std::optional<LecternService::CommandRefusal> runCommand(int key);
     std::optional<LecternService::MessageRefusal>
     runMessage(const std::optional<LecternMessageRequest>& message);
     // The answer of a button's command once the state it changed has gone out.
@@ -79,6 +84,7 @@ private:
     std::function<qint64()> m_nowMs;
     LecternCommandGuard m_guard;
     ShowMessage m_showMessage;
+    RunCommand m_runCommand;
     std::function<void()> m_clearMessage;
     // One for every button together: a button opens a connection for each press.
     LecternRateLimit m_buttonRate = LecternCommandGuard::connectionRate();

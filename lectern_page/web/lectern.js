@@ -441,10 +441,12 @@
   function acknowledged(message) {
     const entry = pending.get(message.id);
     pending.delete(message.id);
-    // The program's own words for a message it did not show, put in as text.
+    // The program's own words for a message it did not show, or for a tap it did not run (a window
+    // of the timer waits for an answer), put in as text.
     let notice = TEXTS[message.result];
-    if (message.result === 'invalid')
-      notice = typeof message.reason === 'string' && message.reason ? message.reason : TEXTS.invalid;
+    const reason = typeof message.reason === 'string' && message.reason ? message.reason : '';
+    if (message.result === 'invalid' || message.result === 'refused')
+      notice = reason || notice;
     else if (message.result === 'done' && entry && entry.fields && 'text' in entry.fields && byId('message-text'))
       byId('message-text').value = '';
     if (!notice || !byId('notice'))

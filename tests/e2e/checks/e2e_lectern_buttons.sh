@@ -3,7 +3,8 @@
 # with the lectern page shared (F6), `curl -X POST` on the control key's command address starts
 # and stops the clock and the speech is recorded as F1 records it; the answer says whether the
 # clock runs. A wrong key gets 403, a GET 405, a form posted from another site 403, and none of
-# them moves the clock; a flood of presses runs the burst the rate allows and gets 429 after.
+# them moves the clock; a press while the name prompt waits gets 409 and runs nothing; a flood of
+# presses runs the burst the rate allows and gets 429 after.
 source "$(dirname "$0")/../lib/e2e.sh" "$@"
 
 E2E_SCREEN=2048x1024x24 start_xvfb
@@ -55,6 +56,13 @@ answer=$(ask -X POST "$BASE/$KEY/command/start-stop")
 wait_for_trace ' stop$' 5 || fail "the POST did not stop the clock"
 find_window "$APP_PID" '^Record Time$' 10
 wait_for_focus "$WID" || fail "the name prompt did not take the focus"
+# The prompt waits for the name, and the line takes the clock when it closes: a press now runs
+# nothing (as F1 would not) and is told why.
+STARTS=$(trace_count ' start$')
+answer=$(ask -X POST "$BASE/$KEY/command/start-stop")
+[[ $answer == 409$'\n'*'"error":"busy"'*'"reason":"The timer'\''s window is waiting for an answer"'* ]] \
+    || fail "a press under the name prompt was answered: $answer"
+[ "$(trace_count ' start$')" = "$STARTS" ] || fail "a press under the name prompt started the clock"
 xdotool type --delay 20 "Button"
 xdotool key Return
 

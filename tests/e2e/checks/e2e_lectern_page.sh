@@ -191,7 +191,16 @@ browser wait view clock "00 : 01" 3 || fail "the view does not follow the runnin
 browser click control start-stop || fail "no Stop on the control page: $BROWSER_ANSWER"
 wait_for_trace ' stop$' 5 || fail "Stop on the control page did not stop the clock"
 find_window "$APP_PID" '^Record Time$' 10
-wait_for_focus "$WID" || fail "the name prompt did not take the focus"
+PROMPT_WID=$WID
+# A tap while the prompt waits for the name runs nothing, as F1 would not (the line takes the clock
+# when the prompt closes), and the page says why.
+STARTS=$(grep -c ' start$' "$LECTERNLAMP_TRACE")
+browser click control start-stop || fail "no Start on the control page under the prompt: $BROWSER_ANSWER"
+browser wait control notice "The timer's window is waiting for an answer" 3 \
+    || fail "the control page does not say why the tap did nothing: $BROWSER_ANSWER"
+[ "$(grep -c ' start$' "$LECTERNLAMP_TRACE")" = "$STARTS" ] || fail "a tap under the name prompt started the clock"
+xdotool windowfocus --sync "$PROMPT_WID"
+wait_for_focus "$PROMPT_WID" || fail "the name prompt did not take the focus"
 xdotool type --delay 20 "Guest"
 xdotool key Return
 browser wait control startStop Start 3 || fail "the control page does not offer Start again: $BROWSER_ANSWER"
@@ -234,6 +243,9 @@ wait_for_trace ' report shown$' 5 || fail "T-Report did not show the report"
 # shellcheck disable=SC2034 # read in wait_until's condition
 RECORDED="^  Guest  -->  00 : 0[1-9]  \[${BASH_REMATCH[1]}/${BASH_REMATCH[2]}\]\$"
 wait_until 'report_has_speech "$RECORDED"' 5 || fail "the report lacks the speech in $RANGE: $(a11y texts)"
+# The report is a modal window, under which the phone's taps run nothing as the keys do not: closed.
+[ "$(a11y press Close)" = pressed ] || fail "no Close on the report"
+wait_until '! report_has_speech "$RECORDED"' 5 || fail "the report did not close"
 
 # A phone: the view fills the screen and its clock (the widest it gets) fits, upright and on its side.
 for way in portrait landscape; do
