@@ -63,9 +63,11 @@ QRect placeBeside(const QRect& mainFrame, QSize size, QSize minimum, const QRect
         if (fitted.width() >= minimum.width() && fitted.height() >= minimum.height())
             return nextTo(mainFrame, fitted, rooms[side], side);
     }
-    size = size.boundedTo(available.size());
-    // Over the window: each corner of the screen's area, and against each edge of the part it
-    // may cover, from inside.
+    return leastCovering(mainFrame, size.boundedTo(available.size()), available, coverable);
+}
+
+QRect leastCovering(const QRect& mainFrame, QSize size, const QRect& available, const QRect& coverable) {
+    // Each corner of the screen's area, and against each edge of the part it may cover, from inside.
     const int lefts[] = {available.left(), coverable.left(), coverable.right() + 1 - size.width(),
                          available.right() + 1 - size.width()};
     const int tops[] = {available.top(), coverable.top(), coverable.bottom() + 1 - size.height(),

@@ -12,3 +12,8 @@
 // coverable's edge, at its size or as much of it as available holds. Always inside available.
 QRect placeBeside(const QRect& mainFrame, QSize size, QSize minimum, const QRect& available,
                   const QRect& coverable);
+
+// Over mainFrame, for a window of size that has no room beside it: where it covers the least of
+// mainFrame outside coverable (the part it may cover), then the least of mainFrame, in a corner of
+// available or against coverable's edge from inside; moved into available as far as it must.
+QRect leastCovering(const QRect& mainFrame, QSize size, const QRect& available, const QRect& coverable);

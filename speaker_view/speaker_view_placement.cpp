@@ -1,6 +1,7 @@
 #include "speaker_view/speaker_view_placement.h"
 
 #include "TimerUnit_2_1/timer_surface.h"
+#include "platform/window_beside.h"
 #include "speaker_view/speaker_view.h"
 
 #include <QGuiApplication>
@@ -20,21 +21,6 @@ int speakerViewScreenIndex(const QVector<QRect>& screens, int mainScreen) {
     return best;
 }
 
-namespace {
-qint64 area(const QRect& rect) {
-    return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
-}
-
-// Moves place into available as far as it must, its size kept.
-QRect keptInside(QRect place, const QRect& available) {
-    place.moveRight(qMin(place.right(), available.right()));
-    place.moveBottom(qMin(place.bottom(), available.bottom()));
-    place.moveLeft(qMax(place.left(), available.left()));
-    place.moveTop(qMax(place.top(), available.top()));
-    return place;
-}
-} // namespace
-
 QRect besideWindow(const QRect& mainFrame, QSize size, const QRect& available, const QRect& coverable) {
     const QRect beside[] = {
         QRect(QPoint(mainFrame.right() + 1, mainFrame.top()), size),
@@ -46,28 +32,7 @@ QRect besideWindow(const QRect& mainFrame, QSize size, const QRect& available, c
         if (available.contains(candidate))
             return candidate;
     }
-    // Over the window: each corner of the screen's area, and against each edge of the part it
-    // may cover, from inside.
-    const int lefts[] = {available.left(), coverable.left(), coverable.right() + 1 - size.width(),
-                         available.right() + 1 - size.width()};
-    const int tops[] = {available.top(), coverable.top(), coverable.bottom() + 1 - size.height(),
-                        available.bottom() + 1 - size.height()};
-    QRect best;
-    qint64 bestHidden = 0;
-    qint64 bestCovered = 0;
-    for (int left : lefts) {
-        for (int top : tops) {
-            const QRect place = keptInside(QRect(QPoint(left, top), size), available);
-            const qint64 covered = area(place & mainFrame);
-            const qint64 hidden = covered - area(place & mainFrame & coverable);
-            if (best.isNull() || hidden < bestHidden || (hidden == bestHidden && covered < bestCovered)) {
-                best = place;
-                bestHidden = hidden;
-                bestCovered = covered;
-            }
-        }
-    }
-    return best;
+    return leastCovering(mainFrame, size, available, coverable);
 }
 
 void placeSpeakerView(SpeakerView* view, const TimerSurface* timer) {
